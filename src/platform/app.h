@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "newgame/text_lists.h"
+#include "state/random.h"
+#include "state/services.h"
+
+namespace corvale {
+
+struct GameState;
+class Frame;
+class Screen;
+class Popup;
+
+// The running game as the screens see it: the one game state, the random source, the lists
+// read at start-up, the platform services and the frame. Screens get it in their constructor;
+// tests build their own App on fakes, so nothing reaches the state through a global.
+class App {
+public:
+    App(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer, Audio& audio,
+        Dialogs& dialogs, QString dataFolder);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    GameState& state() { return state_; }
+    RandomSource& rng() { return rng_; }
+    const TextLists& lists() const { return lists_; }
+    Pacer& pacer() { return pacer_; }
+    Audio& audio() { return audio_; }
+    Dialogs& dialogs() { return dialogs_; }
+
+    // The game's data folder (lists, pictures, sounds, music) and a file in it.
+    const QString& dataFolder() const { return dataFolder_; }
+    QString dataPath(const QString& file) const;
+    // A picture from the data folder; a null pixmap when the file is missing.
+    QPixmap picture(const QString& file) const;
+
+    Frame& frame() { return *frame_; }
+
+    // Screens and pop-ups are found by their game name ("mainrost", "help1", ...).
+    bool hasScreen(const std::string& name) const;
+    // Replaces the current full-size screen: plays the sound (if any), builds the target and
+    // runs its load, gives it the current geometry, unloads the old screen (deleted once the
+    // handler that called this has returned) and shows the target. Returns the new screen,
+    // or nullptr when no screen of that name exists yet.
+    Screen* switchScreen(const std::string& name, const std::string& sound = {});
+    Screen* currentScreen() const { return current_; }
+
+    // Builds the named pop-up and shows it modally, centred on the frame; returns when it has
+    // closed. False when no pop-up of that name exists yet.
+    bool showPopup(const std::string& name);
+    // Shows a pop-up the caller built: runs its load, centres it and waits until it closes.
+    void execModal(Popup& popup);
+
+    // Tests set this: it is called with each pop-up as soon as it is shown modally, so the test
+    // can click in it and close it instead of a player.
+    std::function<void(Popup&)> modalHook;
+
+    // The game ends: waits stop and the event loop exits.
+    void quit();
+    bool quitting() const { return quitting_; }
+
+private:
+    GameState& state_;
+    RandomSource& rng_;
+    const TextLists& lists_;
+    Pacer& pacer_;
+    Audio& audio_;
+    Dialogs& dialogs_;
+    QString dataFolder_;
+    std::unique_ptr<Frame> frame_;
+    Screen* current_ = nullptr;
+    bool quitting_ = false;
+};
+
+}  // namespace corvale

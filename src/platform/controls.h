@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace corvale {
+
+class App;
+
+// A label or picture the player clicks (the game's pictures and caption labels act as
+// buttons). Emits clicked() on a left-button release inside it while enabled.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr, const QString& objectName = {});
+    // Shows a picture of the data folder at its own size (nothing when the file is missing).
+    void setPicture(App& app, const QString& file);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Builds a control of the game: objectName, position and size in pixels at 96 dpi.
+QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
+                  int height);
+ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top,
+                           int width, int height);
+
+// Font and colour of a label: family as the game names it (mapped to an installed face at
+// start-up), size in points, bold, colour name, alignment.
+void styleLabel(QLabel* label, const QString& family, double points, bool bold = false,
+                const QString& colour = "white", Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+
+}  // namespace corvale

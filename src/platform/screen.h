@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace corvale {
+
+class App;
+
+// A full-size game screen, a child of the frame. The constructor builds the controls; load()
+// runs when the screen is switched to and builds the display from the game state; unload()
+// runs when the next screen replaces it.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(App& app, QWidget* parent);
+    virtual void load() {}
+    virtual void unload() {}
+    App& app() { return app_; }
+
+protected:
+    // Paints this picture of the data folder over the whole screen (skipped if missing).
+    void setBackground(const QString& file);
+    void paintEvent(QPaintEvent* event) override;
+
+    App& app_;
+
+private:
+    QPixmap background_;
+};
+
+// A modal pop-up centred on the frame. load() runs before it is shown.
+class Popup : public QDialog {
+    Q_OBJECT
+public:
+    Popup(App& app, QWidget* parent);
+    virtual void load() {}
+    App& app() { return app_; }
+
+protected:
+    void setBackground(const QString& file);
+    void paintEvent(QPaintEvent* event) override;
+
+    App& app_;
+
+private:
+    QPixmap background_;
+};
+
+// Screens and pop-ups register themselves by their game name with the macros below, from
+// their own .cpp file; the App builds them by that name.
+struct ScreenEntry {
+    std::function<Screen*(App&, QWidget*)> makeScreen;  // full-size screens
+    std::function<Popup*(App&, QWidget*)> makePopup;    // pop-ups
+};
+void registerScreen(const std::string& name, ScreenEntry entry);
+const ScreenEntry* findScreen(const std::string& name);
+
+}  // namespace corvale
+
+#define CORVALE_REGISTER_SCREEN(NAME, CLASS)                                             \
+    static const bool corvaleRegistered_##CLASS = [] {                                   \
+        ::corvale::registerScreen(                                                       \
+            NAME, {[](::corvale::App& a, QWidget* p) -> ::corvale::Screen* {             \
+                       return new CLASS(a, p);                                           \
+                   },                                                                    \
+                   nullptr});                                                            \
+        return true;                                                                     \
+    }()
+
+#define CORVALE_REGISTER_POPUP(NAME, CLASS)                                              \
+    static const bool corvaleRegistered_##CLASS = [] {                                   \
+        ::corvale::registerScreen(NAME, {nullptr,                                        \
+                                         [](::corvale::App& a, QWidget* p) -> ::corvale::Popup* { \
+                                             return new CLASS(a, p);                     \
+                                         }});                                            \
+        return true;                                                                     \
+    }()
