@@ -1,0 +1,99 @@
+#include "platform/app.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include "platform/frame.h"
+#include "platform/screen.h"
+
+namespace corvale {
+
+App::App(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer, Audio& audio,
+         Dialogs& dialogs, QString dataFolder)
+    : state_(state),
+      rng_(rng),
+      lists_(lists),
+      pacer_(pacer),
+      audio_(audio),
+      dialogs_(dialogs),
+      dataFolder_(std::move(dataFolder)),
+      frame_(std::make_unique<Frame>(*this))
+{
+}
+
+App::~App()
+{
+    if (current_) {
+        current_->unload();
+        delete current_;
+        current_ = nullptr;
+    }
+}
+
+QString App::dataPath(const QString& file) const { return dataFolder_ + "/" + file; }
+
+QPixmap App::picture(const QString& file) const
+{
+    const QString path = dataPath(file);
+    if (!QFile::exists(path)) return QPixmap();
+    return QPixmap(path);
+}
+
+bool App::hasScreen(const std::string& name) const
+{
+    const ScreenEntry* entry = findScreen(name);
+    return entry && (entry->makeScreen || entry->makePopup);
+}
+
+Screen* App::switchScreen(const std::string& name, const std::string& sound)
+{
+    const ScreenEntry* entry = findScreen(name);
+    if (!entry || !entry->makeScreen) return nullptr;
+    if (!sound.empty()) audio_.playSound(sound);
+    Screen* target = entry->makeScreen(*this, frame_->screenArea());
+    target->setObjectName(QString::fromStdString(name));
+    target->load();
+    target->setGeometry(current_ ? current_->geometry() : frame_->screenArea()->rect());
+    if (current_) {
+        Screen* old = current_;
+        old->unload();
+        old->hide();
+        // The old screen may be the one whose handler is running right now.
+        old->deleteLater();
+    }
+    current_ = target;
+    target->show();
+    return target;
+}
+
+bool App::showPopup(const std::string& name)
+{
+    const ScreenEntry* entry = findScreen(name);
+    if (!entry || !entry->makePopup) return false;
+    Popup* popup = entry->makePopup(*this, frame_.get());
+    popup->setObjectName(QString::fromStdString(name));
+    execModal(*popup);
+    popup->deleteLater();
+    return true;
+}
+
+void App::execModal(Popup& popup)
+{
+    popup.load();
+    popup.move(frame_->centredPosition(popup.size()));
+    if (modalHook) {
+        auto hook = modalHook;
+        QTimer::singleShot(0, &popup, [hook, &popup] { hook(popup); });
+    }
+    popup.exec();
+}
+
+void App::quit()
+{
+    quitting_ = true;
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
+
+}  // namespace corvale

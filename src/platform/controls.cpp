@@ -1,0 +1,62 @@
+#include "platform/controls.h"
+
+#include <QMouseEvent>
+
+#include "platform/app.h"
+
+namespace corvale {
+
+ClickLabel::ClickLabel(QWidget* parent, const QString& objectName) : QLabel(parent)
+{
+    if (!objectName.isEmpty()) setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::setPicture(App& app, const QString& file)
+{
+    const QPixmap picture = app.picture(file);
+    if (!picture.isNull()) setPixmap(picture);
+    setScaledContents(true);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        isEnabled())
+        emit clicked();
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
+                  int height)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(left, top, width, height);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setWordWrap(true);
+    return label;
+}
+
+ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top,
+                           int width, int height)
+{
+    auto* label = new ClickLabel(parent, objectName);
+    label->setGeometry(left, top, width, height);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setWordWrap(true);
+    return label;
+}
+
+void styleLabel(QLabel* label, const QString& family, double points, bool bold,
+                const QString& colour, Qt::Alignment align)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    label->setAlignment(align);
+}
+
+}  // namespace corvale

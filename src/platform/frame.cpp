@@ -1,0 +1,40 @@
+#include "platform/frame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/app.h"
+
+namespace corvale {
+
+Frame::Frame(App& app) : QWidget(nullptr), app_(app)
+{
+    setObjectName("MDIForm1");
+    setWindowTitle("Corvale: Iron Wagers");
+    setFixedSize(kWidth, kHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(kWidth / 2, kHeight / 2));
+    }
+}
+
+QPoint Frame::centredPosition(QSize popup) const
+{
+    // left = frame.width / 2 + frame.left - popup.width / 2, likewise for the top.
+    const QRect outer = frameGeometry();
+    const float left = outer.width() / 2.0f + outer.left() - popup.width() / 2.0f;
+    const float top = outer.height() / 2.0f + outer.top() - popup.height() / 2.0f;
+    return QPoint(static_cast<int>(left), static_cast<int>(top));
+}
+
+void Frame::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close is the game's own exit, never a silent loss of a game in
+    // progress: the player confirms it first.
+    event->ignore();
+    if (app_.dialogs().askYesNo("Quit", "Leave the game? Anything not saved is lost."))
+        app_.quit();
+}
+
+}  // namespace corvale
