@@ -1,0 +1,178 @@
+#pragma once
+
+// Fixed tables of the game state. Texts are keys that rules compare exactly and
+// case-sensitively: never change their spelling. Tables are std::array, so the entry for
+// a game number n (1-based, as rolls and kinds are) is Table[n - 1].
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace corvale {
+
+// The five warrior attributes in the order of every stat row; the first four form a
+// warrior's combat rating.
+inline constexpr std::array<std::string_view, 5> WarriorStats = {"Strength", "Speed", "Agility",
+                                                                 "Durability", "Intangibles"};
+
+// The nine special match types of a day (Calendar.matchType; "" = ordinary match).
+inline constexpr std::array<std::string_view, 9> MatchTypes = {"glory", "challenge", "flamesword",
+                                                               "brew",  "lion",      "royalguest",
+                                                               "greed", "endurance", "suddendeath"};
+
+// The ludus-upgrade codes and the range of each one's size.
+struct UpgradeKind {
+    std::string_view code;  // stored in UpgradeOffer.kind / OwnedUpgrade.kind
+    int amountMin;          // smallest size
+    int amountMax;          // largest size
+};
+inline constexpr std::array<UpgradeKind, 9> UpgradeKinds = {{
+    {"allstats", 1, 3},         // points to every attribute
+    {"onestatstr", 4, 12},      // points to Strength
+    {"onestatspe", 4, 12},      // points to Speed
+    {"onestatagi", 4, 12},      // points to Agility
+    {"onestatdur", 4, 12},      // points to Durability
+    {"chancetohit", 2, 8},      // percent added to the chance to hit
+    {"gaininfluence", 10, 25},  // percent daily chance of +1 Influence
+    {"gaingold", 10, 30},       // percent daily chance of +250 gold
+    {"moredamage", 1, 5},       // damage points per hit
+}};
+inline constexpr int UpgradePriceMin = 1000;
+inline constexpr int UpgradePriceMax = 2500;
+
+// Goals of the King's Secret Mission (Mission.kind) and the range of each target.
+inline constexpr int MissionCollectGold = 1;
+inline constexpr int MissionCollectInfluence = 2;
+inline constexpr int MissionWinStraight = 3;
+inline constexpr int MissionBribeOpponents = 4;
+inline constexpr int MissionDrinkBrews = 5;
+struct MissionKind {
+    int kind;       // Mission.kind
+    int targetMin;  // smallest target
+    int targetMax;  // largest target
+};
+inline constexpr std::array<MissionKind, 5> MissionKinds = {{
+    {MissionCollectGold, 3000, 12000},
+    {MissionCollectInfluence, 4, 12},
+    {MissionWinStraight, 2, 6},
+    {MissionBribeOpponents, 3, 6},
+    {MissionDrinkBrews, 3, 7},
+}};
+
+// Rewards of the King's Secret Mission (Mission.rewardKind) and the range of each amount.
+inline constexpr int RewardGold = 1;          // never for a gold goal
+inline constexpr int RewardInfluence = 2;     // never for an Influence goal
+inline constexpr int RewardLeaguePoints = 3;  // to the roster warrior leading in points
+inline constexpr int RewardAllStats = 4;      // to all five stats of every roster warrior
+struct MissionRewardKind {
+    int kind;       // Mission.rewardKind
+    int amountMin;  // smallest amount
+    int amountMax;  // largest amount
+};
+inline constexpr std::array<MissionRewardKind, 4> MissionRewardKinds = {{
+    {RewardGold, 1000, 4000},
+    {RewardInfluence, 2, 5},
+    {RewardLeaguePoints, 2, 4},
+    {RewardAllStats, 1, 3},
+}};
+
+// The ten odds texts of a league match: the first seven are the favourite's, the last
+// three the underdog's. A won bet pays the stake times the number before " to 1".
+inline constexpr std::array<std::string_view, 10> OddsTable = {
+    "0.5 to 1", "0.7 to 1", "0.8 to 1", "1 to 1", "1.5 to 1",
+    "2 to 1",   "2.5 to 1", "3 to 1",   "4 to 1", "5 to 1"};
+inline constexpr int OddsFavouriteCount = 7;
+inline constexpr int OddsUnderdogCount = 3;
+
+// What a won bet pays per gold staked for an odds text of OddsTable; 0 for any other text.
+constexpr double oddsMultiplier(std::string_view odds)
+{
+    constexpr std::array<double, 10> multipliers = {0.5, 0.7, 0.8, 1, 1.5, 2, 2.5, 3, 4, 5};
+    for (std::size_t i = 0; i < OddsTable.size(); ++i) {
+        if (OddsTable[i] == odds) return multipliers[i];
+    }
+    return 0;
+}
+
+// The fates written to the Memorial (MemorialEntry.fate).
+inline constexpr std::string_view FateKilledInBattle = "Killed in Battle";
+inline constexpr std::string_view FateKilledByBrew = "Killed by Brew";
+inline constexpr std::string_view FateMagicPoisoning = "Killed - Magic Poisoning";
+inline constexpr std::string_view FateRetired = "Retired";
+inline constexpr std::string_view FateRetiredChampion = "Retired Champion";
+inline constexpr std::array<std::string_view, 5> MemorialCauses = {
+    FateKilledInBattle, FateKilledByBrew, FateMagicPoisoning, FateRetired, FateRetiredChampion};
+
+// Looks of a warrior, by roll 1-5.
+inline constexpr std::array<std::string_view, 5> HairColors = {"Black", "Brown", "Red", "Blonde",
+                                                               "White"};
+inline constexpr std::array<std::string_view, 5> EyeColors = {"Blue", "Brown", "Green", "Grey",
+                                                              "Hazel"};
+
+// The injury text of a warrior without an injury.
+inline constexpr std::string_view InjuryHealthy = "Healthy";
+
+// Quest kinds of RosterWarrior.questKind: offer 1 is minor, offers 2 and 3 major.
+inline constexpr std::string_view QuestMinor = "minor";
+inline constexpr std::string_view QuestMajor = "major";
+
+// Battle attitudes of DayLedger.battleAttitude.
+inline constexpr std::int32_t AttitudeCautious = 1;
+inline constexpr std::int32_t AttitudeNormal = 2;
+inline constexpr std::int32_t AttitudeAggressive = 3;
+
+// The opponent's displayed attitude (MatchState.opponentAttitude).
+inline constexpr std::array<std::string_view, 3> OpponentAttitudes = {"Defensive", "Normal",
+                                                                      "Aggressive"};
+
+// Attack orders of MatchState.attackTactic.
+inline constexpr std::int32_t TacticNormal = 0;
+inline constexpr std::int32_t TacticAllOutAggressive = 1;
+inline constexpr std::int32_t TacticPreciseBleeding = 2;
+
+// Kinds of a league news result (DayLog.newsKind).
+inline constexpr std::array<std::string_view, 4> NewsKinds = {"win", "wininj", "kill", "2kill"};
+
+// Stat-gain marks shown on the roster, by points gained 1-3.
+inline constexpr std::array<std::string_view, 3> GainMarks = {"[+1]", "[+2]", "[+3]"};
+
+// Day-end messages of a favour donation (DayLedger.donationMessage).
+inline constexpr std::array<std::string_view, 3> DonationMessages = {
+    "You gain 100 Gold from a Shadowy Donation!", "You gain 250 Gold from the local Treasury!",
+    "You gain 500 Gold from a secret Royal source!"};
+
+// The six promotions of a match day, by check box 1-6, with their Influence cost.
+struct Promotion {
+    std::string_view name;
+    int influenceCost;
+};
+inline constexpr std::array<Promotion, 6> Promotions = {{
+    {"Small Parchment on Wall", 1},
+    {"Large Parchment on Wall", 2},
+    {"Silk Banner on Tavern Door", 3},
+    {"Round of Drinks", 1},
+    {"Round of Drinks for King's Court", 4},
+    {"Party for King's Court", 5},
+}};
+
+// The combat-text speed options (UiState.combatTextSpeed); 8 waits for the space bar.
+struct CombatTextSpeed {
+    std::string_view caption;
+    std::int32_t value;
+};
+inline constexpr std::int32_t CombatTextManual = 8;
+inline constexpr std::array<CombatTextSpeed, 7> CombatTextSpeeds = {{
+    {"1 second", 1},
+    {"2 seconds", 2},
+    {"3 seconds (Default)", 3},
+    {"4 seconds", 4},
+    {"5 seconds", 5},
+    {"7 seconds", 7},
+    {"Manual (Space Bar)", CombatTextManual},
+}};
+
+// UiState.ambientMusicRequest: the roster screen restarts the ambient music.
+inline constexpr std::int16_t AmbientMusicRestart = 9999;
+
+}  // namespace corvale
