@@ -15,9 +15,9 @@ TEST(RandomInt, FormulaIsIntegerPartOfScaledUniform)
         int lo, hi, expected;
     };
     const Case cases[] = {
-        {0.0, 1, 60, 1},          {0.999999999, 1, 60, 60}, {0.5, 1, 60, 31},
-        {0.0166, 1, 60, 1},       {0.01667, 1, 60, 2},      {0.25, -5, 5, -3},
-        {0.0, 75, 400, 75},       {0.999999, 75, 400, 400}, {0.3, 7, 7, 7},
+        {0.0, 1, 60, 1},    {0.999999999, 1, 60, 60}, {0.5, 1, 60, 31},
+        {0.0166, 1, 60, 1}, {0.01667, 1, 60, 2},      {0.25, -5, 5, -3},
+        {0.0, 75, 400, 75}, {0.999999, 75, 400, 400}, {0.3, 7, 7, 7},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scaleUniform(c.u, c.lo, c.hi), c.expected) << c.u << " " << c.lo << " " << c.hi;
@@ -39,8 +39,7 @@ TEST(RandomInt, SeededDrawsCoverTheRangeAndStayInIt)
 TEST(RandomInt, SameSeedGivesSameSequence)
 {
     SeededRandom a(99), b(99);
-    for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(a.randomInt(1, 1000), b.randomInt(1, 1000));
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.randomInt(1, 1000), b.randomInt(1, 1000));
 }
 
 TEST(ScriptedRandom, RefusesAnUnexpectedRange)
