@@ -1,0 +1,104 @@
+#include "persistence/hall_of_fame_file.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "persistence/file_write.h"
+#include "persistence/item_reader.h"
+#include "state/game_state.h"
+
+namespace corvale {
+namespace {
+
+// Texts are written in double quotes with nothing escaped: a quote or a line end inside a
+// name would break the line, so they are written as an apostrophe and a blank.
+std::string quotedName(const std::string& name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"')
+            out += '\'';
+        else if (c == '\r' || c == '\n')
+            out += ' ';
+        else
+            out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::optional<std::int32_t> parseInt(const std::string& text)
+{
+    if (text.empty()) return std::nullopt;
+    std::int32_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string hallOfFameText(const GameState& state)
+{
+    std::string text;
+    for (int i = 1; i <= HallSlots; ++i) {
+        const HallEntry& e = state.hall[i];
+        text += quotedName(e.name) + "," + std::to_string(e.careerWins) + "," +
+                std::to_string(e.careerLosses) + "," + std::to_string(e.careerKills) + "," +
+                std::to_string(e.age) + "\r\n";
+    }
+    return text;
+}
+
+bool writeHallOfFameFile(const GameState& state, const std::string& folder)
+{
+    return replaceFile(pathInFolder(folder, HallOfFameFile), hallOfFameText(state));
+}
+
+HallOfFameRead readHallOfFameFile(GameState& state, const std::string& folder)
+{
+    state.hall = {};
+    const std::string path = pathInFolder(folder, HallOfFameFile);
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) return HallOfFameRead::Missing;
+
+    SlotArray<HallEntry, HallSlots> hall;
+    ItemReader reader(bytes);
+    bool damaged = false;
+    int lastLine = 0;
+    for (int i = 1; i <= HallSlots && !damaged; ++i) {
+        std::vector<ItemReader::Item> items;
+        for (int k = 0; k < 5; ++k) {
+            auto item = reader.next();
+            if (!item) break;
+            items.push_back(std::move(*item));
+        }
+        // Five items, all on one line of their own.
+        if (items.size() != 5 || items[0].line == lastLine) {
+            damaged = true;
+            break;
+        }
+        for (const auto& item : items)
+            if (item.line != items[0].line) damaged = true;
+        lastLine = items[0].line;
+        const auto wins = parseInt(items[1].text);
+        const auto losses = parseInt(items[2].text);
+        const auto kills = parseInt(items[3].text);
+        const auto age = parseInt(items[4].text);
+        if (!wins || !losses || !kills || !age) {
+            damaged = true;
+            break;
+        }
+        hall[i] = HallEntry{items[0].text, *wins, *losses, *kills, *age};
+    }
+    if (damaged) {
+        replaceFile(path + ".damaged", bytes);
+        return HallOfFameRead::Damaged;
+    }
+    state.hall = hall;
+    return HallOfFameRead::Loaded;
+}
+
+}  // namespace corvale
