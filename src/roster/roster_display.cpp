@@ -1,0 +1,134 @@
+#include "roster/roster_display.h"
+
+#include "roster/roster_text.h"
+
+namespace corvale {
+namespace {
+
+bool onQuest(const RosterWarrior& w)
+{
+    return w.questKind == "major" || (w.questKind == "minor" && w.daysAway > 0);
+}
+
+bool away(const RosterWarrior& w)
+{
+    return w.daysAway > 0 || onQuest(w);
+}
+
+std::array<std::string, 5> statTexts(const RosterWarrior& w)
+{
+    return {std::to_string(w.strength), std::to_string(w.speed), std::to_string(w.agility),
+            std::to_string(w.durability), std::to_string(w.intangibles)};
+}
+
+}  // namespace
+
+double releasePayout(const RosterWarrior& w)
+{
+    if (w.contractSeasons <= 1) return 0;
+    return (static_cast<double>(w.contractSeasons) - 1) * static_cast<double>(w.salary);
+}
+
+bool releaseAffordable(const RosterWarrior& w, double gold)
+{
+    // The current season counts as paid: a last-season warrior can always go.
+    return w.contractSeasons <= 1 || releasePayout(w) <= gold;
+}
+
+RowButtons rowButtons(const GameState& state, int slot)
+{
+    const RosterWarrior& w = state.roster[slot];
+    RowButtons b;
+    if (w.isEmpty() || away(w)) return b;
+    const bool training = w.trainingFee > 0;
+    const bool primary = state.ludus.primarySlot == slot;
+    b.stopTraining = training;
+    b.train = !primary;
+    if (!training && !primary) {
+        b.primary = state.ludus.barredSlot != slot;
+        b.quest = true;
+        b.release = releaseAffordable(w, state.ludus.gold);
+    }
+    return b;
+}
+
+int activePrimarySlot(const GameState& state)
+{
+    const int slot = state.ludus.primarySlot;
+    if (!state.roster.inRange(slot) || state.roster[slot].isEmpty()) return 0;
+    return slot;
+}
+
+RowView rowView(const GameState& state, int slot)
+{
+    const RosterWarrior& w = state.roster[slot];
+    RowView row;
+    row.occupied = !w.isEmpty();
+    row.nameLine = nameLine(w);
+    row.contractLine = contractLine(w);
+    row.injuryLine = injuryLine(w);
+    row.age = std::to_string(w.age);
+    row.stats = statTexts(w);
+    if (row.occupied) {
+        const DayLedger& d = state.dayLedger;
+        const int a = d.allStatsGainMark[slot];
+        row.gainMarks = {gainMark(d.strengthGainMark[slot], a), gainMark(d.speedGainMark[slot], a),
+                         gainMark(d.agilityGainMark[slot], a),
+                         gainMark(d.durabilityGainMark[slot], a),
+                         gainMark(d.intangiblesGainMark[slot], a)};
+    }
+    row.buttons = rowButtons(state, slot);
+    row.energy = w.energy;
+    if (row.occupied && away(w)) {
+        row.awayShown = true;
+        row.awayLine = onQuest(w) ? questLine(w) : suspensionLine(w);
+    }
+    return row;
+}
+
+PanelView panelView(const GameState& state)
+{
+    PanelView panel;
+    const int slot = activePrimarySlot(state);
+    if (slot == 0) return panel;
+    const RosterWarrior& w = state.roster[slot];
+    panel.present = true;
+    panel.name = w.name;
+    panel.stats = statTexts(w);
+    if (w.brewTaken > 0) {
+        if (state.brewOffers.inRange(w.brewTaken))
+            panel.brewLine = "Brew: " + state.brewOffers[w.brewTaken].name;
+        else
+            panel.brewLine = "Brew: ";
+    } else {
+        panel.brewButton = true;
+    }
+    if (!w.weaponName.empty()) {
+        panel.weaponShown = true;
+        panel.weaponPicture = weaponPicture(w.weaponName);
+        panel.weaponTooltip = weaponTooltip(w);
+        panel.weaponDurability = weaponDurabilityText(w);
+    }
+    return panel;
+}
+
+RosterView rosterView(const GameState& state)
+{
+    RosterView view;
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        view.rows[static_cast<std::size_t>(slot - 1)] = rowView(state, slot);
+    view.panel = panelView(state);
+    view.dayLine = "Day " + std::to_string(state.calendar.day) + ", Season " +
+                   std::to_string(state.calendar.season) + " - Praetor " + state.manager.name;
+    view.gold = formatGold(state.ludus.gold);
+    view.influence = formatPlainNumber(state.ludus.influence);
+    if (!state.mission.text.empty()) {
+        view.missionShown = true;
+        view.missionText = state.mission.text;
+        view.missionProgress = "Progress: " + std::to_string(state.mission.progress) + "/" +
+                               std::to_string(state.mission.target);
+    }
+    return view;
+}
+
+}  // namespace corvale

@@ -1,0 +1,123 @@
+#include "roster/roster_slots.h"
+
+namespace corvale {
+
+void clearTrainingPlan(RosterWarrior& w)
+{
+    w.trainingStrength = 0;
+    w.trainingStrengthProgress = 0;
+    w.trainingSpeed = 0;
+    w.trainingSpeedProgress = 0;
+    w.trainingAgility = 0;
+    w.trainingAgilityProgress = 0;
+    w.trainingDurability = 0;
+    w.trainingDurabilityProgress = 0;
+    w.trainingIntangibles = 0;
+    w.trainingIntangiblesProgress = 0;
+    w.trainingAllStats = 0;
+    w.trainingAllStatsProgress = 0;
+    w.trainingFee = 0;
+}
+
+namespace {
+
+void clearQuest(RosterWarrior& w)
+{
+    w.daysAway = 0;
+    w.questKind.clear();
+    w.questDanger = 0;
+    w.questGlory = 0;
+}
+
+void clearInjury(RosterWarrior& w)
+{
+    w.injury = "Healthy";
+    w.injuryPercent = 0;
+    w.injuryDays = 0;
+    w.injuryStrengthLoss = 0;
+    w.injurySpeedLoss = 0;
+    w.injuryAgilityLoss = 0;
+    w.injuryDurabilityLoss = 0;
+}
+
+void clearWeapon(RosterWarrior& w)
+{
+    w.weaponName.clear();
+    w.weaponDamageMin = 0;
+    w.weaponDamageMax = 0;
+    w.weaponDurability = 0;
+    w.weaponDurabilityMax = 0;
+}
+
+void clearBrew(RosterWarrior& w)
+{
+    w.brewIntolerance = 0;
+    w.brewTaken = 0;
+    w.brewBoostStrength = 0;
+    w.brewBoostSpeed = 0;
+    w.brewBoostAgility = 0;
+    w.brewBoostDurability = 0;
+}
+
+void clearHeadToHead(GameState& state, int slot)
+{
+    for (HeadToHead& cell : state.headToHead[slot]) cell = HeadToHead{};
+}
+
+void clearGainMarks(GameState& state, int slot)
+{
+    DayLedger& d = state.dayLedger;
+    d.strengthGainMark[slot] = 0;
+    d.speedGainMark[slot] = 0;
+    d.agilityGainMark[slot] = 0;
+    d.durabilityGainMark[slot] = 0;
+    d.intangiblesGainMark[slot] = 0;
+    d.allStatsGainMark[slot] = 0;
+}
+
+}  // namespace
+
+void emptyRosterSlot(GameState& state, int slot)
+{
+    RosterWarrior& w = state.roster[slot];
+    w.name.clear();
+    w.energy = 100;
+    w.leaguePoints = 0;
+    w.seasonWins = 0;
+    w.seasonLosses = 0;
+    w.seasonKills = 0;
+    w.careerWins = 0;
+    w.careerLosses = 0;
+    w.careerKills = 0;
+    w.contractSeasons = 0;
+    w.salary = 0;
+    clearWeapon(w);
+    clearInjury(w);
+    clearBrew(w);
+    // An empty slot must not go on costing a training fee or count as away.
+    clearTrainingPlan(w);
+    clearQuest(w);
+    clearHeadToHead(state, slot);
+}
+
+void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer)
+{
+    RosterWarrior& w = state.roster[slot];
+    w = newcomer;
+    clearTrainingPlan(w);
+    clearQuest(w);
+    clearInjury(w);
+    clearWeapon(w);
+    clearBrew(w);
+    clearHeadToHead(state, slot);
+    clearGainMarks(state, slot);
+}
+
+int firstEmptyRosterSlot(const GameState& state)
+{
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        if (state.roster[slot].isEmpty()) return slot;
+    return 0;
+}
+
+}  // namespace corvale

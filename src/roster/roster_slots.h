@@ -1,0 +1,32 @@
+#pragma once
+
+// The two ways a roster slot changes hands. Every rule that lets a warrior go (release,
+// death, retirement, a contract that runs out) empties the slot with emptyRosterSlot, and
+// every rule that brings a warrior in (free agent, draft pick, new game) fills it with
+// fillRosterSlot. Payouts, Memorial entries and the primary fighter stay with the caller.
+
+#include "state/game_state.h"
+
+namespace corvale {
+
+// Empties roster slot 1-3: no name (the slot is free), no weapon, energy 100, healthy,
+// records, league points, brew intolerance and contract back to 0, no training plan, no
+// quest or suspension, no brew today, and the slot's head-to-head row cleared. The other
+// fields (portrait, age, stats, ...) keep the last warrior's values until the slot is filled.
+void emptyRosterSlot(GameState& state, int slot);
+
+// Puts a newcomer into roster slot 1-3. The newcomer's own fields (name, body, stats,
+// records, contract, energy) are taken as given; everything a warrior only gains while on
+// the roster starts fresh: no training plan or fee, no quest or suspension, healthy with no
+// injury losses, no weapon, no brew today and no brew intolerance, no stat-gain marks of the
+// day, and an empty head-to-head row.
+void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
+
+// Drops a warrior's training plan: the daily fee, the twelve plan values and the progress
+// towards the next gains all go back to 0.
+void clearTrainingPlan(RosterWarrior& w);
+
+// The first empty roster slot 1-3, or 0 when the roster is full.
+int firstEmptyRosterSlot(const GameState& state);
+
+}  // namespace corvale

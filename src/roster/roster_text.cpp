@@ -1,0 +1,119 @@
+#include "roster/roster_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+namespace corvale {
+namespace {
+
+std::string record(std::int32_t wins, std::int32_t losses, std::int32_t kills)
+{
+    return std::to_string(wins) + "-" + std::to_string(losses) + "-" + std::to_string(kills);
+}
+
+struct WeaponPictureRow {
+    std::string_view name;
+    std::string_view picture;
+};
+constexpr std::array<WeaponPictureRow, 13> WeaponPictures = {{
+    {"Hand Axe", "handaxe.jpg"},
+    {"Battle Axe", "battleaxe.jpg"},
+    {"Cleaver", "cleaver.jpg"},
+    {"Brass Knuckles", "brassknuckles.jpg"},
+    {"Mace", "mace.jpg"},
+    {"Flail", "flail.jpg"},
+    {"Scythe", "scythe.jpg"},
+    {"Broadsword", "broadsword.jpg"},
+    {"Greatsword", "greatsword.jpg"},
+    {"War Hammer", "warhammer.jpg"},
+    {"Trident", "trident.jpg"},
+    {"Spear", "spear.jpg"},
+    {"Stiletto", "stiletto.jpg"},
+}};
+
+}  // namespace
+
+std::string nameLine(const RosterWarrior& w)
+{
+    return w.name + "  " + record(w.seasonWins, w.seasonLosses, w.seasonKills) + " (" +
+           record(w.careerWins, w.careerLosses, w.careerKills) + ")";
+}
+
+std::string contractLine(const RosterWarrior& w)
+{
+    return std::to_string(w.contractSeasons) + " Seasons (" + std::to_string(w.salary) + ")";
+}
+
+std::string injuryLine(const RosterWarrior& w)
+{
+    if (w.injury == "Healthy") return "Healthy";
+    return w.injury + " " + std::to_string(w.injuryPercent) + " %";
+}
+
+std::string suspensionLine(const RosterWarrior& w)
+{
+    return "Suspended - " + std::to_string(w.daysAway) + " Days";
+}
+
+std::string questLine(const RosterWarrior& w)
+{
+    return "Quest - " + std::to_string(w.daysAway) +
+           " Days, Danger: " + std::to_string(w.questDanger) +
+           ", Glory: " + std::to_string(w.questGlory);
+}
+
+std::string weaponTooltip(const RosterWarrior& w)
+{
+    return w.weaponName + "  Damage: " + std::to_string(w.weaponDamageMin) + "-" +
+           std::to_string(w.weaponDamageMax);
+}
+
+std::string weaponDurabilityText(const RosterWarrior& w)
+{
+    return std::to_string(w.weaponDurability) + "/" + std::to_string(w.weaponDurabilityMax);
+}
+
+std::string weaponPicture(const std::string& weaponName)
+{
+    for (const auto& row : WeaponPictures)
+        if (row.name == weaponName) return std::string(row.picture);
+    return {};
+}
+
+std::string formatGold(double gold)
+{
+    if (!std::isfinite(gold)) return "0";
+    const long double rounded = std::round(static_cast<long double>(gold));
+    const bool negative = rounded < 0;
+    std::string digits =
+        std::to_string(static_cast<unsigned long long>(negative ? -rounded : rounded));
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[static_cast<std::size_t>(i)];
+    }
+    return negative && out != "0" ? "-" + out : out;
+}
+
+std::string formatPlainNumber(double value)
+{
+    if (!std::isfinite(value)) return "0";
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+std::string gainMark(int m, int a)
+{
+    // A stat gain and an all-stats gain on the same day add up.
+    if (m != 1 && m != 2 && a != 1 && a != 2) return {};
+    return "[+" + std::to_string(m + a) + "]";
+}
+
+}  // namespace corvale

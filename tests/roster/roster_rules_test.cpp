@@ -1,0 +1,193 @@
+#include "roster/roster_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_services.h"
+#include "support/scripted_random.h"
+
+namespace corvale {
+namespace {
+
+GameState withWarrior(int seasons, int salary, double gold, int loyalty)
+{
+    GameState s;
+    RosterWarrior& w = s.roster[1];
+    w.name = "Gaius";
+    w.contractSeasons = seasons;
+    w.salary = salary;
+    w.weaponName = "Spear";
+    w.careerWins = 5;
+    s.ludus.gold = gold;
+    s.manager.loyalty = loyalty;
+    s.headToHead[1][4] = {2, 1};
+    s.headToHead[2][4] = {3, 3};
+    return s;
+}
+
+struct LoyaltyCase {
+    int loyalty;
+    std::vector<test::ScriptedRandom::Draw> draws;
+    int loyaltyAfter;
+};
+
+class ReleaseLoyaltyRoll : public ::testing::TestWithParam<LoyaltyCase> {};
+
+TEST_P(ReleaseLoyaltyRoll, CostsAPointOnlyOnALowRollOverTheLoyalty)
+{
+    const LoyaltyCase& c = GetParam();
+    GameState s = withWarrior(1, 100, 0, c.loyalty);
+    test::ScriptedRandom rng;
+    for (const auto& d : c.draws) rng.expect(d.lo, d.hi, d.value);
+    const ReleaseResult r = releaseWarrior(s, rng, 1);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(s.manager.loyalty, c.loyaltyAfter);
+    EXPECT_EQ(r.loyaltyLost, c.loyaltyAfter < c.loyalty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, ReleaseLoyaltyRoll,
+    ::testing::Values(LoyaltyCase{10, {{1, 100, 40}}, 10},                // no second roll
+                      LoyaltyCase{10, {{1, 100, 39}, {1, 50, 11}}, 9},    // over the Loyalty
+                      LoyaltyCase{10, {{1, 100, 1}, {1, 50, 10}}, 10},    // equal: kept
+                      LoyaltyCase{0, {{1, 100, 39}, {1, 50, 1}}, -1},     // below zero
+                      LoyaltyCase{-1, {{1, 100, 5}, {1, 50, 1}}, -2},     // no floor
+                      LoyaltyCase{50, {{1, 100, 2}, {1, 50, 50}}, 50}));  // never at 50
+
+TEST(Release, PaysTheRestOfTheContractAndEmptiesTheSlot)
+{
+    GameState s = withWarrior(3, 250, 600, 20);
+    test::ScriptedRandom rng{{1, 100, 80}};
+    const ReleaseResult r = releaseWarrior(s, rng, 1);
+    EXPECT_DOUBLE_EQ(r.payout, 500);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 100);
+    const RosterWarrior& w = s.roster[1];
+    EXPECT_TRUE(w.isEmpty());
+    EXPECT_EQ(w.weaponName, "");
+    EXPECT_EQ(w.energy, 100);
+    EXPECT_EQ(w.careerWins, 0);
+    EXPECT_EQ(w.contractSeasons, 0);
+    EXPECT_EQ(w.salary, 0);
+    EXPECT_EQ(s.headToHead[1][4], HeadToHead{});
+    EXPECT_EQ(s.headToHead[2][4], (HeadToHead{3, 3}));
+}
+
+TEST(Release, LastSeasonCostsNothing)
+{
+    for (int seasons : {0, 1}) {
+        GameState s = withWarrior(seasons, 900, 50, 20);
+        test::ScriptedRandom rng{{1, 100, 99}};
+        EXPECT_DOUBLE_EQ(releaseWarrior(s, rng, 1).payout, 0);
+        EXPECT_DOUBLE_EQ(s.ludus.gold, 50);
+    }
+}
+
+TEST(Release, QuestionNamesTheWarrior)
+{
+    RosterWarrior w;
+    w.name = "Gaius";
+    EXPECT_EQ(releaseQuestion(w),
+              "Are you sure you wish to release Gaius? Any remaining years on their contract "
+              "would need to be paid out and you would lose them forever!");
+}
+
+struct NameCase {
+    const char* typed;
+    NameCheck::Result result;
+    const char* name;
+};
+
+class RenameCheck : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(RenameCheck, AcceptsPrintableNamesOfUpTo20Characters)
+{
+    const NameCase& c = GetParam();
+    const NameCheck check = checkNewName(c.typed);
+    EXPECT_EQ(check.result, c.result) << c.typed;
+    if (c.result == NameCheck::Accepted) {
+        EXPECT_EQ(check.name, c.name);
+    }
+    if (c.result == NameCheck::Refused) {
+        EXPECT_FALSE(check.message.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenameCheck,
+    ::testing::Values(
+        NameCase{"", NameCheck::Keep, ""}, NameCase{"Marcus", NameCheck::Accepted, "Marcus"},
+        NameCase{"  marcus ", NameCheck::Accepted, "  marcus "},
+        NameCase{"   ", NameCheck::Accepted, "   "},
+        NameCase{"Marcus \"the Bull\"", NameCheck::Refused, ""},
+        NameCase{"Mar\ncus", NameCheck::Refused, ""}, NameCase{"Marcus\r", NameCheck::Refused, ""},
+        NameCase{"Mar\tcus", NameCheck::Refused, ""},
+        NameCase{"Mar\x7f"
+                 "cus",
+                 NameCheck::Refused, ""},
+        NameCase{"Mar\xc2\x85"
+                 "cus",
+                 NameCheck::Refused, ""},  // next line
+        NameCase{"Bad \xff byte", NameCheck::Refused, ""},
+        NameCase{"Aulus Cornelius Scipio Maximus", NameCheck::Accepted, "Aulus Cornelius Scip"},
+        NameCase{"12345678901234567890", NameCheck::Accepted, "12345678901234567890"},
+        // Twenty characters, not twenty bytes.
+        NameCase{"Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ursson", NameCheck::Accepted,
+                 "Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ur"}));
+
+TEST(StopTraining, ClearsOnlyThatSlotsPlan)
+{
+    GameState s;
+    for (int slot = 1; slot <= 3; ++slot) {
+        s.roster[slot].trainingFee = 40;
+        s.roster[slot].trainingSpeed = 2;
+        s.roster[slot].trainingSpeedProgress = 6;
+        s.roster[slot].trainingAllStats = 1;
+    }
+    s.ludus.gold = 300;
+    stopTraining(s, 3);
+    EXPECT_EQ(s.roster[3].trainingFee, 0);
+    EXPECT_EQ(s.roster[3].trainingSpeed, 0);
+    EXPECT_EQ(s.roster[3].trainingSpeedProgress, 0);
+    EXPECT_EQ(s.roster[3].trainingAllStats, 0);
+    EXPECT_EQ(s.roster[1].trainingFee, 40);
+    EXPECT_EQ(s.roster[2].trainingSpeedProgress, 6);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 300);
+}
+
+TEST(AmbientMusic, RequestWithMusicOnStartsOneTrackAndClears)
+{
+    for (int roll = 1; roll <= 6; ++roll) {
+        GameState s;
+        s.ui.ambientMusicRequest = 9999;
+        test::ScriptedRandom rng{{1, 6, roll}};
+        test::RecordingAudio audio;
+        serveAmbientMusicRequest(s, rng, audio);
+        const std::string track =
+            roll == 1 ? "ambient.mp3" : "ambient" + std::to_string(roll) + ".mp3";
+        EXPECT_EQ(audio.events, (std::vector<std::string>{"stop", "media " + track}));
+        EXPECT_EQ(s.ui.ambientMusicRequest, 0);
+    }
+}
+
+TEST(AmbientMusic, MusicOffStopsAndKeepsTheRequest)
+{
+    GameState s;
+    s.ui.ambientMusicRequest = 9999;
+    s.ui.musicOff = 1;
+    test::ScriptedRandom rng;
+    test::RecordingAudio audio;
+    serveAmbientMusicRequest(s, rng, audio);
+    EXPECT_EQ(audio.events, (std::vector<std::string>{"stop"}));
+    EXPECT_EQ(s.ui.ambientMusicRequest, 9999);
+}
+
+TEST(AmbientMusic, NoRequestLeavesTheMusicAlone)
+{
+    GameState s;
+    test::ScriptedRandom rng;
+    test::RecordingAudio audio;
+    serveAmbientMusicRequest(s, rng, audio);
+    EXPECT_TRUE(audio.events.empty());
+}
+
+}  // namespace
+}  // namespace corvale
