@@ -1,0 +1,237 @@
+#include "newgame/warrior_gen.h"
+
+#include "newgame/traits.h"
+#include "state/game_state.h"
+#include "state/tables.h"
+
+namespace corvale {
+namespace {
+
+int draw(RandomSource& rng, Range r)
+{
+    return rng.randomInt(r.min, r.max);
+}
+
+template <typename W>
+void drawBody(W& w, RandomSource& rng)
+{
+    const HeightBand& band = heightBandOf(rng.randomInt(1, HeightBandRoll));
+    w.heightFeet = band.feet;
+    w.weight = draw(rng, band.weight);
+    w.heightInches = draw(rng, HeightInches);
+}
+
+template <typename W>
+void drawColours(W& w, RandomSource& rng)
+{
+    w.hairColor = std::string(HairColors[static_cast<std::size_t>(rng.randomInt(1, 5) - 1)]);
+    w.eyeColor = std::string(EyeColors[static_cast<std::size_t>(rng.randomInt(1, 5) - 1)]);
+}
+
+template <typename W>
+void drawPhysiqueOf(W& w, RandomSource& rng)
+{
+    drawBody(w, rng);
+    drawColours(w, rng);
+}
+
+// The five attributes of a warrior in stat order.
+template <typename W>
+std::int32_t& statOf(W& w, int stat)
+{
+    switch (stat) {
+        case 0:
+            return w.strength;
+        case 1:
+            return w.speed;
+        case 2:
+            return w.agility;
+        case 3:
+            return w.durability;
+        default:
+            return w.intangibles;
+    }
+}
+
+std::int32_t& baseStatOf(RosterWarrior& w, int stat)
+{
+    switch (stat) {
+        case 0:
+            return w.baseStrength;
+        case 1:
+            return w.baseSpeed;
+        case 2:
+            return w.baseAgility;
+        case 3:
+            return w.baseDurability;
+        default:
+            return w.baseIntangibles;
+    }
+}
+
+constexpr int StatCount = 5;
+
+const std::string& firstNamePick(RandomSource& rng, const TextLists& lists)
+{
+    return lists.firstNames.pick(rng);
+}
+
+std::string withSurname(const std::string& first, RandomSource& rng, const TextLists& lists)
+{
+    return first + " " + lists.surnames.pick(rng);
+}
+
+}  // namespace
+
+std::string drawWarriorName(RandomSource& rng, const TextLists& lists)
+{
+    const std::string first = firstNamePick(rng, lists);
+    return withSurname(first, rng, lists);
+}
+
+void drawPhysique(RosterWarrior& warrior, RandomSource& rng)
+{
+    drawPhysiqueOf(warrior, rng);
+}
+void drawPhysique(FreeAgent& warrior, RandomSource& rng)
+{
+    drawPhysiqueOf(warrior, rng);
+}
+void drawPhysique(DraftRecruit& warrior, RandomSource& rng)
+{
+    drawPhysiqueOf(warrior, rng);
+}
+
+void generateRosterWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
+                           const WarriorRanges& ranges)
+{
+    RosterWarrior& w = state.roster[slot];
+    w.firstName = firstNamePick(rng, lists);
+    w.name = withSurname(w.firstName, rng, lists);
+    w.age = rng.randomInt(ranges.ageMin, ranges.ageMax);
+    drawPhysique(w, rng);
+    for (int stat = 0; stat < StatCount; ++stat) {
+        statOf(w, stat) = rng.randomInt(ranges.statMin, ranges.statMax);
+        baseStatOf(w, stat) = statOf(w, stat);
+    }
+    w.potential = rng.randomInt(ranges.potentialMin, ranges.potentialMax);
+}
+
+void generateLeagueWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
+                           const WarriorRanges& ranges)
+{
+    LeagueWarrior& w = state.league[slot];
+    std::string& first = state.dayLog.generatedFirstNames[slot];
+    first = firstNamePick(rng, lists);
+    w.name = withSurname(first, rng, lists);
+    w.age = rng.randomInt(ranges.ageMin, ranges.ageMax);
+    for (int stat = 0; stat < StatCount; ++stat)
+        statOf(w, stat) = rng.randomInt(ranges.statMin, ranges.statMax);
+    w.potential = rng.randomInt(ranges.potentialMin, ranges.potentialMax);
+}
+
+void generateNewGameWarriors(GameState& state, RandomSource& rng, const TextLists& lists)
+{
+    const WarriorRanges& r = NewGameRosterRanges;
+    for (RosterWarrior& w : state.roster) w.firstName = firstNamePick(rng, lists);
+    for (RosterWarrior& w : state.roster) w.name = withSurname(w.firstName, rng, lists);
+    for (RosterWarrior& w : state.roster) w.age = rng.randomInt(r.ageMin, r.ageMax);
+    for (RosterWarrior& w : state.roster) drawBody(w, rng);
+    for (RosterWarrior& w : state.roster) drawColours(w, rng);
+    for (int stat = 0; stat < StatCount; ++stat) {
+        for (RosterWarrior& w : state.roster) {
+            statOf(w, stat) = rng.randomInt(r.statMin, r.statMax);
+            baseStatOf(w, stat) = statOf(w, stat);
+        }
+    }
+    for (RosterWarrior& w : state.roster)
+        w.potential = rng.randomInt(r.potentialMin, r.potentialMax);
+
+    const WarriorRanges& l = NewGameLeagueRanges;
+    for (LeagueWarrior& w : state.league)
+        w.portrait = static_cast<std::int16_t>(rng.randomInt(1, PortraitCount));
+    for (std::string& first : state.dayLog.generatedFirstNames) first = firstNamePick(rng, lists);
+    for (int slot = 1; slot <= LeagueSlots; ++slot)
+        state.league[slot].name = withSurname(state.dayLog.generatedFirstNames[slot], rng, lists);
+    for (LeagueWarrior& w : state.league) w.age = rng.randomInt(l.ageMin, l.ageMax);
+    for (int stat = 0; stat < StatCount; ++stat) {
+        for (LeagueWarrior& w : state.league) statOf(w, stat) = rng.randomInt(l.statMin, l.statMax);
+    }
+    for (LeagueWarrior& w : state.league)
+        w.potential = rng.randomInt(l.potentialMin, l.potentialMax);
+}
+
+int drawFreeAgentKills(RandomSource& rng, int careerWins)
+{
+    if (careerWins <= 0) return 1;
+    return 1 + rng.randomInt(0, 5 * careerWins - 1) / 25;
+}
+
+int drawSigningFee(RandomSource& rng, const FreeAgent& a)
+{
+    int fee = FreeAgentBaseFee;
+    for (int value : {a.strength, a.speed, a.agility, a.durability, a.intangibles, a.potential}) {
+        if (rng.randomInt(1, 100) <= value) fee += draw(rng, FreeAgentFeeStep);
+    }
+    return fee;
+}
+
+namespace {
+
+void drawFreeAgentWins(FreeAgent& a, RandomSource& rng)
+{
+    a.careerWins = draw(rng, FreeAgentWins);
+    if (a.age > FreeAgentVeteranAge) a.careerWins += draw(rng, FreeAgentVeteranBonus);
+}
+
+void drawFreeAgentLosses(FreeAgent& a, RandomSource& rng)
+{
+    a.careerLosses = draw(rng, FreeAgentLosses);
+    if (a.age > FreeAgentVeteranAge) a.careerLosses += draw(rng, FreeAgentVeteranBonus);
+}
+
+}  // namespace
+
+void generateFreeAgent(GameState& state, RandomSource& rng, const TextLists& lists, int slot)
+{
+    FreeAgent& a = state.freeAgents[slot];
+    a.firstName = firstNamePick(rng, lists);
+    a.name = withSurname(a.firstName, rng, lists);
+    a.age = draw(rng, FreeAgentAge);
+    for (int stat = 0; stat < StatCount; ++stat) statOf(a, stat) = draw(rng, FreeAgentStat);
+    a.potential = draw(rng, FreeAgentPotential);
+    drawFreeAgentWins(a, rng);
+    drawFreeAgentLosses(a, rng);
+    a.careerKills = drawFreeAgentKills(rng, a.careerWins);
+    a.signingFee = drawSigningFee(rng, a);
+}
+
+void generateNewGameFreeAgents(GameState& state, RandomSource& rng, const TextLists& lists)
+{
+    auto& pool = state.freeAgents;
+    for (FreeAgent& a : pool) a.firstName = firstNamePick(rng, lists);
+    for (FreeAgent& a : pool) a.name = withSurname(a.firstName, rng, lists);
+    for (FreeAgent& a : pool) a.age = draw(rng, FreeAgentAge);
+
+    for (int slot = 1; slot <= RosterSlots; ++slot) {
+        state.ui.handOverValue = slot;
+        trait(state, rng);
+    }
+    for (int slot = 1; slot <= FreeAgentSlots; ++slot) {
+        state.ui.handOverValue = slot;
+        fatrait(state, rng);
+    }
+
+    for (FreeAgent& a : pool) drawBody(a, rng);
+    for (FreeAgent& a : pool) drawColours(a, rng);
+    for (int stat = 0; stat < StatCount; ++stat) {
+        for (FreeAgent& a : pool) statOf(a, stat) = draw(rng, FreeAgentStat);
+    }
+    for (FreeAgent& a : pool) a.potential = draw(rng, FreeAgentPotential);
+    for (FreeAgent& a : pool) drawFreeAgentWins(a, rng);
+    for (FreeAgent& a : pool) drawFreeAgentLosses(a, rng);
+    for (FreeAgent& a : pool) a.careerKills = drawFreeAgentKills(rng, a.careerWins);
+    for (FreeAgent& a : pool) a.signingFee = drawSigningFee(rng, a);
+}
+
+}  // namespace corvale
