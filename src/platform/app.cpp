@@ -92,6 +92,10 @@ void App::execModal(Popup& popup)
 void App::quit()
 {
     quitting_ = true;
+    if (quitHook) {
+        quitHook();
+        return;
+    }
     QApplication::closeAllWindows();
     QApplication::exit(0);
 }

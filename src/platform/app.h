@@ -65,6 +65,14 @@ public:
     // The game ends: waits stop and the event loop exits.
     void quit();
     bool quitting() const { return quitting_; }
+    // Tests set this: quit() then marks the game as quitting and calls it in place of
+    // closing the windows and leaving the event loop.
+    std::function<void()> quitHook;
+
+    // The folder of the saved games, "svi.col" and "hof.sav": the process's current folder
+    // in the game ("."); tests point it at a temporary folder.
+    const std::string& saveFolder() const { return saveFolder_; }
+    void setSaveFolder(std::string folder) { saveFolder_ = std::move(folder); }
 
 private:
     GameState& state_;
@@ -77,6 +85,7 @@ private:
     std::unique_ptr<Frame> frame_;
     Screen* current_ = nullptr;
     bool quitting_ = false;
+    std::string saveFolder_ = ".";
 };
 
 }  // namespace corvale

@@ -1,17 +1,63 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
+#include <memory>
+#include <string>
+
+#include "newgame/text_lists.h"
+#include "persistence/hall_of_fame_file.h"
+#include "persistence/slot_index.h"
+#include "platform/app.h"
+#include "platform/data_folder.h"
+#include "platform/fonts.h"
+#include "platform/frame.h"
+#include "platform/qt_audio.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_pacer.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace corvale {
 
 int runGame(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QLabel placeholder("Corvale: Iron Wagers");
-    placeholder.resize(1358, 737);
-    placeholder.show();
-    return app.exec();
+    // The ffmpeg back end plays the mp3 music without further plugins.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("corvale");
+    QApplication::setApplicationDisplayName("Corvale: Iron Wagers");
+    // The frame ignores a close from the window manager unless the game quits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+
+    const QString dataFolder = findDataFolder();
+    std::string error;
+    const std::optional<TextLists> lists = loadTextLists(dataFolder.toStdString(), &error);
+    if (!lists) {
+        QMessageBox::critical(nullptr, "Corvale: Iron Wagers",
+                              QString::fromStdString(error) +
+                                  "\n\nThe game cannot start without it (data folder: " +
+                                  dataFolder + ").");
+        return 1;
+    }
+
+    auto state = std::make_unique<GameState>();
+    SeededRandom rng(SeededRandom::clockSeed());
+    QtPacer pacer;
+    QtAudio audio(dataFolder);
+    QtDialogs dialogs;
+    App app(*state, rng, *lists, pacer, audio, dialogs, dataFolder);
+    pacer.setQuitCheck([&app] { return app.quitting(); });
+
+    // Which save slots hold a game (a bad index is rebuilt from the slot files), and the Hall
+    // of Champions of earlier runs, read before the title screen rewrites "hof.sav".
+    readSlotIndex(*state, app.saveFolder());
+    readHallOfFameFile(*state, app.saveFolder());
+
+    app.frame().show();
+    app.switchScreen("colin");
+    return QApplication::exec();
 }
 
 }  // namespace corvale

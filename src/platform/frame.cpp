@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/app.h"
+#include "platform/screen.h"
 
 namespace corvale {
 
@@ -31,8 +32,19 @@ QPoint Frame::centredPosition(QSize popup) const
 void Frame::closeEvent(QCloseEvent* event)
 {
     // The window manager's close is the game's own exit, never a silent loss of a game in
-    // progress: the player confirms it first.
+    // progress. The game's own quit closes every window: let that through.
+    if (app_.quitting()) {
+        event->accept();
+        return;
+    }
     event->ignore();
+    // On the title screen nothing is in play: leave at once, as its Exit does.
+    const Screen* current = app_.currentScreen();
+    if (!current || current->objectName() == "colin") {
+        app_.quit();
+        return;
+    }
+    // Elsewhere the player confirms it first.
     if (app_.dialogs().askYesNo("Quit", "Leave the game? Anything not saved is lost."))
         app_.quit();
 }

@@ -20,6 +20,9 @@ public:
     virtual void pause(double seconds) = 0;
     // True once the program is closing: loops that wait must stop.
     virtual bool quitting() const = 0;
+    // The continue picture of a screen was clicked: ends the wait for continue in progress.
+    // A continue given while no such wait runs is ignored (it never skips a later line).
+    virtual void signalContinue() {}
 };
 
 // Wave sounds and music. Bare names are resolved in the game's data folder; a missing file or

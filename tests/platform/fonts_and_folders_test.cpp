@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include "platform/data_folder.h"
+#include "platform/fonts.h"
+#include "support/temp_folder.h"
+
+namespace corvale {
+namespace {
+
+// Every font the screens name must end up on an installed face of the Debian packages the
+// game depends on, not on whatever fallback the system picks.
+TEST(Fonts, EveryGameFontResolvesToAnInstalledFace)
+{
+    installFontSubstitutes();
+    const QStringList installed = QFontDatabase::families();
+    for (const FontMapping& m : fontMappings()) {
+        bool any = false;
+        for (const QString& face : m.faces) any = any || installed.contains(face);
+        EXPECT_TRUE(any) << m.gameName.toStdString() << " has no installed face";
+        const QString used = QFontInfo(QFont(m.gameName)).family();
+        EXPECT_TRUE(m.faces.contains(used))
+            << m.gameName.toStdString() << " is drawn with " << used.toStdString();
+    }
+}
+
+TEST(Fonts, DisplayFacesAreBlackletter)
+{
+    installFontSubstitutes();
+    for (const char* name : {"Typographer Rotunda", "Seagram tfb"}) {
+        const QString used = QFontInfo(QFont(name)).family();
+        EXPECT_FALSE(used.startsWith("DejaVu")) << name << " fell back to " << used.toStdString();
+    }
+}
+
+TEST(DataFolder, BuildFolderFirstThenInstalledShare)
+{
+    const QStringList c = dataFolderCandidates("/opt/x/bin", "/usr/local/share/corvale");
+    EXPECT_EQ(c, (QStringList{"/opt/x/bin/data", "/usr/local/share/corvale",
+                              "/opt/x/share/corvale"}));
+    EXPECT_EQ(dataFolderCandidates("/opt/x/bin", "").size(), 2);
+}
+
+TEST(DataFolder, FirstExistingCandidateWins)
+{
+    test::TempFolder folder;
+    const QString root = QString::fromStdString(folder.path());
+    QDir(root).mkpath("share/corvale");
+    const QStringList c = dataFolderCandidates(root + "/bin", "");
+    EXPECT_EQ(firstExistingFolder(c), root + "/share/corvale");
+    QDir(root).mkpath("bin/data");
+    EXPECT_EQ(firstExistingFolder(c), root + "/bin/data");
+    EXPECT_EQ(firstExistingFolder({root + "/none"}), root + "/none");
+}
+
+}  // namespace
+}  // namespace corvale
