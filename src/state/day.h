@@ -87,6 +87,9 @@ struct MatchState {
     std::int32_t playerHit = 0;                   // 1 = the player's last attack hit
     std::int32_t opponentHit = 0;                 // 1 = the opponent's last attack hit
     std::int16_t playerAttackSkipped = 0;         // 11 = the player's attack skipped by a trait
+    std::int16_t playerInjuryForfeit = 0;         // 1 = the player's warrior forfeited, injured
+    std::int16_t opponentInjuryForfeit = 0;       // 1 = the opponent forfeited, injured
+    std::int16_t playerMagicDeath = 0;            // 1 = the player's warrior died of magic poisoning
     std::int16_t playerBleeding = 0;              // bleeding damage the player takes each round
     std::int16_t opponentBleeding = 0;            // bleeding damage the opponent takes each round
     std::int32_t roundDamage = 0;                 // wound points lost this round by the side hit

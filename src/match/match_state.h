@@ -1,0 +1,64 @@
+#pragma once
+
+// Names for the values of the live match record (MatchState in state/day.h) and the two
+// fighters of the match being fought.
+
+#include <cstdint>
+#include <string_view>
+
+#include "state/game_state.h"
+
+namespace corvale {
+
+// The two sides of an arena match.
+enum class Side { Player, Opponent };
+
+// MatchState.playerWon
+inline constexpr std::int32_t Undecided = 0;
+inline constexpr std::int32_t WonByDefeat = 1;  // surrender, beaten, forfeit, favour
+inline constexpr std::int32_t WonByKill = 2;    // the opponent died
+// MatchState.playerLost
+inline constexpr std::int32_t LostByDefeat = 1;  // surrender, bled out, forfeit, unconscious
+inline constexpr std::int32_t LostByDeath = 2;   // the player's warrior died
+
+// MatchState.roundOrder
+inline constexpr std::int32_t PlayerTurnFirst = 0;  // nothing pending / the player leads
+inline constexpr std::int32_t OpponentTurnNow = 1;  // the opponent won the initiative
+inline constexpr std::int32_t PlayerTurnDone = 2;   // the player's attack of the round is over
+
+// MatchState.playerAttackSkipped after a skipped attack.
+inline constexpr std::int16_t AttackSkippedMark = 11;
+
+// UiState.handOverValue while the one-shot marker of "Fear is a Good Weapon" is armed.
+inline constexpr std::int32_t FearMarkerArmed = 99;
+
+// Starting willpower, and the willpower of an "endurance" match.
+inline constexpr std::int32_t StartingWp = 40;
+inline constexpr std::int32_t EnduranceWp = 70;
+
+// Match types that the match itself acts on (Calendar.matchType).
+inline constexpr std::string_view MatchTypeEndurance = "endurance";
+inline constexpr std::string_view MatchTypeLion = "lion";
+inline constexpr std::string_view MatchTypeSuddenDeath = "suddendeath";
+inline constexpr std::string_view MatchTypeChallenge = "challenge";
+inline constexpr std::string_view MatchTypeRoyalGuest = "royalguest";
+
+// Combat-text speeds above this wait for the space bar or the continue picture.
+inline constexpr std::int32_t LongestTimedSpeed = 7;
+inline bool isManualPacing(std::int32_t combatTextSpeed) { return combatTextSpeed > LongestTimedSpeed; }
+
+// The match is over once either outcome flag is set.
+inline bool matchDecided(const MatchState& m) { return m.playerWon != Undecided || m.playerLost != Undecided; }
+
+// The player's warrior (the primary fighter) and today's opponent. The primary slot is 1-3
+// and the opponent 1-9 for the whole match.
+inline RosterWarrior& fighter(GameState& s) { return s.roster[s.ludus.primarySlot]; }
+inline const RosterWarrior& fighter(const GameState& s) { return s.roster[s.ludus.primarySlot]; }
+inline LeagueWarrior& opponent(GameState& s) { return s.league[s.match.opponentIndex]; }
+inline const LeagueWarrior& opponent(const GameState& s) { return s.league[s.match.opponentIndex]; }
+
+inline bool suddenDeathMatch(const GameState& s) { return s.calendar.matchType == MatchTypeSuddenDeath; }
+inline bool favourActive(const GameState& s, std::string_view name) { return s.activeFavor.name == name; }
+inline bool hasTrait(const RosterWarrior& w, std::string_view fullText) { return w.trait == fullText; }
+
+}  // namespace corvale
