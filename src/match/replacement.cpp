@@ -1,0 +1,27 @@
+#include "match/replacement.h"
+
+#include "newgame/warrior_gen.h"
+#include "state/halls.h"
+#include "state/tables.h"
+
+namespace corvale {
+
+void replaceKilledLeagueWarrior(GameState& state, RandomSource& rng, const TextLists& lists,
+                                int slot, const WarriorRanges& ranges, ReplacementPortrait portrait)
+{
+    LeagueWarrior& w = state.league[slot];
+    if (portrait == ReplacementPortrait::Redraw)
+        w.portrait = static_cast<std::int16_t>(rng.randomInt(1, PortraitCount));
+    addMemorialEntry(state, w.name, w.careerWins, w.careerLosses, w.careerKills,
+                     std::string(FateKilledInBattle));
+    w.leaguePoints = 0;
+    w.injury = std::string(InjuryHealthy);
+    w.injuryStrengthLoss = w.injurySpeedLoss = w.injuryAgilityLoss = w.injuryDurabilityLoss = 0;
+    w.injuryPercent = 0;
+    w.injuryDays = 0;
+    generateLeagueWarrior(state, rng, lists, slot, ranges);
+    w.seasonWins = w.seasonLosses = w.seasonKills = 0;
+    w.careerWins = w.careerLosses = w.careerKills = 0;
+}
+
+}  // namespace corvale
