@@ -1,0 +1,178 @@
+#include <map>
+
+#include "hub/hub_frame_table.h"
+#include "hub/ui/hub_frame.h"
+#include "platform/controls.h"
+#include "support/ui_fixture.h"
+
+namespace corvale {
+namespace {
+
+// Stands in for a hub screen: only the frame.
+class BareHubScreen : public Screen {
+public:
+    BareHubScreen(App& app, QWidget* parent, std::string name) : Screen(app, parent)
+    {
+        addHubFrame(*this, name);
+    }
+    void load() override { fillHubStatusBar(*this); }
+};
+
+class BareHelpPage : public Popup {
+public:
+    using Popup::Popup;
+};
+
+// Registers stand-ins under real screen names for one test and puts back what was there.
+class ScopedScreens {
+public:
+    void screen(const std::string& name)
+    {
+        keep(name);
+        registerScreen(name, {[name](App& a, QWidget* p) -> Screen* {
+                                  return new BareHubScreen(a, p, name);
+                              },
+                              nullptr});
+    }
+    void popup(const std::string& name)
+    {
+        keep(name);
+        registerScreen(name, {nullptr, [](App& a, QWidget* p) -> Popup* {
+                                  return new BareHelpPage(a, p);
+                              }});
+    }
+    void absent(const std::string& name)
+    {
+        keep(name);
+        registerScreen(name, {});
+    }
+    ~ScopedScreens()
+    {
+        for (auto& [name, entry] : saved_) registerScreen(name, entry);
+    }
+
+private:
+    void keep(const std::string& name)
+    {
+        if (saved_.count(name)) return;
+        const ScreenEntry* entry = findScreen(name);
+        saved_[name] = entry ? *entry : ScreenEntry{};
+    }
+    std::map<std::string, ScreenEntry> saved_;
+};
+
+class HubFrameTest : public test::UiFixture {
+protected:
+    void SetUp() override
+    {
+        for (const HubScreenLayout& layout : HubScreens) {
+            screens.screen(std::string(layout.screen));
+            if (!layout.helpPage.empty()) screens.popup(std::string(layout.helpPage));
+        }
+        app.frame().resize(1366, 768);
+    }
+    ScopedScreens screens;
+};
+
+TEST_F(HubFrameTest, EveryTabOfEveryScreenLeadsToItsDestinationInPlace)
+{
+    for (const HubScreenLayout& layout : HubScreens) {
+        for (const HubTab& tab : hubTabsOf(layout.screen)) {
+            SCOPED_TRACE(std::string(layout.screen) + " " + std::string(tab.control));
+            Screen* from = app.switchScreen(std::string(layout.screen));
+            ASSERT_NE(from, nullptr);
+            from->setGeometry(7, 9, 1300, 700);
+            auto* label = find<ClickLabel>(std::string(tab.control).c_str());
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->isHidden());
+            EXPECT_EQ(label->toolTip().toStdString(), tab.tooltip);
+            audio.events.clear();
+            click(label);
+            settle();
+            ASSERT_NE(app.currentScreen(), nullptr);
+            EXPECT_EQ(app.currentScreen()->objectName().toStdString(), tab.destination);
+            EXPECT_EQ(app.currentScreen()->geometry(), QRect(7, 9, 1300, 700));
+            EXPECT_TRUE(audio.heard("sound click.wav"));
+        }
+    }
+}
+
+TEST_F(HubFrameTest, NoScreenHasATabToItself)
+{
+    // On the roster and standings screens these names belong to other labels, never to tabs.
+    for (const HubScreenLayout& layout : HubScreens) {
+        app.switchScreen(std::string(layout.screen));
+        for (const HubTab& tab : HubTabs) {
+            if (tab.destination != layout.screen) continue;
+            auto* label = find<ClickLabel>(std::string(tab.control).c_str());
+            EXPECT_EQ(label, nullptr) << layout.screen;
+        }
+    }
+}
+
+TEST_F(HubFrameTest, ATabToAScreenThatDoesNotExistIsHidden)
+{
+    screens.absent("favors");
+    app.switchScreen("mainint");
+    auto* favors = find<ClickLabel>("Label14");
+    ASSERT_NE(favors, nullptr);
+    EXPECT_TRUE(favors->isHidden());
+    EXPECT_FALSE(find<ClickLabel>("Label12")->isHidden());
+}
+
+TEST_F(HubFrameTest, HelpButtonOpensTheScreensPageAndLeavesTheScreen)
+{
+    for (const HubScreenLayout& layout : HubScreens) {
+        SCOPED_TRACE(std::string(layout.screen));
+        Screen* screen = app.switchScreen(std::string(layout.screen));
+        auto* help = find<ClickLabel>("Image34");
+        if (layout.helpPage.empty()) {
+            EXPECT_EQ(help, nullptr);
+            continue;
+        }
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->toolTip(), "View Help about this screen.");
+        std::string shown;
+        app.modalHook = [&shown](Popup& page) {
+            shown = page.objectName().toStdString();
+            page.accept();
+        };
+        audio.events.clear();
+        click(help);
+        settle();
+        EXPECT_EQ(shown, layout.helpPage);
+        EXPECT_EQ(audio.events.front(), "sound click.wav");
+        EXPECT_EQ(app.currentScreen(), screen);
+        app.modalHook = nullptr;
+    }
+}
+
+TEST_F(HubFrameTest, StatusBarShowsTheMissionStripOnlyWhileAMissionIsSet)
+{
+    state.calendar.day = 3;
+    state.calendar.season = 2;
+    state.manager.name = "Varro";
+    state.ludus.gold = 1500;
+    state.ludus.influence = 15;
+    app.switchScreen("nextday");
+    EXPECT_EQ(caption(find("Label1")), "Day 3, Season 2 - Praetor Varro");
+    EXPECT_EQ(caption(find("Label2")), "1,500");
+    EXPECT_EQ(caption(find("Label13")), "15");
+    for (const char* name : {"Image35", "Label49", "Label11"}) EXPECT_TRUE(find(name)->isHidden());
+
+    state.mission.text = "Bribe 3 Opponents = Gain 2 to All Warrior Stats";
+    state.mission.target = 3;
+    state.mission.progress = 2;
+    app.switchScreen("standing");
+    for (const char* name : {"Image35", "Label49", "Label3"}) EXPECT_FALSE(find(name)->isHidden());
+    EXPECT_EQ(caption(find("Label3")), "Progress: 2/3");
+    EXPECT_EQ(caption(find("Label49")), "Bribe 3 Opponents = Gain 2 to All Warrior Stats");
+
+    // The welcome screen has no mission strip at all.
+    app.switchScreen("mainint");
+    EXPECT_EQ(find("Image35"), nullptr);
+    EXPECT_EQ(find("Label49"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvale
