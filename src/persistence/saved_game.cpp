@@ -1,0 +1,780 @@
+#include "persistence/saved_game.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "persistence/item_reader.h"
+#include "state/game_state.h"
+
+namespace corvale {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The statement table. One walk over the state serves both directions: the writer gets const
+// fields, the reader mutable ones. The C++ type of a field gives its kind (std::string a text,
+// int16_t and int32_t the two integer widths, double a real).
+
+template <typename Io, typename S>
+void walkSavedGame(Io& io, S& s)
+{
+    auto& r = s.roster;
+    auto& l = s.league;
+    auto& fa = s.freeAgents;
+    auto& dr = s.draftRecruits;
+    // Items of one field for elements from..to, lowest first.
+    auto each = [&io](auto& slots, int from, int to, auto field) {
+        for (int i = from; i <= to; ++i) io.item(field(slots[i]));
+    };
+#define CORVALE_EACH(slots, from, to, member) \
+    each(slots, from, to, [](auto& e) -> auto& { return e.member; })
+
+    // 1
+    io.item(s.manager.name);
+    io.item(s.manager.loyalty);
+    io.item(s.manager.performance);
+    io.emptyItem();
+    io.item(s.manager.development);
+    io.item(s.manager.healing);
+    io.item(s.dayLedger.betsTotal);
+    io.item(s.ludus.influence);
+    io.item(s.ui.musicOff);
+    io.endLine();
+    // 2
+    CORVALE_EACH(s.upgradeOffers, 1, 2, kind);
+    CORVALE_EACH(s.upgradeOffers, 1, 2, amount);
+    CORVALE_EACH(s.upgradeOffers, 1, 2, price);
+    io.endLine();
+    // 3, 4
+    CORVALE_EACH(s.ownedUpgrades, 1, 10, kind);
+    io.endLine();
+    CORVALE_EACH(s.ownedUpgrades, 1, 10, amount);
+    io.endLine();
+    // 5, 6, 7
+    CORVALE_EACH(s.shopWeapons, 1, 4, name);
+    CORVALE_EACH(s.shopWeapons, 1, 4, damageMin);
+    io.endLine();
+    CORVALE_EACH(s.shopWeapons, 1, 4, damageMax);
+    CORVALE_EACH(s.shopWeapons, 1, 4, durability);
+    io.endLine();
+    CORVALE_EACH(s.shopWeapons, 1, 4, price);
+    io.endLine();
+    // 8, 9, 10
+    CORVALE_EACH(r, 1, 3, weaponName);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, weaponDamageMin);
+    CORVALE_EACH(r, 1, 3, weaponDamageMax);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, weaponDurability);
+    CORVALE_EACH(r, 1, 3, weaponDurabilityMax);
+    io.endLine();
+    // 11, 12, 13
+    io.item(s.ludus.arenaLevel);
+    CORVALE_EACH(s.arenaLevels, 1, 4, city);
+    io.endLine();
+    CORVALE_EACH(s.arenaLevels, 1, 3, promotionWins);
+    CORVALE_EACH(s.arenaLevels, 1, 4, capacity);
+    io.endLine();
+    CORVALE_EACH(s.arenaLevels, 1, 3, promotionPrice);
+    io.endLine();
+    // 14
+    io.item(s.mission.text);
+    io.item(s.mission.kind);
+    io.item(s.mission.target);
+    io.item(s.mission.progress);
+    io.item(s.mission.lastResultMark);
+    io.item(s.mission.rewardAmount);
+    io.item(s.mission.rewardKind);
+    io.endLine();
+    // 15
+    io.item(s.manager.careerWins);
+    io.item(s.manager.careerLosses);
+    io.item(s.manager.careerKills);
+    io.item(s.manager.championshipsReached);
+    io.item(s.manager.championshipsWon);
+    io.endLine();
+    // 16, 17
+    CORVALE_EACH(s.rivalMatches, 1, 4, betSide);
+    io.endLine();
+    CORVALE_EACH(s.rivalMatches, 1, 4, betAmount);
+    io.endLine();
+    // 18
+    io.item(s.calendar.day);
+    io.item(s.calendar.season);
+    io.item(s.ludus.gold);
+    io.item(s.match.opponentIndex);
+    io.item(s.rivalMatches[1].sideA);
+    io.item(s.rivalMatches[1].sideB);
+    io.endLine();
+    // 19
+    for (int m = 2; m <= 4; ++m) {
+        io.item(s.rivalMatches[m].sideA);
+        io.item(s.rivalMatches[m].sideB);
+    }
+    io.endLine();
+    // 20
+    io.item(s.ludus.primarySlot);
+    io.item(s.ui.promotionChecksLoading);
+    CORVALE_EACH(s.rivalMatches, 1, 4, betPanelOpen);
+    io.endLine();
+    // 21
+    io.item(s.ui.combatTextSpeed);
+    io.item(s.activeFavor.targetSlot);
+    CORVALE_EACH(r, 1, 3, daysAway);
+    io.endLine();
+    // 22
+    io.item(s.dayLedger.brewFizzled);
+    io.item(s.dayLog.newsKind);
+    io.item(s.ludus.spareText);
+    io.item(s.dayLog.headline);
+    io.endLine();
+    // 23 to 30
+    CORVALE_EACH(r, 1, 3, name);
+    CORVALE_EACH(r, 1, 3, age);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, strength);
+    CORVALE_EACH(r, 1, 3, speed);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, agility);
+    CORVALE_EACH(r, 1, 3, durability);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, intangibles);
+    CORVALE_EACH(r, 1, 3, potential);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, seasonWins);
+    CORVALE_EACH(r, 1, 3, seasonLosses);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, seasonKills);
+    CORVALE_EACH(r, 1, 3, injury);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, salary);
+    CORVALE_EACH(r, 1, 3, contractSeasons);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, leaguePoints);
+    CORVALE_EACH(r, 1, 3, brewIntolerance);
+    io.endLine();
+    // 31 to 43
+    CORVALE_EACH(l, 1, 9, name);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, age);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, strength);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, speed);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, agility);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, durability);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, intangibles);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, potential);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, seasonWins);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, seasonLosses);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, seasonKills);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, injury);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, leaguePoints);
+    io.endLine();
+    // 44 to 50
+    CORVALE_EACH(fa, 1, 5, name);
+    CORVALE_EACH(fa, 1, 5, age);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, strength);
+    CORVALE_EACH(fa, 1, 5, speed);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, agility);
+    CORVALE_EACH(fa, 1, 5, durability);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, intangibles);
+    CORVALE_EACH(fa, 1, 5, potential);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, careerWins);
+    CORVALE_EACH(fa, 1, 5, careerLosses);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, careerKills);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, signingFee);
+    io.endLine();
+    // 51 to 54
+    CORVALE_EACH(r, 1, 3, heightFeet);
+    CORVALE_EACH(r, 1, 3, heightInches);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, weight);
+    CORVALE_EACH(r, 1, 3, hairColor);
+    CORVALE_EACH(r, 1, 3, eyeColor);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, trait);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, portrait);
+    io.endLine();
+    // 55 to 57
+    CORVALE_EACH(fa, 1, 5, portrait);
+    io.endLine();
+    CORVALE_EACH(dr, 1, 5, portrait);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, portrait);
+    io.endLine();
+    // 58 to 60
+    CORVALE_EACH(fa, 1, 5, heightFeet);
+    CORVALE_EACH(fa, 1, 5, heightInches);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, weight);
+    CORVALE_EACH(fa, 1, 5, hairColor);
+    CORVALE_EACH(fa, 1, 5, eyeColor);
+    io.endLine();
+    CORVALE_EACH(fa, 1, 5, trait);
+    io.endLine();
+    // 61 to 63
+    CORVALE_EACH(dr, 1, 5, heightFeet);
+    CORVALE_EACH(dr, 1, 5, heightInches);
+    io.endLine();
+    CORVALE_EACH(dr, 1, 5, weight);
+    CORVALE_EACH(dr, 1, 5, hairColor);
+    CORVALE_EACH(dr, 1, 5, eyeColor);
+    io.endLine();
+    CORVALE_EACH(dr, 1, 5, trait);
+    io.endLine();
+    // 64 to 66
+    auto& d = s.dayLedger;
+    io.item(d.smallParchmentBought);
+    io.item(d.smallParchmentBonus);
+    io.item(d.largeParchmentBought);
+    io.item(d.largeParchmentBonus);
+    io.endLine();
+    io.item(d.silkBannerBought);
+    io.item(d.silkBannerBonus);
+    io.item(d.roundOfDrinksBought);
+    io.item(d.roundOfDrinksBonus);
+    io.endLine();
+    io.item(d.courtDrinksBought);
+    io.item(d.courtDrinksBonus);
+    io.item(d.courtPartyBought);
+    io.item(d.courtPartyBonus);
+    io.item(d.promotionSpare);
+    io.endLine();
+    // 67 to 76
+    CORVALE_EACH(s.brewOffers, 1, 3, name);
+    io.endLine();
+    CORVALE_EACH(s.brewOffers, 1, 3, bonusMinPercent);
+    io.endLine();
+    CORVALE_EACH(s.brewOffers, 1, 3, bonusMaxPercent);
+    io.endLine();
+    CORVALE_EACH(s.brewOffers, 1, 3, danger);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, brewTaken);
+    io.endLine();
+    CORVALE_EACH(s.brewOffers, 1, 3, price);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, brewBoostStrength);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, brewBoostSpeed);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, brewBoostAgility);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, brewBoostDurability);
+    io.item(s.ui.trainingChecksBusy);
+    io.endLine();
+    // 77 to 81
+    CORVALE_EACH(r, 1, 3, injuryPercent);
+    CORVALE_EACH(r, 1, 3, injuryDays);
+    io.endLine();
+    CORVALE_EACH(l, 1, 3, injuryPercent);
+    io.endLine();
+    CORVALE_EACH(l, 4, 9, injuryPercent);
+    io.endLine();
+    CORVALE_EACH(l, 1, 6, injuryDays);
+    io.endLine();
+    CORVALE_EACH(l, 7, 9, injuryDays);
+    io.endLine();
+    // 82 to 87
+    CORVALE_EACH(r, 1, 3, injuryStrengthLoss);
+    CORVALE_EACH(r, 1, 3, injurySpeedLoss);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, injuryAgilityLoss);
+    CORVALE_EACH(r, 1, 3, injuryDurabilityLoss);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, injuryStrengthLoss);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, injurySpeedLoss);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, injuryAgilityLoss);
+    io.endLine();
+    CORVALE_EACH(l, 1, 9, injuryDurabilityLoss);
+    io.endLine();
+    // 88 to 94
+    CORVALE_EACH(r, 1, 3, trainingStrength);
+    CORVALE_EACH(r, 1, 3, trainingStrengthProgress);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, trainingSpeed);
+    CORVALE_EACH(r, 1, 3, trainingSpeedProgress);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, trainingAgility);
+    CORVALE_EACH(r, 1, 3, trainingAgilityProgress);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, trainingDurability);
+    CORVALE_EACH(r, 1, 3, trainingDurabilityProgress);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, trainingIntangibles);
+    CORVALE_EACH(r, 1, 3, trainingIntangiblesProgress);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, trainingAllStats);
+    CORVALE_EACH(r, 1, 3, trainingAllStatsProgress);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, trainingFee);
+    io.endLine();
+    // 95 to 97
+    io.item(s.activeFavor.name);
+    io.item(s.activeFavor.description);
+    io.item(s.activeFavor.daysLeft);
+    io.endLine();
+    CORVALE_EACH(s.favorOffers, 1, 2, name);
+    CORVALE_EACH(s.favorOffers, 1, 2, description);
+    CORVALE_EACH(s.favorOffers, 1, 2, days);
+    io.endLine();
+    CORVALE_EACH(s.favorOffers, 1, 2, influenceCost);
+    io.endLine();
+    // 98 to 103: wins then losses of each roster slot against the nine league slots
+    for (int row = 1; row <= 3; ++row) {
+        CORVALE_EACH(s.headToHead[row], 1, 9, wins);
+        io.endLine();
+        CORVALE_EACH(s.headToHead[row], 1, 9, losses);
+        io.endLine();
+    }
+    // 104 to 110
+    CORVALE_EACH(r, 1, 3, baseStrength);
+    CORVALE_EACH(r, 1, 3, baseSpeed);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, baseAgility);
+    CORVALE_EACH(r, 1, 3, baseDurability);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, baseIntangibles);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, energy);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, careerWins);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, careerLosses);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, careerKills);
+    io.endLine();
+    // 111 to 120: league careers three to a line; kills carry the three spare elements
+    for (int from = 1; from <= 7; from += 3) {
+        CORVALE_EACH(l, from, from + 2, careerWins);
+        io.endLine();
+    }
+    for (int from = 1; from <= 7; from += 3) {
+        CORVALE_EACH(l, from, from + 2, careerLosses);
+        io.endLine();
+    }
+    for (int from = 1; from <= 7; from += 3) {
+        CORVALE_EACH(l, from, from + 2, careerKills);
+        io.endLine();
+    }
+    for (int i = 1; i <= 3; ++i) io.item(s.leagueSpareCareerKills[i]);
+    io.endLine();
+    // 121
+    io.item(s.calendar.seasonEndDay);
+    io.endLine();
+    // 122, 123
+    for (int m = 1; m <= 4; ++m) {
+        io.item(s.rivalMatches[m].oddsA);
+        io.item(s.rivalMatches[m].oddsB);
+        if (m == 2 || m == 4) io.endLine();
+    }
+    // 124 to 130
+    CORVALE_EACH(s.questOffers, 1, 3, place);
+    io.endLine();
+    CORVALE_EACH(s.questOffers, 1, 3, days);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, questKind);
+    io.endLine();
+    CORVALE_EACH(s.questOffers, 1, 3, danger);
+    io.endLine();
+    CORVALE_EACH(s.questOffers, 1, 3, glory);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, questDanger);
+    io.endLine();
+    CORVALE_EACH(r, 1, 3, questGlory);
+    io.endLine();
+    // 131, 132
+    io.item(s.dayLedger.bribePaid);
+    io.item(s.dayLedger.bribeOffer);
+    io.endLine();
+    io.item(s.ludus.barredSlot);
+    io.item(s.ludus.illegalTacticsFired);
+    io.endLine();
+    // 133: the Memorial, one line per entry
+    for (int i = 1; i <= HallSlots; ++i) {
+        auto& e = s.memorial[i];
+        io.item(e.name);
+        io.item(e.careerWins);
+        io.item(e.careerLosses);
+        io.item(e.careerKills);
+        io.item(e.fate);
+        io.endLine();
+    }
+    // 134: the Tome of Champions, one line per entry
+    for (int i = 1; i <= HallSlots; ++i) {
+        auto& e = s.tome[i];
+        io.item(e.name);
+        io.item(e.careerWins);
+        io.item(e.careerLosses);
+        io.item(e.careerKills);
+        io.item(e.season);
+        io.endLine();
+    }
+#undef CORVALE_EACH
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    void item(const std::string& text)
+    {
+        separate();
+        out_ += '"';
+        for (char c : text)
+            if (c != '"' && c != '\r' && c != '\n') out_ += c;
+        out_ += '"';
+    }
+    void item(std::int16_t value) { integer(value); }
+    void item(std::int32_t value) { integer(value); }
+    void item(double value)
+    {
+        separate();
+        // Shortest digits that read back to the same value, never with an exponent; a value
+        // that is not a number cannot be spelled in the file and is written as 0.
+        if (!std::isfinite(value)) value = 0;
+        char buffer[400];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        out_.append(buffer, result.ptr);
+    }
+    void emptyItem() { separate(); }
+    void endLine()
+    {
+        out_ += "\r\n";
+        first_ = true;
+    }
+
+private:
+    void separate()
+    {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
+    void integer(std::int64_t value)
+    {
+        separate();
+        char buffer[24];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out_.append(buffer, result.ptr);
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : items_(bytes) {}
+
+    void item(std::string& field)
+    {
+        auto it = take("a text");
+        if (!it) return;
+        for (char c : it->text) {
+            if (c == '"' || c == '\r' || c == '\n') {
+                fail(*it, "a text runs over a line end");
+                return;
+            }
+        }
+        field = std::move(it->text);
+    }
+    void item(std::int16_t& field) { integer(field, "a whole number from -32768 to 32767"); }
+    void item(std::int32_t& field) { integer(field, "a whole number"); }
+    void item(double& field)
+    {
+        auto it = take("a number");
+        if (!it) return;
+        std::string_view t = it->text;
+        if (!it->quoted && t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
+        bool plain = !it->quoted && !t.empty();
+        bool digit = false;
+        for (std::size_t i = 0; plain && i < t.size(); ++i) {
+            const char c = t[i];
+            if (c >= '0' && c <= '9')
+                digit = true;
+            else if (!(c == '-' || c == '.' || c == 'e' || c == 'E' || c == '+'))
+                plain = false;
+        }
+        double value = 0;
+        if (plain && digit) {
+            auto result = std::from_chars(t.data(), t.data() + t.size(), value,
+                                          std::chars_format::general);
+            plain = result.ec == std::errc() && result.ptr == t.data() + t.size() &&
+                    std::isfinite(value);
+        }
+        if (!plain || !digit) {
+            fail(*it, "should be a number");
+            return;
+        }
+        field = value;
+    }
+    void emptyItem() { take("an item"); }
+    void endLine() {}
+
+    bool failed() const { return failed_; }
+    const std::string& error() const { return error_; }
+    int itemsRead() const { return count_; }
+
+    // True when nothing but blank lines follows the last item.
+    bool finish()
+    {
+        if (failed_) return false;
+        if (!items_.atEnd()) {
+            failed_ = true;
+            error_ = "line " + std::to_string(items_.line()) + " holds more items than a saved game";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::optional<ItemReader::Item> take(const char* what)
+    {
+        if (failed_) return std::nullopt;
+        auto it = items_.next();
+        if (!it) {
+            failed_ = true;
+            error_ = "the file ends after " + std::to_string(count_) + " of " +
+                     std::to_string(SavedGameItems) + " items (" + what + " was expected)";
+            return std::nullopt;
+        }
+        ++count_;
+        return it;
+    }
+    template <typename T>
+    void integer(T& field, const char* what)
+    {
+        auto it = take(what);
+        if (!it) return;
+        std::string_view t = it->text;
+        if (!it->quoted && t.size() > 1 && t.front() == '+' && t[1] >= '0' && t[1] <= '9')
+            t.remove_prefix(1);
+        T value = 0;
+        auto result = std::from_chars(t.data(), t.data() + t.size(), value);
+        if (it->quoted || t.empty() || result.ec != std::errc() || result.ptr != t.data() + t.size()) {
+            fail(*it, std::string("should be ") + what);
+            return;
+        }
+        field = value;
+    }
+    void fail(const ItemReader::Item& it, const std::string& why)
+    {
+        failed_ = true;
+        std::string shown = it.text.size() > 24 ? it.text.substr(0, 24) + "..." : it.text;
+        error_ = "item " + std::to_string(count_) + " on line " + std::to_string(it.line) + " (\"" +
+                 savedGameSafeText(shown) + "\") " + why;
+    }
+
+    ItemReader items_;
+    int count_ = 0;
+    bool failed_ = false;
+    std::string error_;
+};
+
+bool hasUnsafeText(const std::string& t)
+{
+    return t.find_first_of("\"\r\n") != std::string::npos;
+}
+
+struct TextCheck {
+    bool bad = false;
+    void item(const std::string& t) { bad = bad || hasUnsafeText(t); }
+    void item(std::int16_t) {}
+    void item(std::int32_t) {}
+    void item(double) {}
+    void emptyItem() {}
+    void endLine() {}
+};
+
+std::string pathInFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty() || folder == ".") return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// Replaces a file: the bytes go to a temporary file in the same folder, which is flushed and
+// then renamed over the old file, so a failed write never leaves a half-written file.
+bool replaceFileWith(const std::string& path, std::string_view bytes)
+{
+    const std::string temporary = path + ".tmp";
+    std::error_code ignored;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    bytes = std::move(buffer).str();
+    return true;
+}
+
+}  // namespace
+
+std::string savedGameFileName(int slot) { return "col" + std::to_string(slot) + ".sav"; }
+
+std::string savedGameSafeText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '"' && c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+std::string savedGameText(const GameState& state)
+{
+    std::string out;
+    out.reserve(12 * 1024);
+    Writer writer(out);
+    walkSavedGame(writer, state);
+    return out;
+}
+
+std::optional<std::string> savedGameValueProblem(const GameState& s)
+{
+    auto range = [](std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; };
+    auto problem = [](const std::string& what, std::int64_t v) {
+        return std::optional<std::string>(what + " is " + std::to_string(v) +
+                                          ", which the game cannot use");
+    };
+    if (!range(s.ludus.primarySlot, 0, RosterSlots)) return problem("the primary fighter's slot", s.ludus.primarySlot);
+    if (!range(s.ludus.barredSlot, 0, RosterSlots)) return problem("the barred slot", s.ludus.barredSlot);
+    if (!range(s.ludus.arenaLevel, 1, ArenaLevelSlots)) return problem("the arena level", s.ludus.arenaLevel);
+    if (!range(s.match.opponentIndex, 1, LeagueSlots)) return problem("today's opponent", s.match.opponentIndex);
+    if (!range(s.activeFavor.targetSlot, 0, RosterSlots)) return problem("the favour's target slot", s.activeFavor.targetSlot);
+    if (!range(s.ui.musicOff, 0, 1)) return problem("the music switch", s.ui.musicOff);
+    switch (s.ui.combatTextSpeed) {
+    case 1: case 2: case 3: case 4: case 5: case 7: case 8: break;
+    default: return problem("the combat text speed", s.ui.combatTextSpeed);
+    }
+    if (!(s.calendar.seasonEndDay == 11 || s.calendar.seasonEndDay == 16 || s.calendar.seasonEndDay == 21))
+        return problem("the season's last day", s.calendar.seasonEndDay);
+    if (!range(s.calendar.day, 1, s.calendar.seasonEndDay)) return problem("the day", s.calendar.day);
+    if (s.calendar.season < 1) return problem("the season", s.calendar.season);
+    if (!range(s.mission.kind, 0, 5)) return problem("the mission's kind", s.mission.kind);
+    if (!range(s.mission.rewardKind, 0, 4)) return problem("the mission's reward kind", s.mission.rewardKind);
+    for (int m = 1; m <= RivalMatchSlots; ++m) {
+        const RivalMatch& rm = s.rivalMatches[m];
+        if (!range(rm.sideA, 1, LeagueSlots)) return problem("a side of league match " + std::to_string(m), rm.sideA);
+        if (!range(rm.sideB, 1, LeagueSlots)) return problem("a side of league match " + std::to_string(m), rm.sideB);
+        if (!range(rm.betSide, 0, 2)) return problem("the bet on league match " + std::to_string(m), rm.betSide);
+    }
+    for (int w = 1; w <= RosterSlots; ++w) {
+        const RosterWarrior& rw = s.roster[w];
+        if (!range(rw.brewTaken, 0, BrewOfferSlots))
+            return problem("the brew taken by roster warrior " + std::to_string(w), rw.brewTaken);
+    }
+    TextCheck texts;
+    walkSavedGame(texts, s);
+    if (texts.bad) return std::string("a text holds a double quote or a line end");
+    return std::nullopt;
+}
+
+bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error)
+{
+    GameState scratch = state;
+    Reader reader(bytes);
+    walkSavedGame(reader, scratch);
+    if (!reader.finish()) {
+        if (error) *error = reader.error();
+        return false;
+    }
+    if (auto why = savedGameValueProblem(scratch)) {
+        if (error) *error = *why;
+        return false;
+    }
+    state = std::move(scratch);
+    return true;
+}
+
+bool writeSavedGame(const GameState& state, const std::string& folder, int slot, std::string* error)
+{
+    const std::string path = pathInFolder(folder, savedGameFileName(slot));
+    if (!replaceFileWith(path, savedGameText(state))) {
+        if (error) *error = "\"" + path + "\" could not be written";
+        return false;
+    }
+    return true;
+}
+
+bool readSavedGame(GameState& state, const std::string& folder, int slot, std::string* error)
+{
+    const std::string file = savedGameFileName(slot);
+    std::string bytes;
+    if (!readFileBytes(pathInFolder(folder, file), bytes)) {
+        if (error) *error = "\"" + file + "\" is missing or cannot be read";
+        return false;
+    }
+    std::string why;
+    if (!parseSavedGame(bytes, state, &why)) {
+        if (error) *error = "\"" + file + "\" is damaged or is not a saved game: " + why;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> readSavedManagerName(const std::string& folder, int slot)
+{
+    std::string bytes;
+    if (!readFileBytes(pathInFolder(folder, savedGameFileName(slot)), bytes)) return std::nullopt;
+    ItemReader items(bytes);
+    auto first = items.next();
+    if (!first) return std::nullopt;
+    return first->text;
+}
+
+}  // namespace corvale

@@ -1,0 +1,55 @@
+#pragma once
+
+// The saved-game file of one save slot ("col1.sav" .. "col3.sav"): the saved part of the game
+// state as 134 statements on 232 lines of comma-separated items, CR LF after every line.
+// Texts are written between double quotes with nothing escaped, numbers in plain decimal with
+// a full stop whatever the locale. The same statement order is used for writing and reading.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvale {
+
+struct GameState;
+
+inline constexpr int SavedGameStatements = 134;
+inline constexpr int SavedGameLines = 232;
+inline constexpr int SavedGameItems = 1268;
+
+// "col1.sav", "col2.sav", "col3.sav".
+std::string savedGameFileName(int slot);
+
+// A text as it can be written: the encoding has no escape, so double quotes, carriage returns
+// and line feeds are dropped.
+std::string savedGameSafeText(std::string_view text);
+
+// The bytes of the file for a game state.
+std::string savedGameText(const GameState& state);
+
+// Reads a whole file into a game state, all or nothing: the items are read into a copy of
+// `state`, the number of items, every number (it must fit its field) and every slot number and
+// index that later rules use are checked, and only then is `state` replaced. Fields that the
+// file does not hold keep their values. False, with a reason in *error, when the bytes are
+// not a saved game; `state` is then unchanged.
+bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error);
+
+// Why a parsed state cannot be played on, or nothing when it can: slot numbers and indices
+// out of range, texts the encoding cannot hold. parseSavedGame applies it.
+std::optional<std::string> savedGameValueProblem(const GameState& state);
+
+// Writes the slot's file in `folder` from the state. The file is written to a temporary file
+// in the same folder, flushed and then renamed over the old one, so a failed write leaves the
+// old save as it was. False and a reason in *error when it could not be written.
+bool writeSavedGame(const GameState& state, const std::string& folder, int slot,
+                    std::string* error);
+
+// Loads the slot's file in `folder` into the state (see parseSavedGame). False and a reason
+// in *error for a missing, unreadable, damaged or foreign file; the state is then unchanged.
+bool readSavedGame(GameState& state, const std::string& folder, int slot, std::string* error);
+
+// The manager name stored as the file's first item; nothing when the file is missing or
+// cannot be read or holds no item.
+std::optional<std::string> readSavedManagerName(const std::string& folder, int slot);
+
+}  // namespace corvale
