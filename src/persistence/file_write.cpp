@@ -15,8 +15,8 @@ bool replaceFile(const std::string& path, std::string_view bytes)
         if (!out) return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
+        out.close();  // a failed close is a failed write too
         if (!out) {
-            out.close();
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
             return false;

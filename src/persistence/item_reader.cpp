@@ -51,7 +51,10 @@ std::optional<ItemReader::Item> ItemReader::next()
         for (char c : item.text)
             if (c == '\n') ++line_;
         pos_ = close == std::string_view::npos ? text_.size() : close + 1;
-        while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) {
+            if (!isBlank(text_[pos_])) item.textAfterQuote = true;
+            ++pos_;
+        }
     } else {
         const std::size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;

@@ -20,6 +20,7 @@ public:
         std::string text;
         bool quoted = false;
         int line = 1;  // 1-based line the item starts on
+        bool textAfterQuote = false;  // something other than blanks followed the closing quote
     };
 
     explicit ItemReader(std::string_view text) : text_(text) {}

@@ -3,14 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <filesystem>
 #include <system_error>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "persistence/file_write.h"
 #include "persistence/item_reader.h"
+#include "persistence/slot_index.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -459,9 +457,14 @@ public:
         separate();
         // Shortest digits that read back to the same value, never with an exponent; a value
         // that is not a number cannot be spelled in the file and is written as 0.
-        if (!std::isfinite(value)) value = 0;
-        char buffer[400];
+        // Minus zero is written as 0.
+        if (!std::isfinite(value) || value == 0) value = 0;
+        char buffer[512];  // the longest fixed spelling of a double is about 330 characters
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        if (result.ec != std::errc()) {
+            out_ += '0';
+            return;
+        }
         out_.append(buffer, result.ptr);
     }
     void emptyItem() { separate(); }
@@ -500,6 +503,10 @@ public:
     {
         auto it = take("a text");
         if (!it) return;
+        if (it->textAfterQuote) {
+            fail(*it, "has more after its closing quote");
+            return;
+        }
         for (char c : it->text) {
             if (c == '"' || c == '\r' || c == '\n') {
                 fail(*it, "a text runs over a line end");
@@ -601,70 +608,18 @@ private:
     std::string error_;
 };
 
-bool hasUnsafeText(const std::string& t)
-{
-    return t.find_first_of("\"\r\n") != std::string::npos;
-}
-
-struct TextCheck {
-    bool bad = false;
-    void item(const std::string& t) { bad = bad || hasUnsafeText(t); }
-    void item(std::int16_t) {}
-    void item(std::int32_t) {}
-    void item(double) {}
-    void emptyItem() {}
-    void endLine() {}
+// Records the kind of every item, line by line.
+struct LayoutWalker {
+    std::vector<std::vector<SavedItemKind>> lines = std::vector<std::vector<SavedItemKind>>(1);
+    void item(const std::string&) { lines.back().push_back(SavedItemKind::Text); }
+    void item(std::int16_t) { lines.back().push_back(SavedItemKind::Int16); }
+    void item(std::int32_t) { lines.back().push_back(SavedItemKind::Int32); }
+    void item(double) { lines.back().push_back(SavedItemKind::Real); }
+    void emptyItem() { lines.back().push_back(SavedItemKind::Empty); }
+    void endLine() { lines.emplace_back(); }
 };
 
-std::string pathInFolder(const std::string& folder, const std::string& name)
-{
-    if (folder.empty() || folder == ".") return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
-// Replaces a file: the bytes go to a temporary file in the same folder, which is flushed and
-// then renamed over the old file, so a failed write never leaves a half-written file.
-bool replaceFileWith(const std::string& path, std::string_view bytes)
-{
-    const std::string temporary = path + ".tmp";
-    std::error_code ignored;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
-}
-
-bool readFileBytes(const std::string& path, std::string& bytes)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = std::move(buffer).str();
-    return true;
-}
-
 }  // namespace
-
-std::string savedGameFileName(int slot) { return "col" + std::to_string(slot) + ".sav"; }
 
 std::string savedGameSafeText(std::string_view text)
 {
@@ -686,45 +641,57 @@ std::string savedGameText(const GameState& state)
 
 std::optional<std::string> savedGameValueProblem(const GameState& s)
 {
-    auto range = [](std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; };
+    auto inRange = [](std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; };
     auto problem = [](const std::string& what, std::int64_t v) {
         return std::optional<std::string>(what + " is " + std::to_string(v) +
                                           ", which the game cannot use");
     };
-    if (!range(s.ludus.primarySlot, 0, RosterSlots)) return problem("the primary fighter's slot", s.ludus.primarySlot);
-    if (!range(s.ludus.barredSlot, 0, RosterSlots)) return problem("the barred slot", s.ludus.barredSlot);
-    if (!range(s.ludus.arenaLevel, 1, ArenaLevelSlots)) return problem("the arena level", s.ludus.arenaLevel);
-    if (!range(s.match.opponentIndex, 1, LeagueSlots)) return problem("today's opponent", s.match.opponentIndex);
-    if (!range(s.activeFavor.targetSlot, 0, RosterSlots)) return problem("the favour's target slot", s.activeFavor.targetSlot);
-    if (!range(s.ui.musicOff, 0, 1)) return problem("the music switch", s.ui.musicOff);
-    switch (s.ui.combatTextSpeed) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 8: break;
-    default: return problem("the combat text speed", s.ui.combatTextSpeed);
-    }
-    if (!(s.calendar.seasonEndDay == 11 || s.calendar.seasonEndDay == 16 || s.calendar.seasonEndDay == 21))
-        return problem("the season's last day", s.calendar.seasonEndDay);
-    if (!range(s.calendar.day, 1, s.calendar.seasonEndDay)) return problem("the day", s.calendar.day);
-    if (s.calendar.season < 1) return problem("the season", s.calendar.season);
-    if (!range(s.mission.kind, 0, 5)) return problem("the mission's kind", s.mission.kind);
-    if (!range(s.mission.rewardKind, 0, 4)) return problem("the mission's reward kind", s.mission.rewardKind);
+    // Slot numbers and indices that later rules look up.
+    if (!inRange(s.ludus.primarySlot, 0, RosterSlots))
+        return problem("the Primary Fighter's slot", s.ludus.primarySlot);
+    if (!inRange(s.ludus.barredSlot, 0, RosterSlots))
+        return problem("the barred slot", s.ludus.barredSlot);
+    if (!inRange(s.ludus.arenaLevel, 1, ArenaLevelSlots))
+        return problem("the arena level", s.ludus.arenaLevel);
+    if (!inRange(s.match.opponentIndex, 1, LeagueSlots))
+        return problem("today's opponent", s.match.opponentIndex);
+    if (!inRange(s.activeFavor.targetSlot, 0, RosterSlots))
+        return problem("the favour's target slot", s.activeFavor.targetSlot);
     for (int m = 1; m <= RivalMatchSlots; ++m) {
         const RivalMatch& rm = s.rivalMatches[m];
-        if (!range(rm.sideA, 1, LeagueSlots)) return problem("a side of league match " + std::to_string(m), rm.sideA);
-        if (!range(rm.sideB, 1, LeagueSlots)) return problem("a side of league match " + std::to_string(m), rm.sideB);
-        if (!range(rm.betSide, 0, 2)) return problem("the bet on league match " + std::to_string(m), rm.betSide);
+        const std::string match = "league match " + std::to_string(m);
+        if (!inRange(rm.sideA, 1, LeagueSlots)) return problem("the first side of " + match, rm.sideA);
+        if (!inRange(rm.sideB, 1, LeagueSlots)) return problem("the second side of " + match, rm.sideB);
+        if (!inRange(rm.betSide, 0, 2)) return problem("the side bet on in " + match, rm.betSide);
     }
     for (int w = 1; w <= RosterSlots; ++w) {
-        const RosterWarrior& rw = s.roster[w];
-        if (!range(rw.brewTaken, 0, BrewOfferSlots))
-            return problem("the brew taken by roster warrior " + std::to_string(w), rw.brewTaken);
+        if (!inRange(s.roster[w].brewTaken, 0, BrewOfferSlots))
+            return problem("the brew taken by roster warrior " + std::to_string(w),
+                           s.roster[w].brewTaken);
     }
-    TextCheck texts;
-    walkSavedGame(texts, s);
-    if (texts.bad) return std::string("a text holds a double quote or a line end");
+    // Switches and keys the rules test by value.
+    if (!inRange(s.ui.musicOff, 0, 1)) return problem("the music switch", s.ui.musicOff);
+    if (s.ui.combatTextSpeed < 1) return problem("the combat text speed", s.ui.combatTextSpeed);
+    if (s.calendar.seasonEndDay != 11 && s.calendar.seasonEndDay != 16 && s.calendar.seasonEndDay != 21)
+        return problem("the season's last day", s.calendar.seasonEndDay);
+    if (!inRange(s.calendar.day, 1, s.calendar.seasonEndDay)) return problem("the day", s.calendar.day);
+    if (s.calendar.season < 1) return problem("the season", s.calendar.season);
+    if (!inRange(s.mission.kind, 0, 5)) return problem("the mission's kind", s.mission.kind);
+    if (!inRange(s.mission.rewardKind, 0, 4))
+        return problem("the mission's reward kind", s.mission.rewardKind);
     return std::nullopt;
 }
 
-bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error)
+std::vector<std::vector<SavedItemKind>> savedGameLayout()
+{
+    LayoutWalker layout;
+    GameState dummy;
+    walkSavedGame(layout, dummy);
+    layout.lines.pop_back();  // after the last line end
+    return layout.lines;
+}
+
+bool parseSavedGameItems(std::string_view bytes, GameState& state, std::string* error)
 {
     GameState scratch = state;
     Reader reader(bytes);
@@ -733,6 +700,14 @@ bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error
         if (error) *error = reader.error();
         return false;
     }
+    state = std::move(scratch);
+    return true;
+}
+
+bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error)
+{
+    GameState scratch = state;
+    if (!parseSavedGameItems(bytes, scratch, error)) return false;
     if (auto why = savedGameValueProblem(scratch)) {
         if (error) *error = *why;
         return false;
@@ -743,25 +718,47 @@ bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error
 
 bool writeSavedGame(const GameState& state, const std::string& folder, int slot, std::string* error)
 {
-    const std::string path = pathInFolder(folder, savedGameFileName(slot));
-    if (!replaceFileWith(path, savedGameText(state))) {
-        if (error) *error = "\"" + path + "\" could not be written";
+    if (slot < 1 || slot > SaveSlots) {
+        if (error) *error = "there is no save slot " + std::to_string(slot);
+        return false;
+    }
+    const std::string file = slotFileName(slot);
+    if (!replaceFile(pathInFolder(folder, file), savedGameText(state))) {
+        if (error) *error = "Save slot " + std::to_string(slot) + " (\"" + file + "\") could not be written.";
         return false;
     }
     return true;
 }
 
+namespace {
+
+// A saved game is about 12 KB; anything far larger is not one, and is not read into memory.
+constexpr std::uintmax_t MaxSavedGameBytes = 1024 * 1024;
+
+bool readSlotFile(const std::string& folder, int slot, std::string& bytes)
+{
+    if (slot < 1 || slot > SaveSlots) return false;
+    const std::string path = pathInFolder(folder, slotFileName(slot));
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > MaxSavedGameBytes) return false;
+    return readWholeFile(path, bytes);
+}
+
+}  // namespace
+
 bool readSavedGame(GameState& state, const std::string& folder, int slot, std::string* error)
 {
-    const std::string file = savedGameFileName(slot);
+    const std::string slotName = "Save slot " + std::to_string(slot) + " (\"" +
+                                 (slot >= 1 && slot <= SaveSlots ? slotFileName(slot) : "") + "\")";
     std::string bytes;
-    if (!readFileBytes(pathInFolder(folder, file), bytes)) {
-        if (error) *error = "\"" + file + "\" is missing or cannot be read";
+    if (!readSlotFile(folder, slot, bytes)) {
+        if (error) *error = slotName + " is missing or cannot be read.";
         return false;
     }
     std::string why;
     if (!parseSavedGame(bytes, state, &why)) {
-        if (error) *error = "\"" + file + "\" is damaged or is not a saved game: " + why;
+        if (error) *error = slotName + " is damaged or is not a saved game: " + why + ".";
         return false;
     }
     return true;
@@ -770,7 +767,7 @@ bool readSavedGame(GameState& state, const std::string& folder, int slot, std::s
 std::optional<std::string> readSavedManagerName(const std::string& folder, int slot)
 {
     std::string bytes;
-    if (!readFileBytes(pathInFolder(folder, savedGameFileName(slot)), bytes)) return std::nullopt;
+    if (!readSlotFile(folder, slot, bytes)) return std::nullopt;
     ItemReader items(bytes);
     auto first = items.next();
     if (!first) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvale {
 
@@ -17,12 +18,15 @@ inline constexpr int SavedGameStatements = 134;
 inline constexpr int SavedGameLines = 232;
 inline constexpr int SavedGameItems = 1268;
 
-// "col1.sav", "col2.sav", "col3.sav".
-std::string savedGameFileName(int slot);
-
 // A text as it can be written: the encoding has no escape, so double quotes, carriage returns
 // and line feeds are dropped.
 std::string savedGameSafeText(std::string_view text);
+
+// The kind of one item of the file.
+enum class SavedItemKind { Text, Int16, Int32, Real, Empty };
+
+// The kinds of the items of each line of the file, line 1 first (232 lines).
+std::vector<std::vector<SavedItemKind>> savedGameLayout();
 
 // The bytes of the file for a game state.
 std::string savedGameText(const GameState& state);
@@ -34,8 +38,13 @@ std::string savedGameText(const GameState& state);
 // not a saved game; `state` is then unchanged.
 bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error);
 
+// Reads the items of a whole file into a copy of `state` and replaces `state` with it when
+// every item is there and readable as its kind; the values are not checked (parseSavedGame
+// does both).
+bool parseSavedGameItems(std::string_view bytes, GameState& state, std::string* error);
+
 // Why a parsed state cannot be played on, or nothing when it can: slot numbers and indices
-// out of range, texts the encoding cannot hold. parseSavedGame applies it.
+// the rules look up, and switches they test, out of range. parseSavedGame applies it.
 std::optional<std::string> savedGameValueProblem(const GameState& state);
 
 // Writes the slot's file in `folder` from the state. The file is written to a temporary file
@@ -44,8 +53,9 @@ std::optional<std::string> savedGameValueProblem(const GameState& state);
 bool writeSavedGame(const GameState& state, const std::string& folder, int slot,
                     std::string* error);
 
-// Loads the slot's file in `folder` into the state (see parseSavedGame). False and a reason
-// in *error for a missing, unreadable, damaged or foreign file; the state is then unchanged.
+// Loads the slot's file in `folder` into the state (see parseSavedGame). False and a message
+// naming the slot in *error for a missing, unreadable, damaged or foreign file; the state is
+// then unchanged. The file's name is "col<slot>.sav" (slotFileName).
 bool readSavedGame(GameState& state, const std::string& folder, int slot, std::string* error);
 
 // The manager name stored as the file's first item; nothing when the file is missing or

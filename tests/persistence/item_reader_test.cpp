@@ -47,5 +47,15 @@ TEST(ItemReader, TracksLinesAndQuotedFlag)
     EXPECT_FALSE(r.next());
 }
 
+TEST(ItemReader, MarksTextAfterTheClosingQuote)
+{
+    const auto items = splitItems("\"ab\"cd,\"ef\"  ,\"gh\"");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].text, "ab");
+    EXPECT_TRUE(items[0].textAfterQuote);
+    EXPECT_FALSE(items[1].textAfterQuote);  // blanks only
+    EXPECT_FALSE(items[2].textAfterQuote);
+}
+
 }  // namespace
 }  // namespace corvale

@@ -1,0 +1,456 @@
+#include "persistence/saved_game.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "persistence/sample_game.h"
+#include "state/game_state.h"
+#include "support/temp_folder.h"
+
+namespace corvale {
+namespace {
+
+using test::sampleGame;
+using test::TempFolder;
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Kinds of the items of statements 1 to 134 (T text, s 16-bit, i 32-bit, f real, e empty);
+// statements 133 and 134 are written once per Memorial and Tome entry.
+const char* const kStatementKinds[] = {
+    "Tiieiiifs", "TTssss", "TTTTTTTTTT", "ssssssssss",
+    "TTTTssss", "ssssssss", "ssss", "TTT",
+    "ssssss", "ssssss", "sTTTT", "sssiiii",
+    "iii", "Tiiiiii", "iiiii", "iiii",
+    "iiii", "iifiii", "iiiiii", "iiiiii",
+    "iiiii", "iTTT", "TTTiii", "iiiiii",
+    "iiiiii", "iiiiii", "iiiiii", "iiiTTT",
+    "iiiiii", "iiiiii", "TTTTTTTTT", "iiiiiiiii",
+    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiiiiii",
+    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiiiiii",
+    "iiiiiiiii", "TTTTTTTTT", "iiiiiiiii", "TTTTTiiiii",
+    "iiiiiiiiii", "iiiiiiiiii", "iiiiiiiiii", "iiiiiiiiii",
+    "iiiii", "iiiii", "iiiiii", "iiiTTTTTT",
+    "TTT", "sss", "sssss", "sssss",
+    "sssssssss", "iiiiiiiiii", "iiiiiTTTTTTTTTT", "TTTTT",
+    "iiiiiiiiii", "iiiiiTTTTTTTTTT", "TTTTT", "iiii",
+    "iiii", "iiiii", "TTT", "iii",
+    "iii", "iii", "iii", "iii",
+    "iii", "iii", "iii", "iiii",
+    "iiiiii", "iii", "iiiiii", "iiiiii",
+    "iii", "iiiiii", "iiiiii", "iiiiiiiii",
+    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiii",
+    "iiiiii", "iiiiii", "iiiiii", "iiiiii",
+    "iiiiii", "iii", "TTi", "TTTTii",
+    "ii", "iiiiiiiii", "iiiiiiiii", "iiiiiiiii",
+    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiii",
+    "iiiiii", "iii", "iii", "iii",
+    "iii", "iii", "iii", "iii",
+    "iii", "iii", "iii", "iii",
+    "iii", "iii", "iii", "iii",
+    "i", "TTTT", "TTTT", "TTT",
+    "iii", "TTT", "sss", "sss",
+    "sss", "sss", "ii", "ii",
+    "TiiiT", "Tiiii",
+};
+
+TEST(SavedGameLayout, StatementsLinesAndKinds)
+{
+    ASSERT_EQ(std::size(kStatementKinds), 134u);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 132; ++i) expected.push_back(kStatementKinds[i]);
+    for (int i = 0; i < 50; ++i) expected.push_back(kStatementKinds[132]);
+    for (int i = 0; i < 50; ++i) expected.push_back(kStatementKinds[133]);
+
+    const auto layout = savedGameLayout();
+    ASSERT_EQ(layout.size(), static_cast<std::size_t>(SavedGameLines));
+    std::size_t items = 0;
+    for (std::size_t line = 0; line < layout.size(); ++line) {
+        std::string kinds;
+        for (SavedItemKind k : layout[line])
+            kinds += "Tsife"[static_cast<int>(k)];
+        EXPECT_EQ(kinds, expected[line]) << "line " << line + 1;
+        items += layout[line].size();
+    }
+    EXPECT_EQ(items, static_cast<std::size_t>(SavedGameItems));
+}
+
+TEST(SavedGameText, EveryLineEndsWithCarriageReturnAndLineFeed)
+{
+    const std::string text = savedGameText(sampleGame(7));
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    std::size_t lineEnds = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++lineEnds;
+            EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "bare line feed at byte " << i;
+        }
+        if (text[i] == '\r') {
+            EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n');
+        }
+    }
+    EXPECT_EQ(lineEnds, static_cast<std::size_t>(SavedGameLines));
+}
+
+class SavedGameRoundTrip : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SavedGameRoundTrip, SaveLoadSaveIsByteIdentical)
+{
+    const GameState original = sampleGame(GetParam());
+    TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(writeSavedGame(original, folder.path(), 2, &error)) << error;
+    const std::string first = folder.read("col2.sav");
+
+    GameState loaded;
+    ASSERT_TRUE(readSavedGame(loaded, folder.path(), 2, &error)) << error;
+    EXPECT_TRUE(loaded == original);
+    EXPECT_DOUBLE_EQ(loaded.ludus.gold, original.ludus.gold);
+    EXPECT_EQ(loaded.ludus.influence, original.ludus.influence);
+
+    ASSERT_TRUE(writeSavedGame(loaded, folder.path(), 2, &error)) << error;
+    EXPECT_EQ(folder.read("col2.sav"), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SavedGameRoundTrip, ::testing::Values(1u, 2u, 3u, 42u, 20260101u),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+TEST(SavedGameText, FirstLineOfAManager)
+{
+    GameState s;
+    s.manager.name = "Marcus";
+    s.manager.loyalty = 8;
+    s.manager.performance = 4;
+    s.manager.development = 5;
+    s.manager.healing = 3;
+    s.ludus.influence = 15;
+    const auto lines = splitLines(savedGameText(s));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(SavedGameLines));
+    EXPECT_EQ(lines[0], "\"Marcus\",8,4,,5,3,0,15,0");
+    // Nothing bought: ten empty texts.
+    EXPECT_EQ(lines[2], "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
+    // Free Memorial and Tome entries.
+    EXPECT_EQ(lines[132], "\"\",0,0,0,\"\"");
+    EXPECT_EQ(lines[182], "\"\",0,0,0,0");
+}
+
+struct RealCase {
+    const char* name;
+    double value;
+    const char* written;
+};
+
+class SavedGameReal : public ::testing::TestWithParam<RealCase> {};
+
+// Gold is item 3 of line 18.
+TEST_P(SavedGameReal, GoldIsWrittenPlainAndReadBackExactly)
+{
+    GameState s = sampleGame(11);
+    s.ludus.gold = GetParam().value;
+    const std::string text = savedGameText(s);
+    const auto lines = splitLines(text);
+    const std::string& line = lines[17];
+    const std::size_t a = line.find(',', line.find(',') + 1) + 1;
+    EXPECT_EQ(line.substr(a, line.find(',', a) - a), GetParam().written);
+
+    GameState back;
+    std::string error;
+    ASSERT_TRUE(parseSavedGame(text, back, &error)) << error;
+    EXPECT_EQ(back.ludus.gold, GetParam().value == 0 ? 0.0 : GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SavedGameReal,
+    ::testing::Values(RealCase{"whole", 1500, "1500"}, RealCase{"half", 1234.5, "1234.5"},
+                      RealCase{"below_one", 0.25, "0.25"}, RealCase{"negative", -37.75, "-37.75"},
+                      RealCase{"minus_zero", -0.0, "0"}, RealCase{"tenths_sum", 0.1 + 0.2, "0.30000000000000004"},
+                      RealCase{"large", 1e15, "1000000000000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A locale that writes numbers the continental way: 1.234,5.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(SavedGameText, NumbersIgnoreTheLocale)
+{
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    GameState s = sampleGame(5);
+    s.ludus.gold = 1234.5;
+    s.roster[1].salary = 1500000;
+    const std::string text = savedGameText(s);
+    GameState back;
+    const bool read = parseSavedGame(text, back, nullptr);
+    std::locale::global(previous);
+    EXPECT_NE(text.find(",1234.5,"), std::string::npos);
+    EXPECT_NE(text.find("\n1500000,"), std::string::npos);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(back.ludus.gold, 1234.5);
+    EXPECT_EQ(back.roster[1].salary, 1500000);
+}
+
+TEST(SavedGameText, TextsThatWouldBreakTheFileAreCleaned)
+{
+    GameState s = sampleGame(9);
+    s.manager.name = "Ma\"rc\r\nus";
+    s.roster[2].name = "Quintus \"the Bull\"";
+    s.memorial[50].fate = "line\nbreak";
+    const std::string text = savedGameText(s);
+    EXPECT_EQ(splitLines(text).size(), static_cast<std::size_t>(SavedGameLines));
+    GameState back;
+    std::string error;
+    ASSERT_TRUE(parseSavedGame(text, back, &error)) << error;
+    EXPECT_EQ(back.manager.name, "Marcus");
+    EXPECT_EQ(back.roster[2].name, "Quintus the Bull");
+    EXPECT_EQ(back.memorial[50].fate, "linebreak");
+    EXPECT_EQ(back.tome, s.tome);
+    EXPECT_EQ(savedGameSafeText("a\"b\rc\nd"), "abcd");
+}
+
+TEST(SavedGameText, NameWithACommaIsReadBackWhole)
+{
+    GameState s = sampleGame(3);
+    s.manager.name = "Gaius, the Elder";
+    GameState back;
+    ASSERT_TRUE(parseSavedGame(savedGameText(s), back, nullptr));
+    EXPECT_EQ(back.manager.name, "Gaius, the Elder");
+    EXPECT_TRUE(back == s);
+}
+
+// A file written by hand, not by the game: a blank before an item, a fraction without a zero
+// before the full stop, blanks after a number, a text without quotes.
+TEST(SavedGameFile, HandWrittenFileLoadsToKnownValues)
+{
+    TempFolder folder;
+    std::string bytes;
+    {
+        std::ifstream in(std::string(CORVALE_TEST_DATA_DIR) + "/persistence/hand_written.sav",
+                         std::ios::binary);
+        ASSERT_TRUE(in);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    folder.write("col3.sav", bytes);
+    GameState s;
+    s.hall[1].name = "kept";  // not in the file: stays as it was
+    std::string error;
+    ASSERT_TRUE(readSavedGame(s, folder.path(), 3, &error)) << error;
+
+    EXPECT_EQ(s.manager.name, "Aurelia Vex");
+    EXPECT_EQ(s.manager.loyalty, 8);
+    EXPECT_EQ(s.manager.healing, 3);
+    EXPECT_EQ(s.dayLedger.betsTotal, 250);
+    EXPECT_EQ(s.ludus.influence, 0.5);
+    EXPECT_EQ(s.ui.musicOff, 1);
+    EXPECT_EQ(s.ludus.gold, 1234.75);
+    EXPECT_EQ(s.ludus.arenaLevel, 2);
+    EXPECT_EQ(s.arenaLevels[1].city, "Ostia");
+    EXPECT_EQ(s.arenaLevels[4].city, "Roma");
+    EXPECT_EQ(s.arenaLevels[4].capacity, 120000);
+    EXPECT_EQ(s.calendar.day, 7);
+    EXPECT_EQ(s.calendar.season, 3);
+    EXPECT_EQ(s.calendar.seasonEndDay, 16);
+    EXPECT_EQ(s.match.opponentIndex, 4);
+    EXPECT_EQ(s.rivalMatches[1].sideA, 1);
+    EXPECT_EQ(s.rivalMatches[4].sideB, 9);
+    EXPECT_EQ(s.rivalMatches[2].betSide, 1);
+    EXPECT_EQ(s.rivalMatches[2].betAmount, 100);
+    EXPECT_EQ(s.rivalMatches[1].oddsA, "2 to 1");
+    EXPECT_EQ(s.ui.combatTextSpeed, 3);
+    EXPECT_EQ(s.ludus.primarySlot, 1);
+    EXPECT_EQ(s.mission.text, "Win 5 matches");
+    EXPECT_EQ(s.mission.rewardAmount, 500);
+    EXPECT_EQ(s.roster[1].name, "Brutus Maximus");
+    EXPECT_EQ(s.roster[1].injury, "Healthy");
+    EXPECT_EQ(s.roster[3].name, "");
+    EXPECT_EQ(s.roster[1].weaponDurability, -1);
+    EXPECT_EQ(s.roster[2].injuryStrengthLoss, -3);
+    EXPECT_EQ(s.roster[2].energy, 37);
+    EXPECT_EQ(s.league[1].name, "Gaius, the Elder");
+    EXPECT_EQ(s.league[9].portrait, 90);
+    for (int i = 1; i <= HallSlots; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        EXPECT_EQ(s.memorial[i].name, "Fallen " + std::to_string(i));
+        EXPECT_EQ(s.memorial[i].careerWins, i);
+        EXPECT_EQ(s.memorial[i].careerLosses, i + 1);
+        EXPECT_EQ(s.memorial[i].careerKills, i % 4);
+        EXPECT_EQ(s.memorial[i].fate, i % 2 ? "Killed in the arena" : "Retired");
+        EXPECT_EQ(s.tome[i].name, "Champion " + std::to_string(i));
+        EXPECT_EQ(s.tome[i].careerWins, 2 * i);
+        EXPECT_EQ(s.tome[i].careerLosses, i);
+        EXPECT_EQ(s.tome[i].careerKills, i % 3);
+        EXPECT_EQ(s.tome[i].season, i);
+    }
+    EXPECT_EQ(s.hall[1].name, "kept");
+}
+
+TEST(SavedGameFile, ManagerNameIsTheFirstItem)
+{
+    TempFolder folder;
+    GameState s = sampleGame(4);
+    s.manager.name = "Lucia, of Capua";
+    ASSERT_TRUE(writeSavedGame(s, folder.path(), 1, nullptr));
+    EXPECT_EQ(readSavedManagerName(folder.path(), 1), "Lucia, of Capua");
+    s.manager.name.clear();
+    ASSERT_TRUE(writeSavedGame(s, folder.path(), 1, nullptr));
+    EXPECT_EQ(readSavedManagerName(folder.path(), 1), "");
+    EXPECT_EQ(readSavedManagerName(folder.path(), 2), std::nullopt);
+    folder.write("col3.sav", "");
+    EXPECT_EQ(readSavedManagerName(folder.path(), 3), std::nullopt);
+    EXPECT_EQ(readSavedManagerName(folder.path(), 4), std::nullopt);
+}
+
+TEST(SavedGameFile, MissingOrOversizedFileIsRefusedNamingTheSlot)
+{
+    TempFolder folder;
+    GameState s = sampleGame(8);
+    const GameState before = s;
+    std::string error;
+    EXPECT_FALSE(readSavedGame(s, folder.path(), 2, &error));
+    EXPECT_NE(error.find("Save slot 2"), std::string::npos) << error;
+    EXPECT_TRUE(s == before);
+
+    folder.write("col1.sav", std::string(2 * 1024 * 1024, ' '));
+    EXPECT_FALSE(readSavedGame(s, folder.path(), 1, &error));
+    EXPECT_NE(error.find("Save slot 1"), std::string::npos) << error;
+    EXPECT_TRUE(s == before);
+}
+
+TEST(SavedGameFile, WriteThatFailsLeavesTheOldSaveAndSaysSo)
+{
+    TempFolder folder;
+    const GameState old = sampleGame(1);
+    ASSERT_TRUE(writeSavedGame(old, folder.path(), 1, nullptr));
+    const std::string oldBytes = folder.read("col1.sav");
+    // The temporary file cannot be made: a folder holds its name.
+    std::filesystem::create_directory(folder.file("col1.sav.tmp"));
+    std::filesystem::create_directory(folder.file("col1.sav.tmp/x"));
+    std::string error;
+    EXPECT_FALSE(writeSavedGame(sampleGame(2), folder.path(), 1, &error));
+    EXPECT_NE(error.find("Save slot 1"), std::string::npos) << error;
+    EXPECT_EQ(folder.read("col1.sav"), oldBytes);
+    EXPECT_FALSE(writeSavedGame(old, folder.path() + "/no-such-folder", 1, &error));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Damaged and foreign files: each is refused and the state stays as it was.
+
+// Replaces item `item` (1-based) of line `line` (1-based) of a file whose texts hold no comma.
+std::string withItem(const std::string& text, int line, int item, const std::string& value)
+{
+    auto lines = splitLines(text);
+    std::vector<std::string> items;
+    std::string& l = lines[static_cast<std::size_t>(line - 1)];
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = l.find(',', start);
+        items.push_back(l.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    items[static_cast<std::size_t>(item - 1)] = value;
+    l.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) l += (i ? "," : "") + items[i];
+    std::string out;
+    for (const auto& x : lines) out += x + "\r\n";
+    return out;
+}
+
+struct Malformed {
+    const char* name;
+    std::string (*make)(const std::string& valid);
+};
+
+std::string validText() { return savedGameText(sampleGame(77, {.commasInTexts = false})); }
+
+const Malformed kMalformed[] = {
+    {"empty_file", [](const std::string&) { return std::string(); }},
+    {"foreign_file", [](const std::string&) { return std::string("<html>hello, world</html>\r\n"); }},
+    {"half_the_file", [](const std::string& v) { return v.substr(0, v.size() / 2); }},
+    {"last_line_missing",
+     [](const std::string& v) { return v.substr(0, v.rfind("\r\n", v.size() - 3) + 2); }},
+    {"last_item_missing", [](const std::string& v) { return v.substr(0, v.rfind(',')) + "\r\n"; }},
+    {"one_item_too_many", [](const std::string& v) { return v + "0\r\n"; }},
+    {"item_added_mid_file", [](const std::string& v) { return withItem(v, 40, 1, "0,0"); }},
+    {"text_in_a_number", [](const std::string& v) { return withItem(v, 24, 1, "\"strong\""); }},
+    {"word_in_a_number", [](const std::string& v) { return withItem(v, 24, 1, "ten"); }},
+    {"empty_number", [](const std::string& v) { return withItem(v, 24, 1, ""); }},
+    {"fraction_in_a_whole_number", [](const std::string& v) { return withItem(v, 24, 1, "3.5"); }},
+    {"too_big_for_16_bits", [](const std::string& v) { return withItem(v, 54, 1, "32768"); }},
+    {"too_small_for_16_bits", [](const std::string& v) { return withItem(v, 54, 1, "-32769"); }},
+    {"too_big_for_32_bits", [](const std::string& v) { return withItem(v, 24, 1, "2147483648"); }},
+    {"real_out_of_range", [](const std::string& v) { return withItem(v, 18, 3, "1e400"); }},
+    {"real_not_a_number", [](const std::string& v) { return withItem(v, 18, 3, "nan"); }},
+    {"real_with_a_decimal_comma", [](const std::string& v) { return withItem(v, 18, 3, "12,5"); }},
+    {"quote_inside_a_name", [](const std::string& v) { return withItem(v, 23, 1, "\"Mar\"cus\""); }},
+    {"text_runs_over_the_end",
+     [](const std::string& v) { return withItem(v, 182, 5, "\"Killed") .substr(0, v.size() - 2); }},
+    {"primary_slot_4", [](const std::string& v) { return withItem(v, 20, 1, "4"); }},
+    {"primary_slot_negative", [](const std::string& v) { return withItem(v, 20, 1, "-1"); }},
+    {"opponent_0", [](const std::string& v) { return withItem(v, 18, 4, "0"); }},
+    {"opponent_10", [](const std::string& v) { return withItem(v, 18, 4, "10"); }},
+    {"arena_level_0", [](const std::string& v) { return withItem(v, 11, 1, "0"); }},
+    {"arena_level_5", [](const std::string& v) { return withItem(v, 11, 1, "5"); }},
+    {"pairing_side_10", [](const std::string& v) { return withItem(v, 18, 5, "10"); }},
+    {"pairing_side_0", [](const std::string& v) { return withItem(v, 19, 6, "0"); }},
+    {"bet_side_3", [](const std::string& v) { return withItem(v, 16, 2, "3"); }},
+    {"brew_taken_4", [](const std::string& v) { return withItem(v, 71, 3, "4"); }},
+    {"barred_slot_negative", [](const std::string& v) { return withItem(v, 132, 1, "-1"); }},
+    {"favour_target_4", [](const std::string& v) { return withItem(v, 21, 2, "4"); }},
+    {"music_switch_2", [](const std::string& v) { return withItem(v, 1, 9, "2"); }},
+    {"combat_speed_0", [](const std::string& v) { return withItem(v, 21, 1, "0"); }},
+    {"season_end_day_12", [](const std::string& v) { return withItem(v, 121, 1, "12"); }},
+    {"day_0", [](const std::string& v) { return withItem(v, 18, 1, "0"); }},
+    {"day_after_the_season",
+     [](const std::string& v) { return withItem(withItem(v, 121, 1, "11"), 18, 1, "12"); }},
+    {"season_0", [](const std::string& v) { return withItem(v, 18, 2, "0"); }},
+    {"mission_kind_6", [](const std::string& v) { return withItem(v, 14, 2, "6"); }},
+    {"mission_reward_kind_5", [](const std::string& v) { return withItem(v, 14, 7, "5"); }},
+};
+
+class SavedGameMalformed : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(SavedGameMalformed, IsRefusedAndTheStateIsUnchanged)
+{
+    const std::string valid = validText();
+    GameState probe;
+    ASSERT_TRUE(parseSavedGame(valid, probe, nullptr));
+
+    TempFolder folder;
+    folder.write("col2.sav", GetParam().make(valid));
+    GameState s = sampleGame(5);
+    const GameState before = s;
+    std::string error;
+    EXPECT_FALSE(readSavedGame(s, folder.path(), 2, &error));
+    EXPECT_TRUE(s == before);
+    EXPECT_EQ(error.rfind("Save slot 2 (\"col2.sav\")", 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedGameMalformed, ::testing::ValuesIn(kMalformed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvale
