@@ -1,0 +1,446 @@
+#include "match/attacks/attack_engine.h"
+
+#include <string>
+
+#include "match/attacks/attack_tables.h"
+#include "match/attacks/side_rules.h"
+#include "roster/roster_slots.h"
+#include "state/box_score.h"
+#include "state/halls.h"
+#include "state/tables.h"
+
+namespace corvale::attacks {
+
+namespace {
+
+constexpr std::string_view AttackerMark = "{attacker}";
+constexpr std::string_view DefenderMark = "{defender}";
+
+int roll(RandomSource& rng, Range r) { return rng.randomInt(r.lo, r.hi); }
+
+bool favourInForce(const GameState& state, std::string_view favour)
+{
+    return state.activeFavor.name == favour;
+}
+
+}  // namespace
+
+// ---- Commentary assembly ----
+
+std::string replaceEvery(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t at = text.find(from, pos);
+        if (at == std::string_view::npos) break;
+        out.append(text.substr(pos, at - pos));
+        out.append(to);
+        pos = at + from.size();
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+std::string withWeaponName(std::string_view text, std::string_view weapon)
+{
+    if (weapon.empty()) return std::string(text);
+    return replaceEvery(replaceEvery(text, "sword", weapon), "blade", weapon);
+}
+
+std::string fillNames(std::string_view text, std::string_view attacker, std::string_view defender)
+{
+    std::string out;
+    out.reserve(text.size() + attacker.size() + defender.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (text.compare(pos, AttackerMark.size(), AttackerMark) == 0) {
+            out.append(attacker);
+            pos += AttackerMark.size();
+        } else if (text.compare(pos, DefenderMark.size(), DefenderMark) == 0) {
+            out.append(defender);
+            pos += DefenderMark.size();
+        } else {
+            out.push_back(text[pos++]);
+        }
+    }
+    return out;
+}
+
+std::string commentary(std::string_view text, std::string_view weapon, std::string_view attacker,
+                       std::string_view defender)
+{
+    return fillNames(withWeaponName(text, weapon), attacker, defender);
+}
+
+std::string hitLine(int kind, int severity, int damage, std::string_view weapon,
+                    std::string_view attacker, std::string_view defender)
+{
+    return commentary(hitText(kind, severity), weapon, attacker, defender) +
+           std::to_string(damage) + std::string(HitLineEnd);
+}
+
+// ---- The fighters ----
+
+RosterWarrior& fighter(GameState& state) { return state.roster[state.ludus.primarySlot]; }
+const RosterWarrior& fighter(const GameState& state) { return state.roster[state.ludus.primarySlot]; }
+LeagueWarrior& opponent(GameState& state) { return state.league[state.match.opponentIndex]; }
+const LeagueWarrior& opponent(const GameState& state) { return state.league[state.match.opponentIndex]; }
+
+std::string_view attackerName(const GameState& state, Side side)
+{
+    return side == Side::Player ? fighter(state).name : opponent(state).name;
+}
+
+std::string_view defenderName(const GameState& state, Side side)
+{
+    return side == Side::Player ? opponent(state).name : fighter(state).name;
+}
+
+std::string_view commentaryWeapon(const GameState& state, Side side)
+{
+    return side == Side::Player ? std::string_view(fighter(state).weaponName) : std::string_view();
+}
+
+namespace {
+
+// The fields of the side that attacks and of the side that defends.
+int& hitFlag(GameState& state, Side side)
+{
+    return side == Side::Player ? state.match.playerHit : state.match.opponentHit;
+}
+int& defenderWp(GameState& state, Side side)
+{
+    return side == Side::Player ? state.match.opponentWp : state.match.playerWp;
+}
+int attackerSpeedRating(const GameState& state, Side side)
+{
+    return side == Side::Player ? state.match.playerSpeedRating : state.match.opponentSpeedRating;
+}
+int defenderSpeedRating(const GameState& state, Side side)
+{
+    return side == Side::Player ? state.match.opponentSpeedRating : state.match.playerSpeedRating;
+}
+int attackerStrength(const GameState& state, Side side)
+{
+    return side == Side::Player ? fighter(state).strength : opponent(state).strength;
+}
+
+bool termApplies(const GameState& state, RandomSource& rng, Side side, const HitTerm& term)
+{
+    switch (term.when) {
+    case When::SpeedRoll: return roll(rng, SpeedTermRoll) <= attackerSpeedRating(state, side);
+    case When::CautiousAttitude: return state.dayLedger.battleAttitude == 1;
+    case When::AggressiveAttitude: return state.dayLedger.battleAttitude == 3;
+    case When::AllOutOrder: return state.match.attackTactic == 1;
+    case When::CautiousOrder: return state.match.cautiousTactic == 1;
+    case When::Favour: return favourInForce(state, term.favour);
+    case When::Bribed: return state.dayLedger.bribePaid == 10;
+    case When::Always: return true;
+    }
+    return false;
+}
+
+int termAmount(const GameState& state, RandomSource& rng, const HitTerm& term)
+{
+    switch (term.amount) {
+    case Amount::Roll: return roll(rng, term.range);
+    case Amount::EnergyShortfall: return 100 - fighter(state).energy;
+    case Amount::UpgradeHitBonus: return state.match.upgradeHitBonus;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// ---- One attack ----
+
+int hitRoll(const GameState& state, RandomSource& rng, Side side)
+{
+    int result = roll(rng, HitRollStart);
+    for (const HitTerm& term : hitTerms(side)) {
+        if (termApplies(state, rng, side, term)) result += term.sign * termAmount(state, rng, term);
+    }
+    return result;
+}
+
+bool misses(const GameState& state, RandomSource& rng, Side side, int roll_)
+{
+    if (roll_ <= defenderSpeedRating(state, side)) return true;
+    if (side == Side::Player) {
+        const int adhd = rng.randomInt(1, 100);
+        return fighter(state).trait == TraitAdhd && adhd <= AdhdChance;
+    }
+    return false;
+}
+
+int playerDamageBonus(const GameState& state, RandomSource& rng, Attack attack, int kind)
+{
+    const RosterWarrior& w = fighter(state);
+    int bonus = state.match.upgradeDamageBonus;
+    if (isWeaponKind(kind) && !w.weaponName.empty())
+        bonus += rng.randomInt(w.weaponDamageMin, w.weaponDamageMax);
+
+    if (favourInForce(state, CobraChance.favour)) {
+        if (rng.randomInt(1, 100) <= CobraChance.threshold(attack)) bonus += CobraBonus;
+    } else if (favourInForce(state, FavourAcid)) {
+        bonus += AcidBonus;
+    } else if (favourInForce(state, RageChance.favour)) {
+        const int chance = rng.randomInt(1, 100);
+        const int amount = roll(rng, RageAmount);
+        if (chance <= RageChance.threshold(attack)) bonus += amount;
+    } else if (favourInForce(state, FavourFireWithFire)) {
+        bonus += roll(rng, FireWithFireAmount);
+    }
+
+    const int traitRoll = rng.randomInt(1, 100);
+    if (w.trait == TraitAllBrawn && traitRoll <= AllBrawnChance) bonus += AllBrawnBonus;
+    if (w.trait == TraitBloodRage && state.match.playerWp <= BloodRageWp &&
+        traitRoll <= BloodRageChance)
+        bonus += BloodRageBonus;
+    return bonus;
+}
+
+int strengthBonus(const GameState& state, RandomSource& rng, Side side)
+{
+    if (roll(rng, StrengthRoll) <= attackerStrength(state, side)) return roll(rng, StrengthBonus);
+    return 0;
+}
+
+void beforeOpponentHit(GameState& state)
+{
+    if (favourInForce(state, FavourWhatTheyGet)) state.match.opponentWp -= WhatTheyGetWp;
+    if (favourInForce(state, FavourThornyShield)) state.match.opponentWp -= ThornyShieldWp;
+}
+
+int baseDamage(RandomSource& rng, int kind, int severity)
+{
+    return roll(rng, baseDamageRange(kind, severity));
+}
+
+void afterPlayerHit(GameState& state, RandomSource& rng, Attack attack, int damage)
+{
+    if (favourInForce(state, GodsChance.favour) &&
+        rng.randomInt(1, 100) <= GodsChance.threshold(attack))
+        state.match.opponentWp -= damage;
+}
+
+void afterOpponentHit(GameState& state, RandomSource& rng, Strike& s)
+{
+    int& wp = state.match.playerWp;
+    double& gold = state.ludus.gold;
+    if (favourInForce(state, PainChance.favour) &&
+        rng.randomInt(1, 100) <= painThreshold(s.attack, s.kind)) {
+        s.painFired = true;
+        wp += 2 * s.damage;
+    }
+    if (favourInForce(state, FavourRocks)) wp += RocksGift;
+    if (favourInForce(state, PouchesChance.favour) &&
+        rng.randomInt(1, 100) <= PouchesChance.threshold(s.attack)) {
+        s.pouchesFired = true;
+        gold -= PouchesGold;
+        const int half = s.damage / 2;
+        wp += half;
+        s.damageSuffered = s.damage - half;
+    }
+    if (favourInForce(state, MoneyChance.favour)) {
+        const int chance = rng.randomInt(1, 100);
+        const int cost = 2 * s.damage;
+        if (gold >= cost && chance <= MoneyChance.threshold(s.attack)) {
+            gold -= cost;
+            wp += s.damage;
+        }
+    }
+    if (favourInForce(state, PlateChance.favour) &&
+        rng.randomInt(1, 100) <= PlateChance.threshold(s.attack)) {
+        s.plateFired = true;
+        wp += s.damage - 1;
+    }
+}
+
+Strike strike(GameState& state, RandomSource& rng, Side side, Attack attack)
+{
+    Strike s;
+    s.side = side;
+    s.attack = attack;
+    hitFlag(state, side) = 0;
+    s.kind = rng.randomInt(1, KindCount);
+
+    const std::string_view weapon = commentaryWeapon(state, side);
+    const std::string attacker(attackerName(state, side));
+    const std::string defender(defenderName(state, side));
+    state.match.commentaryLine1 =
+        commentary(lineOneTemplate(side, attack, s.kind), weapon, attacker, defender);
+
+    s.hitRoll = hitRoll(state, rng, side);
+    if (misses(state, rng, side, s.hitRoll)) {
+        s.missRoll = rng.randomInt(1, MissTextCount);
+        s.blockMark = isWeaponKind(s.kind) && s.missRoll == MissTextCount;
+        state.match.commentaryLine2 =
+            commentary(missText(side, attack, s.kind, s.missRoll), weapon, attacker, defender);
+        return s;
+    }
+
+    s.hit = true;
+    s.severity = roll(rng, SeverityRoll);
+    int bonus = strengthBonus(state, rng, side);
+    if (side == Side::Player)
+        bonus += playerDamageBonus(state, rng, attack, s.kind);
+    else
+        beforeOpponentHit(state);
+    s.damage = baseDamage(rng, s.kind, s.severity) + bonus;
+    state.match.commentaryLine2 = hitLine(s.kind, s.severity, s.damage, weapon, attacker, defender);
+    defenderWp(state, side) -= s.damage;
+    if (side == Side::Player)
+        afterPlayerHit(state, rng, attack, s.damage);
+    else
+        afterOpponentHit(state, rng, s);
+    hitFlag(state, side) = 1;
+    return s;
+}
+
+std::vector<std::string> closeStrike(GameState& state, RandomSource& rng, const Strike& s)
+{
+    std::vector<std::string> eventLines;
+    BoxScore& box = state.boxScore;
+    const bool player = s.side == Side::Player;
+    (player ? box.playerAttacks : box.opponentAttacks) += 1;
+    if (!s.hit) return eventLines;
+    (player ? box.playerHits : box.opponentHits) += 1;
+    storeHitDamage(player ? box.playerHitDamage : box.opponentHitDamage, s.damage);
+
+    if (s.painFired) eventLines.emplace_back(PainFavourMessage);
+    if (s.pouchesFired)
+        eventLines.push_back(std::string(PouchesFavourStart) + std::to_string(s.damageSuffered) +
+                             std::string(PouchesFavourEnd));
+    if (s.plateFired) eventLines.emplace_back(PlateFavourMessage);
+
+    if (state.calendar.matchType == MatchFlameSword && isWeaponKind(s.kind)) {
+        const int flame = roll(rng, FlameRoll);
+        defenderWp(state, s.side) -= flame;
+        eventLines.push_back(std::string(player ? PlayerFlameStart : OpponentFlameStart) +
+                             std::to_string(flame) + std::string(FlameEnd));
+    }
+    return eventLines;
+}
+
+std::string commentaryShown(const GameState& state)
+{
+    return state.match.commentaryLine1 + " " + state.match.commentaryLine2;
+}
+
+// ---- Sounds ----
+
+namespace {
+
+template <std::size_t N>
+std::string pick(RandomSource& rng, const std::array<std::string_view, N>& set)
+{
+    return std::string(set[static_cast<std::size_t>(rng.randomInt(1, static_cast<int>(N)) - 1)]);
+}
+
+}  // namespace
+
+std::string strikeSound(RandomSource& rng, const Strike& s)
+{
+    if (s.hit) return isWeaponKind(s.kind) ? pick(rng, SwordHitSounds) : pick(rng, FistHitSounds);
+    return s.blockMark ? pick(rng, BlockSounds) : pick(rng, MissSounds);
+}
+
+std::optional<std::string> crowdRoar(RandomSource& rng, bool hit, int chance)
+{
+    if (!hit) return std::nullopt;
+    if (rng.randomInt(1, 100) > chance) return std::nullopt;
+    return pick(rng, CrowdRoars);
+}
+
+// ---- The end of the match ----
+
+bool deathRoll(RandomSource& rng, int wp, int durability, int shift)
+{
+    const int death = roll(rng, DeathRoll) - shift;
+    const int save = roll(rng, durability >= StrongSaveDurability ? StrongDurabilitySave
+                                                                  : DurabilitySave);
+    if (save <= durability) return false;
+    return death <= (wp <= DeathRollLowBandWp ? DeathThresholdLowWp : DeathThresholdHighWp);
+}
+
+namespace {
+
+// How much lower the death roll of the player's warrior counts.
+int fighterDeathShift(const GameState& state)
+{
+    int shift = 0;
+    if (fighter(state).trait == TraitCongenitalHeartDefect) shift += HeartDefectShift;
+    if (favourInForce(state, FavourUnholyVengeance) &&
+        state.activeFavor.targetSlot == state.ludus.primarySlot)
+        shift += UnholyVengeanceShift;
+    return shift;
+}
+
+}  // namespace
+
+FallOutcome decideFall(const GameState& state, RandomSource& rng, Side side, Attack attack)
+{
+    const bool player = side == Side::Player;
+    const int wp = player ? state.match.opponentWp : state.match.playerWp;
+    FallOutcome out;
+    if (wp > 0) {
+        if (!player && favourInForce(state, FavourRageNeverDies)) return out;
+        if (wp > DeathRollWp) return out;
+        const bool dies =
+            player ? deathRoll(rng, wp, opponent(state).durability)
+                   : deathRoll(rng, wp, fighter(state).durability, fighterDeathShift(state));
+        if (!dies) return out;
+    } else if (state.calendar.matchType != MatchSuddenDeath) {
+        out.fall = Fall::Surrenders;
+        out.text = std::string(surrenderText(side, attack, rng.randomInt(1, SurrenderTextCount)));
+        return out;
+    }
+    out.fall = Fall::Dies;
+    out.text = withWeaponName(deathText(side, rng.randomInt(1, DeathTextCount)),
+                              commentaryWeapon(state, side));
+    return out;
+}
+
+void recordFighterDeath(GameState& state)
+{
+    const int slot = state.ludus.primarySlot;
+    RosterWarrior& w = state.roster[slot];
+
+    if (w.contractSeasons > 1) state.ludus.gold -= (w.contractSeasons - 1) * w.salary / 2;
+    if (state.ludus.gold < 0) state.ludus.gold = 0;
+
+    if (favourInForce(state, FavourDeathLesson)) {
+        for (int other = 1; other <= RosterSlots; ++other) {
+            if (other == slot) continue;
+            RosterWarrior& o = state.roster[other];
+            o.strength += 2;
+            o.speed += 2;
+            o.agility += 2;
+            o.durability += 2;
+            o.intangibles += 2;
+        }
+        for (int other = 1; other <= RosterSlots; ++other) {
+            if (other == slot) continue;
+            RosterWarrior& o = state.roster[other];
+            o.baseStrength += 2;
+            o.baseSpeed += 2;
+            o.baseAgility += 2;
+            o.baseDurability += 2;
+            o.baseIntangibles += 2;
+        }
+    }
+
+    state.dayLog.killerName = opponent(state).name;
+    state.dayLog.victimName = w.name;
+    state.dayLog.deathToday = 1;
+    addMemorialEntry(state, w.name, w.careerWins, w.careerLosses, w.careerKills,
+                     std::string(FateKilledInBattle));
+    emptyRosterSlot(state, slot);
+    state.match.playerLost = 2;
+}
+
+}  // namespace corvale::attacks

@@ -1,0 +1,183 @@
+#pragma once
+
+// The numbers in which the two fighters' attacks differ: the terms of the hit roll and their
+// order, the favour thresholds of a hit, the crowd-roar chance and the death roll. The attack
+// engine (attack_engine.h) reads them from here and holds each step once for both sides.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "match/attacks/attack_tables.h"
+#include "match/attacks/attack_texts.h"
+
+namespace corvale::attacks {
+
+// The trait texts that the attacks compare, whole and case-sensitively.
+inline constexpr std::string_view TraitAdhd =
+    "ADHD: Gets distracted easily, 3% chance of missing an attack when you would have hit "
+    "normally";
+inline constexpr std::string_view TraitAllBrawn =
+    "All Brawn, No Brain: Strong but rather dumb, 4% chance of doing 3 extra damage with an "
+    "attack, but school training is 5% slower than normal";
+inline constexpr std::string_view TraitBlindAsABat =
+    "Blind As A Bat: Born 80% blind, but makes up for it in other ways, 3% chance of an extra "
+    "bonus attack during combat, but 2% chance of skipping an attack turn";
+inline constexpr std::string_view TraitBloodRage =
+    "Blood Rage: Goes into a rage when nearly defeated, 2% chance of doing +5 damage when below "
+    "7 WP during a fight";
+inline constexpr std::string_view TraitHardOfHearing =
+    "Hard of Hearing: Born with a major hearing loss, 1% chance of missing an attack phase in "
+    "combat";
+inline constexpr std::string_view TraitCongenitalHeartDefect =
+    "Congenital Heart Defect: Normal warrior, except for a 1% higher chance to die when they age "
+    "or during combat";
+
+// The favour names that the attacks compare with ActiveFavor.name.
+// The player's warrior attacks:
+inline constexpr std::string_view FavourLuck = "A Little More Luck";
+inline constexpr std::string_view FavourPractice = "Extra Practice";
+inline constexpr std::string_view FavourCobra = "Cobra Venomed Weapon";
+inline constexpr std::string_view FavourAcid = "A Drop of Acid on the Blade";
+inline constexpr std::string_view FavourRage = "A Little More Rage";
+inline constexpr std::string_view FavourFireWithFire = "Fight Fire With Fire";
+inline constexpr std::string_view FavourGods = "The Gods Are On My Side";
+// The opponent attacks:
+inline constexpr std::string_view FavourRocks = "Rocks in Their Shoes";
+inline constexpr std::string_view FavourWhatTheyGet = "That's What They Get!";
+inline constexpr std::string_view FavourThornyShield = "Thorny Shield";
+inline constexpr std::string_view FavourPain = "I Like The Pain";
+inline constexpr std::string_view FavourPouches = "Pulled Punches, Full Pouches";
+inline constexpr std::string_view FavourMoney = "Money Fixes Everything";
+inline constexpr std::string_view FavourPlate = "Hidden Plate Shirt";
+inline constexpr std::string_view FavourRageNeverDies = "Our Rage Will Never Die";
+inline constexpr std::string_view FavourUnholyVengeance = "Unholy Vengeance";
+inline constexpr std::string_view FavourDeathLesson = "Death Has a Lesson";
+
+// The two special match types that the attacks test.
+inline constexpr std::string_view MatchFlameSword = "flamesword";
+inline constexpr std::string_view MatchSuddenDeath = "suddendeath";
+
+// One term of the hit roll: when it applies, and what it adds (sign +1) or takes away (-1).
+enum class When {
+    SpeedRoll,           // a roll 1..410 at most the attacker's speed rating (drawn every time)
+    CautiousAttitude,    // DayLedger.battleAttitude 1
+    AggressiveAttitude,  // DayLedger.battleAttitude 3
+    AllOutOrder,         // MatchState.attackTactic 1
+    CautiousOrder,       // MatchState.cautiousTactic 1
+    Favour,              // ActiveFavor.name is the term's favour
+    Bribed,              // DayLedger.bribePaid 10
+    Always,
+};
+enum class Amount {
+    Roll,                // a roll over the term's range
+    EnergyShortfall,     // 100 minus the player's warrior's energy
+    UpgradeHitBonus,     // MatchState.upgradeHitBonus
+};
+struct HitTerm {
+    When when;
+    int sign;
+    Amount amount;
+    Range range{0, 0};            // for Amount::Roll
+    std::string_view favour{};    // for When::Favour
+};
+
+inline constexpr Range HitRollStart{1, 420};
+inline constexpr Range SpeedTermRoll{1, 410};
+
+// The player's warrior's hit roll, after its start roll 1..420, in this order.
+inline constexpr std::array<HitTerm, 10> PlayerHitTerms = {{
+    {When::SpeedRoll, +1, Amount::Roll, {10, 20}},
+    {When::CautiousAttitude, +1, Amount::Roll, {5, 20}},
+    {When::AggressiveAttitude, -1, Amount::Roll, {5, 20}},
+    {When::AllOutOrder, +1, Amount::Roll, {20, 60}},
+    {When::CautiousOrder, -1, Amount::Roll, {10, 20}},
+    {When::Favour, +1, Amount::Roll, {5, 15}, FavourLuck},
+    {When::Favour, +1, Amount::Roll, {10, 50}, FavourPractice},
+    {When::Always, -1, Amount::EnergyShortfall},
+    {When::Bribed, +1, Amount::Roll, {20, 60}},
+    {When::Always, +1, Amount::UpgradeHitBonus},
+}};
+
+// The opponent's hit roll: a tired warrior of the school is easier to hit, a bribed
+// opponent strikes worse.
+inline constexpr std::array<HitTerm, 8> OpponentHitTerms = {{
+    {When::SpeedRoll, +1, Amount::Roll, {10, 20}},
+    {When::CautiousAttitude, -1, Amount::Roll, {5, 20}},
+    {When::AggressiveAttitude, +1, Amount::Roll, {5, 20}},
+    {When::Favour, -1, Amount::Roll, {5, 20}, FavourRocks},
+    {When::AllOutOrder, +1, Amount::Roll, {20, 60}},
+    {When::CautiousOrder, -1, Amount::Roll, {10, 30}},
+    {When::Always, +1, Amount::EnergyShortfall},
+    {When::Bribed, -1, Amount::Roll, {20, 60}},
+}};
+
+inline std::span<const HitTerm> hitTerms(Side side)
+{
+    if (side == Side::Player) return PlayerHitTerms;
+    return OpponentHitTerms;
+}
+
+// A favour that fires on a roll 1..100 at most its threshold.
+struct FavourChance {
+    std::string_view favour;
+    int roundThreshold;  // in the attack of the round
+    int extraThreshold;  // in an extra attack
+    int threshold(Attack attack) const { return attack == Attack::Round ? roundThreshold : extraThreshold; }
+};
+// The player's warrior's damage favours.
+inline constexpr FavourChance CobraChance{FavourCobra, 30, 20};
+inline constexpr int CobraBonus = 5;
+inline constexpr int AcidBonus = 1;
+inline constexpr FavourChance RageChance{FavourRage, 35, 25};
+inline constexpr Range RageAmount{1, 3};
+inline constexpr Range FireWithFireAmount{2, 5};
+inline constexpr FavourChance GodsChance{FavourGods, 25, 25};
+inline constexpr int AllBrawnChance = 3;
+inline constexpr int AllBrawnBonus = 3;
+inline constexpr int BloodRageChance = 2;
+inline constexpr int BloodRageBonus = 5;
+inline constexpr int BloodRageWp = 7;  // at this many WP or fewer
+// The opponent's hit and the school's defensive favours.
+inline constexpr int WhatTheyGetWp = 1;
+inline constexpr int ThornyShieldWp = 3;
+inline constexpr FavourChance PainChance{FavourPain, 20, 20};
+inline constexpr int PainKindOneExtraThreshold = 25;  // kind 1 of the extra attack only
+inline constexpr int RocksGift = 1;
+inline constexpr FavourChance PouchesChance{FavourPouches, 30, 30};
+inline constexpr int PouchesGold = 50;
+inline constexpr FavourChance MoneyChance{FavourMoney, 30, 30};
+inline constexpr FavourChance PlateChance{FavourPlate, 25, 25};
+
+// The "I Like The Pain" threshold of a kind in one attack.
+inline int painThreshold(Attack attack, int kind)
+{
+    return attack == Attack::Extra && kind == 1 ? PainKindOneExtraThreshold
+                                                : PainChance.threshold(attack);
+}
+
+// Shared by both sides.
+inline constexpr Range SeverityRoll{1, 6};
+inline constexpr Range StrengthRoll{1, 200};
+inline constexpr Range StrengthBonus{1, 4};
+inline constexpr Range FlameRoll{2, 5};
+inline constexpr int AdhdChance = 3;
+inline constexpr int RoarChance = 20;  // the crowd roars after this share of 100 of the hits
+
+// The death roll of a defender at 1 to 30 WP: a roll 1..1000 at most the threshold of his WP
+// band kills, when his durability save (1..200, or 1..220 from Durability 190) beats his
+// Durability as well. The same numbers hold for both fighters.
+inline constexpr int DeathRollWp = 30;           // no roll above this
+inline constexpr int DeathRollLowBandWp = 15;    // 1 to 15 WP: the higher threshold
+inline constexpr Range DeathRoll{1, 1000};
+inline constexpr int DeathThresholdHighWp = 3;   // at 16 to 30 WP
+inline constexpr int DeathThresholdLowWp = 6;    // at 1 to 15 WP
+inline constexpr int StrongSaveDurability = 190;
+inline constexpr Range DurabilitySave{1, 200};
+inline constexpr Range StrongDurabilitySave{1, 220};
+// A warrior of the school with a weak heart, and the favoured warrior under "Unholy
+// Vengeance", die a little more easily: the death roll counts lower by this much.
+inline constexpr int HeartDefectShift = 10;       // a 1-in-100 share of the roll's range
+inline constexpr int UnholyVengeanceShift = 20;   // a 2-in-100 share
+
+}  // namespace corvale::attacks
