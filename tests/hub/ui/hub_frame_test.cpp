@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "hub/hub_frame_table.h"
 #include "hub/ui/hub_frame.h"
