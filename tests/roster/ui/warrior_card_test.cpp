@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/ui_fixture.h"
+
+namespace corvale::test {
+namespace {
+
+struct WarriorCardScreen : UiFixture {
+    // Opens the card, reads every text by control name and closes it with its button.
+    std::map<std::string, QString> show(const char* popup, int index)
+    {
+        state.ui.handOverValue = index;
+        std::map<std::string, QString> seen;
+        app.modalHook = [&](Popup& card) {
+            for (const char* name : {"Label1", "Label18", "Label19", "Label2", "Label3", "Label4",
+                                     "Label5", "Label6", "Label7", "Label12", "Label14"})
+                seen[name] = caption(findIn(&card, name));
+            seen["size"] = QString("%1x%2").arg(card.width()).arg(card.height());
+            click(findIn(&card, "Image2"));
+        };
+        EXPECT_TRUE(app.showPopup(popup));
+        settle();
+        return seen;
+    }
+};
+
+TEST_F(WarriorCardScreen, FreeAgentCard)
+{
+    FreeAgent& a = state.freeAgents[4];
+    a.name = "Decimus Arro";
+    a.heightFeet = 5;
+    a.heightInches = 11;
+    a.weight = 205;
+    a.age = 29;
+    a.strength = 61;
+    a.speed = 45;
+    a.agility = 52;
+    a.durability = 70;
+    a.intangibles = 33;
+    a.trait = "Nothing Special: This warrior has no special trait.";
+    a.signingFee = 1500;
+    a.portrait = 7;
+    auto seen = show("recfree", 4);
+    EXPECT_EQ(seen["Label1"], "Decimus Arro");
+    EXPECT_EQ(seen["Label18"], "Height: 5'11");
+    EXPECT_EQ(seen["Label19"], "Weight: 205");
+    EXPECT_EQ(seen["Label2"], "Age: 29");
+    EXPECT_EQ(seen["Label3"], "Strength: 61");
+    EXPECT_EQ(seen["Label7"], "Intangibles: 33");
+    EXPECT_EQ(seen["Label12"], "Nothing Special: This warrior has no special trait.");
+    EXPECT_EQ(seen["Label14"], "Signing Fee: 1500 Gold");
+    EXPECT_EQ(seen["size"], "900x563");
+    EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"});
+    EXPECT_EQ(state.ui.handOverValue, 4) << "kept after the card closes";
+}
+
+TEST_F(WarriorCardScreen, DraftCardStatesTheFixedTerms)
+{
+    state.draftRecruits[2].name = "Titus Vell";
+    state.draftRecruits[2].age = 17;
+    auto seen = show("recdraft", 2);
+    EXPECT_EQ(seen["Label1"], "Titus Vell");
+    EXPECT_EQ(seen["Label2"], "Age: 17");
+    EXPECT_EQ(seen["Label14"], "Signing Fee: 100 Gold, 1 Season");
+}
+
+TEST_F(WarriorCardScreen, AnIndexOutOfRangeShowsAnEmptyCard)
+{
+    state.roster[1].name = "Gaius";
+    auto seen = show("recpop", 7);
+    EXPECT_EQ(seen["Label1"], "");
+    EXPECT_EQ(seen["Label14"], "");
+}
+
+}  // namespace
+}  // namespace corvale::test
