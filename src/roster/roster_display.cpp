@@ -118,16 +118,6 @@ RosterView rosterView(const GameState& state)
     for (int slot = 1; slot <= RosterSlots; ++slot)
         view.rows[static_cast<std::size_t>(slot - 1)] = rowView(state, slot);
     view.panel = panelView(state);
-    view.dayLine = "Day " + std::to_string(state.calendar.day) + ", Season " +
-                   std::to_string(state.calendar.season) + " - Praetor " + state.manager.name;
-    view.gold = formatGold(state.ludus.gold);
-    view.influence = formatPlainNumber(state.ludus.influence);
-    if (!state.mission.text.empty()) {
-        view.missionShown = true;
-        view.missionText = state.mission.text;
-        view.missionProgress = "Progress: " + std::to_string(state.mission.progress) + "/" +
-                               std::to_string(state.mission.target);
-    }
     return view;
 }
 

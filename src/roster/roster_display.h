@@ -52,12 +52,6 @@ struct PanelView {
 struct RosterView {
     std::array<RowView, 3> rows;  // slots 1-3
     PanelView panel;
-    std::string dayLine;    // "Day 4, Season 1 - Praetor Name"
-    std::string gold;       // "1,250"
-    std::string influence;  // "15"
-    bool missionShown = false;
-    std::string missionText;
-    std::string missionProgress;  // "Progress: 2/5"
 };
 
 // The buttons of roster slot 1-3 (all hidden for an empty slot).

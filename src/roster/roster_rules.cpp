@@ -1,5 +1,6 @@
 #include "roster/roster_rules.h"
 
+#include "hub/number_format.h"
 #include "roster/roster_display.h"
 #include "roster/roster_slots.h"
 #include "roster/roster_text.h"
@@ -16,7 +17,7 @@ std::string releaseQuestion(const RosterWarrior& w)
 std::string releaseRefusal(const RosterWarrior& w)
 {
     return "You cannot afford to release " + w.name +
-           ": paying out the rest of the contract costs " + formatGold(releasePayout(w)) + " Gold.";
+           ": paying out the rest of the contract costs " + goldText(releasePayout(w)) + " Gold.";
 }
 
 ReleaseResult releaseWarrior(GameState& state, RandomSource& rng, int slot)

@@ -1,9 +1,7 @@
 #include "roster/roster_text.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
 namespace corvale {
@@ -81,32 +79,6 @@ std::string weaponPicture(const std::string& weaponName)
     for (const auto& row : WeaponPictures)
         if (row.name == weaponName) return std::string(row.picture);
     return {};
-}
-
-std::string formatGold(double gold)
-{
-    if (!std::isfinite(gold)) return "0";
-    const long double rounded = std::round(static_cast<long double>(gold));
-    const bool negative = rounded < 0;
-    std::string digits =
-        std::to_string(static_cast<unsigned long long>(negative ? -rounded : rounded));
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return negative && out != "0" ? "-" + out : out;
-}
-
-std::string formatPlainNumber(double value)
-{
-    if (!std::isfinite(value)) return "0";
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return std::to_string(static_cast<long long>(value));
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
 }
 
 std::string gainMark(int m, int a)

@@ -26,11 +26,6 @@ std::string weaponDurabilityText(const RosterWarrior& w);
 // thirteen kinds.
 std::string weaponPicture(const std::string& weaponName);
 
-// Gold with no decimals and thousands separators: "1,000,000", "-500".
-std::string formatGold(double gold);
-// A number as plain text: "15", "15.5", "-3".
-std::string formatPlainNumber(double value);
-
 // The stat-gain mark of one stat: m is the points that stat gained at the latest day's end,
 // a the points every stat gained from all-stats training. "" when nothing was gained, else
 // "[+n]" with n = m + a.

@@ -239,24 +239,6 @@ TEST(RosterView, EmptySlotShowsNoMarksOrAwayLine)
     EXPECT_EQ(row.buttons, RowButtons{});
 }
 
-TEST(RosterView, StatusBarAndMission)
-{
-    GameState s = sampleState();
-    RosterView view = rosterView(s);
-    EXPECT_EQ(view.dayLine, "Day 4, Season 2 - Praetor Lucius");
-    EXPECT_EQ(view.gold, "1,000,000");
-    EXPECT_EQ(view.influence, "15");
-    EXPECT_FALSE(view.missionShown);
-
-    s.mission.text = "Win 5 in a row";
-    s.mission.progress = 2;
-    s.mission.target = 5;
-    view = rosterView(s);
-    EXPECT_TRUE(view.missionShown);
-    EXPECT_EQ(view.missionText, "Win 5 in a row");
-    EXPECT_EQ(view.missionProgress, "Progress: 2/5");
-}
-
 TEST(RosterView, PanelWithoutPrimary)
 {
     GameState s = sampleState();
@@ -308,19 +290,6 @@ TEST(RosterText, WeaponPictures)
     EXPECT_EQ(weaponPicture("Brass Knuckles"), "brassknuckles.jpg");
     EXPECT_EQ(weaponPicture("Stiletto"), "stiletto.jpg");
     EXPECT_EQ(weaponPicture("hand axe"), "");
-}
-
-TEST(RosterText, GoldAndPlainNumbers)
-{
-    EXPECT_EQ(formatGold(0), "0");
-    EXPECT_EQ(formatGold(999), "999");
-    EXPECT_EQ(formatGold(1000), "1,000");
-    EXPECT_EQ(formatGold(1234567.6), "1,234,568");
-    EXPECT_EQ(formatGold(-1500), "-1,500");
-    EXPECT_EQ(formatGold(-0.2), "0");
-    EXPECT_EQ(formatPlainNumber(15), "15");
-    EXPECT_EQ(formatPlainNumber(-3), "-3");
-    EXPECT_EQ(formatPlainNumber(15.5), "15.5");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_text.h"
@@ -87,7 +88,7 @@ MainRost::MainRost(App& app, QWidget* parent) : Screen(app, parent)
     }
     for (int slot = 1; slot <= RosterSlots; ++slot) buildRow(slot, RowTop + (slot - 1) * RowStep);
     buildSchoolButtons();
-    buildStatusBar();
+    addHubFrame(*this, "mainrost");
 }
 
 ClickLabel* MainRost::pictureButton(const QString& objectName, const QString& picture,
@@ -155,11 +156,9 @@ void MainRost::buildRow(int slot, int top)
         row.marks[i]->hide();
     }
 
-    row.energy = new EnergyBar(this);
-    row.energy->setObjectName(names.energy);
+    // The bar keeps its defaults: 0 to 100, filled from the left, no percent text.
+    row.energy = new XPBar(this, names.energy);
     row.energy->setGeometry(StatLeft, top + 56, 5 * StatStep - 5, 14);
-    row.energy->setRange(0, 100);
-    row.energy->setTextVisible(false);
     row.energy->setToolTip("Energy");
 
     const int buttonTop = top + 84;
@@ -258,37 +257,6 @@ void MainRost::buildSchoolButtons()
     connect(armory_, &ClickLabel::clicked, this, [this] { openArmory(); });
 }
 
-void MainRost::buildStatusBar()
-{
-    help_ = pictureButton("Image34", "btn_help.png", "?", QRect(637, 571, 65, 63));
-    help_->setToolTip("View Help about this screen.");
-    enableForPopup(help_, "help6");
-    connect(help_, &ClickLabel::clicked, this, [this] { openHelp(); });
-
-    dayLine_ = makeLabel(this, "Label1", 344, 648, 649, 49);
-    styleLabel(dayLine_, Header, 21.75, false, "white", Qt::AlignCenter);
-    gold_ = makeLabel(this, "Label2", 444, 587, 161, 33);
-    styleLabel(gold_, Title, 24, true, "white");
-    gold_->setToolTip("Current Gold");
-    influence_ = makeLabel(this, "Label13", 736, 587, 169, 33);
-    styleLabel(influence_, Title, 24, true, "white", Qt::AlignRight | Qt::AlignTop);
-    influence_->setToolTip("Current Influence");
-    missionEmblem_ = makeLabel(this, "Image35", 384, 688, 68, 38);
-    const QPixmap emblem = app_.picture("icon_mission.png");
-    if (!emblem.isNull()) {
-        missionEmblem_->setPixmap(emblem);
-        missionEmblem_->setScaledContents(true);
-    }
-    missionEmblem_->setToolTip("King's Secret Mission - Complete this goal for a bonus!");
-    missionEmblem_->hide();
-    missionText_ = makeLabel(this, "Label49", 448, 696, 369, 25);
-    styleLabel(missionText_, Body, 12.75, true, "white");
-    missionText_->hide();
-    missionProgress_ = makeLabel(this, "Label12", 768, 696, 209, 25);
-    styleLabel(missionProgress_, Body, 12.75, true, "white", Qt::AlignCenter);
-    missionProgress_->hide();
-}
-
 void MainRost::enableForPopup(QWidget* button, const char* popup)
 {
     button->setEnabled(app_.hasScreen(popup));
@@ -299,7 +267,6 @@ void MainRost::load()
     GameState& state = app_.state();
     serveAmbientMusicRequest(state, app_.rng(), app_.audio());
     refreshRosterScreen();
-    applyMission(rosterView(state));
 }
 
 void MainRost::refreshRosterScreen()
@@ -307,9 +274,7 @@ void MainRost::refreshRosterScreen()
     const RosterView view = rosterView(app_.state());
     for (std::size_t i = 0; i < rows_.size(); ++i) applyRow(rows_[i], view.rows[i]);
     applyPanel(view.panel);
-    dayLine_->setText(q(view.dayLine));
-    gold_->setText(q(view.gold));
-    influence_->setText(q(view.influence));
+    fillHubStatusBar(*this);
     update();
 }
 
@@ -338,7 +303,7 @@ void MainRost::applyRow(Row& row, const RowView& view)
     row.release->setVisible(view.buttons.release);
     row.stopTraining->setVisible(view.buttons.stopTraining);
 
-    row.energy->setValue(std::clamp(view.energy, 0, 100));
+    row.energy->setValue(static_cast<std::int16_t>(std::clamp(view.energy, 0, 100)));
 
     row.awayLine->setText(q(view.awayLine));
     row.awayLine->setVisible(view.awayShown);
@@ -377,15 +342,6 @@ void MainRost::applyPanel(const PanelView& panel)
     weaponPicture_->show();
     weaponDurability_->setText(q(panel.weaponDurability));
     weaponDurability_->show();
-}
-
-void MainRost::applyMission(const RosterView& view)
-{
-    missionText_->setText(q(view.missionText));
-    missionProgress_->setText(q(view.missionProgress));
-    missionEmblem_->setVisible(view.missionShown);
-    missionText_->setVisible(view.missionShown);
-    missionProgress_->setVisible(view.missionShown);
 }
 
 void MainRost::releaseSlot(int slot)
@@ -483,12 +439,6 @@ void MainRost::openArmory()
     app_.showPopup("armory");
     // The visit may have spent gold, which decides the release buttons too.
     refreshRosterScreen();
-}
-
-void MainRost::openHelp()
-{
-    app_.audio().playSound("click.wav");
-    app_.showPopup("help6");
 }
 
 CORVALE_REGISTER_SCREEN("mainrost", MainRost);

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QLabel>
-#include <QProgressBar>
 #include <array>
 
 #include "platform/controls.h"
 #include "platform/screen.h"
 #include "roster/roster_display.h"
+#include "shell/ui/xpbar.h"
 
 namespace corvale {
-
-using EnergyBar = QProgressBar;
 
 // The roster screen: the school's three warriors, the primary fighter panel and the
 // entries to training, quests, brews, the armory and the free-agent pool.
@@ -31,7 +29,7 @@ private:
         QLabel* age = nullptr;
         std::array<QLabel*, 5> stats{};
         std::array<QLabel*, 5> marks{};
-        EnergyBar* energy = nullptr;
+        XPBar* energy = nullptr;
         ClickLabel* details = nullptr;
         ClickLabel* primary = nullptr;
         ClickLabel* quest = nullptr;
@@ -46,13 +44,11 @@ private:
     void buildRow(int slot, int top);
     void buildPanel();
     void buildSchoolButtons();
-    void buildStatusBar();
     ClickLabel* pictureButton(const QString& objectName, const QString& picture,
                               const QString& caption, QRect place);
 
     void applyRow(Row& row, const RowView& view);
     void applyPanel(const PanelView& panel);
-    void applyMission(const RosterView& view);
 
     void releaseSlot(int slot);
     void renameSlot(int slot);
@@ -64,7 +60,6 @@ private:
     void openBrewLab();
     void openFreeAgents();
     void openArmory();
-    void openHelp();
 
     // A button whose pop-up is not part of the game yet stays greyed out.
     void enableForPopup(QWidget* button, const char* popup);
@@ -81,13 +76,6 @@ private:
     QLabel* weaponDurability_ = nullptr;  // Label70
     ClickLabel* recruit_ = nullptr;       // Image2
     ClickLabel* armory_ = nullptr;        // Image36
-    ClickLabel* help_ = nullptr;          // Image34
-    QLabel* dayLine_ = nullptr;           // Label1
-    QLabel* gold_ = nullptr;              // Label2
-    QLabel* influence_ = nullptr;         // Label13
-    QLabel* missionEmblem_ = nullptr;     // Image35
-    QLabel* missionText_ = nullptr;       // Label49
-    QLabel* missionProgress_ = nullptr;   // Label12
 };
 
 }  // namespace corvale

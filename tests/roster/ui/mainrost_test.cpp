@@ -88,7 +88,7 @@ struct RosterScreen : UiFixture {
     }
     int energy(const char* name)
     {
-        auto* bar = find<EnergyBar>(name);
+        auto* bar = find<XPBar>(name);
         EXPECT_NE(bar, nullptr) << name;
         return bar ? bar->value() : -1;
     }
@@ -358,7 +358,7 @@ TEST_F(RosterScreen, ButtonsOfPopUpsNotYetInTheGameAreGreyedOut)
     ASSERT_NE(open(), nullptr);
     const std::pair<const char*, const char*> buttons[] = {
         {"Image27", "train"},   {"Image22", "questset"}, {"Image14", "potion"},
-        {"Image36", "armory"},  {"Image2", "freepool"},  {"Image34", "help6"},
+        {"Image36", "armory"},  {"Image2", "freepool"},
         {"Image30", "recpop"}};
     for (const auto& [button, popup] : buttons)
         EXPECT_EQ(find(button)->isEnabled(), app.hasScreen(popup)) << button;
