@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace corvale {
+
+struct GameState;
+class RandomSource;
+struct TextLists;
+
+// Battle attitude and ambient-music request a loaded game starts with.
+inline constexpr int LoadedBattleAttitude = 2;           // Normal
+inline constexpr int AmbientMusicRestartRequest = 9999;  // the roster screen starts a track
+
+// Loads save slot `slot` from `folder` as the load dialog does: the whole file or nothing
+// (readSavedGame); then battle attitude Normal, the request for a fresh ambient track, and
+// three clan names drawn again, since the file does not hold them. False, with a message
+// naming the slot in *error and the state unchanged, when the file cannot be loaded.
+bool loadSavedGame(GameState& state, RandomSource& rng, const TextLists& lists,
+                   const std::string& folder, int slot, std::string* error);
+
+}  // namespace corvale
