@@ -78,10 +78,12 @@ bool App::showPopup(const std::string& name)
     return true;
 }
 
+void App::centreOnFrame(QWidget& popup) { popup.move(frame_->centredPosition(popup.size())); }
+
 void App::execModal(Popup& popup)
 {
     popup.load();
-    popup.move(frame_->centredPosition(popup.size()));
+    centreOnFrame(popup);
     if (modalHook) {
         auto hook = modalHook;
         QTimer::singleShot(0, &popup, [hook, &popup] { hook(popup); });

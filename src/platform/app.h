@@ -55,6 +55,8 @@ public:
     // Builds the named pop-up and shows it modally, centred on the frame; returns when it has
     // closed. False when no pop-up of that name exists yet.
     bool showPopup(const std::string& name);
+    // Places a pop-up over the middle of the frame.
+    void centreOnFrame(QWidget& popup);
     // Shows a pop-up the caller built: runs its load, centres it and waits until it closes.
     void execModal(Popup& popup);
 

@@ -48,6 +48,13 @@ ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left,
     return label;
 }
 
+QCursor gameCursor(App& app, const QString& file, int hotX, int hotY)
+{
+    const QPixmap picture = app.picture(file);
+    if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
+    return QCursor(picture, hotX, hotY);
+}
+
 void styleLabel(QLabel* label, const QString& family, double points, bool bold,
                 const QString& colour, Qt::Alignment align)
 {

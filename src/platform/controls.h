@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QLabel>
 #include <QString>
 
@@ -28,6 +29,10 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top,
                   int height);
 ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top,
                            int width, int height);
+
+// A mouse pointer from a picture of the data folder with its hot spot; the system's hand
+// pointer when the picture is missing.
+QCursor gameCursor(App& app, const QString& file, int hotX, int hotY);
 
 // Font and colour of a label: family as the game names it (mapped to an installed face at
 // start-up), size in points, bold, colour name, alignment.

@@ -31,21 +31,18 @@ QPoint Frame::centredPosition(QSize popup) const
 
 void Frame::closeEvent(QCloseEvent* event)
 {
-    // The window manager's close is the game's own exit, never a silent loss of a game in
-    // progress. The game's own quit closes every window: let that through.
+    // The game's own quit closes every window: let that through.
     if (app_.quitting()) {
         event->accept();
         return;
     }
+    // The window manager's close is the game's own exit, never a silent loss of a game in
+    // progress: the screen shown decides (the title leaves at once, elsewhere the player
+    // confirms).
     event->ignore();
-    // On the title screen nothing is in play: leave at once, as its Exit does.
-    const Screen* current = app_.currentScreen();
-    if (!current || current->objectName() == "colin") {
-        app_.quit();
-        return;
-    }
-    // Elsewhere the player confirms it first.
-    if (app_.dialogs().askYesNo("Quit", "Leave the game? Anything not saved is lost."))
+    if (Screen* current = app_.currentScreen())
+        current->exitRequested();
+    else
         app_.quit();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <map>
 
@@ -39,7 +41,20 @@ void Screen::setBackground(const QString& file)
     update();
 }
 
+void Screen::clearBackground()
+{
+    background_ = QPixmap();
+    update();
+}
+
 void Screen::paintEvent(QPaintEvent*) { paintPicture(this, background_); }
+
+void Screen::exitRequested()
+{
+    if (app_.dialogs().askYesNo("Corvale: Iron Wagers",
+                                "Leave the game? Anything not saved is lost."))
+        app_.quit();
+}
 
 Popup::Popup(App& app, QWidget* parent) : QDialog(parent), app_(app)
 {
@@ -54,5 +69,25 @@ void Popup::setBackground(const QString& file)
 }
 
 void Popup::paintEvent(QPaintEvent*) { paintPicture(this, background_); }
+
+void Popup::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Popup::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close (a spontaneous event) is refused, unless the game is ending;
+    // the pop-up's own code closes it with close(), accept() or done().
+    if (event->spontaneous() && !app_.quitting()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
 
 }  // namespace corvale

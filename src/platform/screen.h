@@ -18,11 +18,18 @@ public:
     Screen(App& app, QWidget* parent);
     virtual void load() {}
     virtual void unload() {}
+    // The window manager asked to close the frame while this screen is shown. The game's own
+    // exit: by default the player confirms and the game ends; screens with an exit of their
+    // own run it instead.
+    virtual void exitRequested();
     App& app() { return app_; }
 
 protected:
     // Paints this picture of the data folder over the whole screen (skipped if missing).
     void setBackground(const QString& file);
+    // Releases the background picture.
+    void clearBackground();
+    bool hasBackground() const { return !background_.isNull(); }
     void paintEvent(QPaintEvent* event) override;
 
     App& app_;
@@ -31,7 +38,9 @@ private:
     QPixmap background_;
 };
 
-// A modal pop-up centred on the frame. load() runs before it is shown.
+// A modal pop-up centred on the frame. load() runs before it is shown. Like the game's own
+// pop-ups, it has no close box: it ends only through its own controls, never through the
+// Escape key or the window manager's close.
 class Popup : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +51,8 @@ public:
 protected:
     void setBackground(const QString& file);
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     App& app_;
 
