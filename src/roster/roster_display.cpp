@@ -105,6 +105,7 @@ PanelView panelView(const GameState& state)
     }
     if (!w.weaponName.empty()) {
         panel.weaponShown = true;
+        panel.weaponName = w.weaponName;
         panel.weaponPicture = weaponPicture(w.weaponName);
         panel.weaponTooltip = weaponTooltip(w);
         panel.weaponDurability = weaponDurabilityText(w);

@@ -44,6 +44,7 @@ struct PanelView {
     bool brewButton = false;    // the brew lab can be opened
     std::string brewLine;       // "" = hidden
     bool weaponShown = false;   // weapon picture and durability
+    std::string weaponName;
     std::string weaponPicture;  // "" = a name outside the weapon kinds: keep the old picture
     std::string weaponTooltip;
     std::string weaponDurability;

@@ -63,15 +63,28 @@ constexpr std::array<const char*, 5> PanelValues = {"Label36", "Label35", "Label
 const QString Body = QStringLiteral("Gentium Book Basic");
 const QString Title = QStringLiteral("Typographer Rotunda");
 const QString Header = QStringLiteral("Seagram tfb");
+// Dark ink for the texts on the rows' light bars.
+const QString RowInk = QStringLiteral("#2b1a0c");
 
 // Layout of the rows: the first row's top, the step between rows, the stat columns.
-constexpr int RowTop = 190;
-constexpr int RowStep = 125;
-constexpr int StatLeft = 640;
+constexpr int RowTop = 246;
+constexpr int RowStep = 104;
+constexpr int RowLeft = 200;
+constexpr int StatLeft = 660;
 constexpr int StatStep = 95;
 constexpr int StatWidth = 90;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// Stretches a picture of the data folder over a label; a missing picture leaves it empty.
+bool showPicture(App& app, QLabel* label, const QString& file)
+{
+    const QPixmap pixmap = app.picture(file);
+    if (pixmap.isNull()) return false;
+    label->setPixmap(pixmap);
+    label->setScaledContents(true);
+    return true;
+}
 
 }  // namespace
 
@@ -82,7 +95,7 @@ MainRost::MainRost(App& app, QWidget* parent) : Screen(app, parent)
     buildPanel();
     for (std::size_t i = 0; i < 5; ++i) {
         auto* header = makeLabel(this, ColumnHeaders[i], StatLeft + static_cast<int>(i) * StatStep,
-                                 RowTop - 30, StatWidth, 26);
+                                 RowTop - 24, StatWidth, 22);
         header->setText(StatNames[i]);
         styleLabel(header, Header, 13, false, "white", Qt::AlignCenter);
     }
@@ -96,17 +109,10 @@ ClickLabel* MainRost::pictureButton(const QString& objectName, const QString& pi
 {
     auto* button = makeClickLabel(this, objectName, place.x(), place.y(), place.width(),
                                   place.height());
-    const QPixmap pixmap = app_.picture(picture);
-    if (!pixmap.isNull()) {
-        button->setPixmap(pixmap);
-        button->setScaledContents(true);
-    } else {
+    if (!showPicture(app_, button, picture)) {
         // Without its picture the button still says what it does.
         button->setText(caption);
         styleLabel(button, Body, 11, true, "#f3e2b3", Qt::AlignCenter);
-        button->setStyleSheet(
-            "QLabel { color: #f3e2b3; background: rgba(60, 30, 10, 170);"
-            " border: 1px solid #b08a3c; } QLabel:disabled { color: #8a7a66; }");
     }
     return button;
 }
@@ -117,63 +123,56 @@ void MainRost::buildRow(int slot, int top)
     Row& row = rows_[static_cast<std::size_t>(slot - 1)];
 
     // Pictures first, so the texts lie on them.
-    const std::array<QRect, 3> pictureRects = {QRect(175, top, 400, 30),
-                                               QRect(175, top + 34, 400, 52),
-                                               QRect(580, top, 52, 30)};
+    const std::array<QRect, 3> pictureRects = {QRect(RowLeft, top, 390, 28),
+                                               QRect(RowLeft, top + 30, 390, 40),
+                                               QRect(RowLeft + 396, top, 52, 28)};
     for (std::size_t i = 0; i < 3; ++i) {
         const QRect& r = pictureRects[i];
         auto* picture = makeLabel(this, names.pictures[i], r.x(), r.y(), r.width(), r.height());
-        const QPixmap pixmap = app_.picture("bar_row.png");
-        if (!pixmap.isNull()) {
-            picture->setPixmap(pixmap);
-            picture->setScaledContents(true);
-        } else {
-            picture->setStyleSheet("background: rgba(30, 20, 10, 150);");
-            picture->setAttribute(Qt::WA_TranslucentBackground, false);
-        }
+        showPicture(app_, picture, "bar_row.png");
         row.pictures[i] = picture;
     }
 
-    row.name = makeClickLabel(this, names.name, 185, top + 3, 385, 24);
-    styleLabel(row.name, Title, 14, true, "#f3e2b3", Qt::AlignLeft | Qt::AlignVCenter);
+    row.name = makeClickLabel(this, names.name, RowLeft + 10, top + 2, 375, 24);
+    styleLabel(row.name, Title, 14, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
     row.name->setToolTip("Click to rename this gladiator.");
     row.name->setWordWrap(false);
     connect(row.name, &ClickLabel::clicked, this, [this, slot] { renameSlot(slot); });
 
-    row.contract = makeLabel(this, names.contract, 185, top + 36, 385, 22);
-    styleLabel(row.contract, Body, 11, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
-    row.injury = makeLabel(this, names.injury, 185, top + 60, 385, 22);
-    styleLabel(row.injury, Body, 11, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
-    row.age = makeLabel(this, names.age, 580, top + 3, 52, 24);
-    styleLabel(row.age, Body, 12, true, "white", Qt::AlignCenter);
+    row.contract = makeLabel(this, names.contract, RowLeft + 10, top + 31, 375, 19);
+    styleLabel(row.contract, Body, 11, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
+    row.injury = makeLabel(this, names.injury, RowLeft + 10, top + 50, 375, 19);
+    styleLabel(row.injury, Body, 11, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
+    row.age = makeLabel(this, names.age, RowLeft + 396, top + 2, 52, 24);
+    styleLabel(row.age, Body, 12, true, RowInk, Qt::AlignCenter);
 
     for (std::size_t i = 0; i < 5; ++i) {
         const int left = StatLeft + static_cast<int>(i) * StatStep;
-        row.stats[i] = makeLabel(this, names.stats[i], left, top + 2, StatWidth, 24);
+        row.stats[i] = makeLabel(this, names.stats[i], left, top, StatWidth, 24);
         styleLabel(row.stats[i], Body, 14, true, "white", Qt::AlignCenter);
-        row.marks[i] = makeLabel(this, names.marks[i], left, top + 28, StatWidth, 20);
+        row.marks[i] = makeLabel(this, names.marks[i], left, top + 24, StatWidth, 20);
         styleLabel(row.marks[i], Body, 11, true, "#7dff7d", Qt::AlignCenter);
         row.marks[i]->hide();
     }
 
     // The bar keeps its defaults: 0 to 100, filled from the left, no percent text.
     row.energy = new XPBar(this, names.energy);
-    row.energy->setGeometry(StatLeft, top + 56, 5 * StatStep - 5, 14);
+    row.energy->setGeometry(StatLeft, top + 48, 5 * StatStep - 5, 12);
     row.energy->setToolTip("Energy");
 
-    const int buttonTop = top + 84;
+    const int buttonTop = top + 68;
     row.details = pictureButton(names.details, "btn_details.png", "Details",
-                                QRect(175, buttonTop, 120, 36));
+                                QRect(RowLeft + 0, buttonTop, 118, 32));
     row.primary = pictureButton(names.primary, "btn_primary.png", "Primary",
-                                QRect(300, buttonTop, 120, 36));
+                                QRect(RowLeft + 122, buttonTop, 118, 32));
     row.quest = pictureButton(names.quest, "btn_quest.png", "Quest",
-                              QRect(425, buttonTop, 120, 36));
+                              QRect(RowLeft + 244, buttonTop, 118, 32));
     row.train = pictureButton(names.train, "btn_train.png", "Train",
-                              QRect(550, buttonTop, 120, 36));
+                              QRect(RowLeft + 366, buttonTop, 118, 32));
     row.release = pictureButton(names.release, "btn_release.png", "Release",
-                                QRect(675, buttonTop, 120, 36));
+                                QRect(RowLeft + 488, buttonTop, 118, 32));
     row.stopTraining = pictureButton(names.stopTraining, "btn_stoptrain.png", "Stop Training",
-                                     QRect(800, buttonTop, 120, 36));
+                                     QRect(RowLeft + 610, buttonTop, 118, 32));
     row.details->setToolTip("View this gladiator's details.");
     row.primary->setToolTip("Make this gladiator your primary fighter.");
     row.quest->setToolTip("Send this gladiator on a quest.");
@@ -193,53 +192,42 @@ void MainRost::buildRow(int slot, int top)
     connect(row.stopTraining, &ClickLabel::clicked, this, [this, slot] { stopTrainingSlot(slot); });
 
     // The away line covers the place of the action buttons.
-    row.awayPicture = makeLabel(this, names.awayPicture, 300, buttonTop + 3, 400, 30);
-    const QPixmap away = app_.picture("bar_away.png");
-    if (!away.isNull()) {
-        row.awayPicture->setPixmap(away);
-        row.awayPicture->setScaledContents(true);
-    } else {
-        row.awayPicture->setStyleSheet("background: rgba(80, 10, 10, 170);");
-        row.awayPicture->setAttribute(Qt::WA_TranslucentBackground, false);
-    }
+    row.awayPicture = makeLabel(this, names.awayPicture, RowLeft + 122, buttonTop + 2, 400, 28);
+    showPicture(app_, row.awayPicture, "bar_away.png");
     row.awayPicture->hide();
-    row.awayLine = makeLabel(this, names.awayLine, 310, buttonTop + 3, 380, 30);
+    row.awayLine = makeLabel(this, names.awayLine, RowLeft + 132, buttonTop + 2, 380, 28);
     styleLabel(row.awayLine, Body, 11, true, "#ffd27d", Qt::AlignCenter);
     row.awayLine->hide();
 }
 
 void MainRost::buildPanel()
 {
-    banner_ = makeLabel(this, "Image23", 430, 12, 500, 60);
-    const QPixmap banner = app_.picture("banner_primary.png");
-    if (!banner.isNull()) {
-        banner_->setPixmap(banner);
-        banner_->setScaledContents(true);
-    }
-    primaryName_ = makeLabel(this, "Label39", 440, 22, 480, 40);
-    styleLabel(primaryName_, Title, 20, true, "#f3e2b3", Qt::AlignCenter);
+    banner_ = makeLabel(this, "Image23", RowLeft, 128, 300, 36);
+    showPicture(app_, banner_, "banner_primary.png");
+    primaryName_ = makeLabel(this, "Label39", RowLeft, 166, 300, 32);
+    styleLabel(primaryName_, Title, 17, true, "#f3e2b3", Qt::AlignCenter);
     primaryName_->setWordWrap(false);
     for (std::size_t i = 0; i < 5; ++i) {
-        const int left = 345 + static_cast<int>(i) * 135;
-        panelHeaders_[i] = makeLabel(this, PanelHeaders[i], left, 78, 130, 24);
+        const int left = 510 + static_cast<int>(i) * 95;
+        panelHeaders_[i] = makeLabel(this, PanelHeaders[i], left, 130, 90, 22);
         panelHeaders_[i]->setText(StatNames[i]);
         styleLabel(panelHeaders_[i], Header, 13, false, "white", Qt::AlignCenter);
-        panelValues_[i] = makeLabel(this, PanelValues[i], left, 102, 130, 26);
+        panelValues_[i] = makeLabel(this, PanelValues[i], left, 154, 90, 26);
         styleLabel(panelValues_[i], Body, 15, true, "white", Qt::AlignCenter);
     }
-    brewButton_ = pictureButton("Image14", "btn_brew.png", "Brew", QRect(215, 30, 64, 64));
+    brewButton_ = pictureButton("Image14", "btn_brew.png", "Brew", QRect(990, 128, 64, 64));
     brewButton_->setToolTip("Visit the brew lab for your primary fighter.");
     enableForPopup(brewButton_, "potion");
     connect(brewButton_, &ClickLabel::clicked, this, [this] { openBrewLab(); });
-    brewLine_ = makeLabel(this, "Label41", 175, 100, 165, 40);
+    brewLine_ = makeLabel(this, "Label41", 510, 186, 470, 24);
     styleLabel(brewLine_, Body, 11, true, "#c8a0ff", Qt::AlignCenter);
     brewLine_->hide();
 
-    weaponPicture_ = makeLabel(this, "Image37", 1040, 18, 80, 80);
+    weaponPicture_ = makeLabel(this, "Image37", 1074, 128, 64, 64);
     styleLabel(weaponPicture_, Body, 10, true, "white", Qt::AlignCenter);
     weaponPicture_->setScaledContents(true);
     weaponPicture_->hide();
-    weaponDurability_ = makeLabel(this, "Label70", 1030, 100, 100, 24);
+    weaponDurability_ = makeLabel(this, "Label70", 1066, 194, 80, 22);
     styleLabel(weaponDurability_, Body, 12, true, "white", Qt::AlignCenter);
     weaponDurability_->setToolTip("Weapon durability");
     weaponDurability_->hide();
@@ -247,11 +235,11 @@ void MainRost::buildPanel()
 
 void MainRost::buildSchoolButtons()
 {
-    recruit_ = pictureButton("Image2", "btn_recruit.png", "Recruit", QRect(180, 575, 120, 80));
+    recruit_ = pictureButton("Image2", "btn_recruit.png", "Recruit", QRect(200, 572, 120, 80));
     recruit_->setToolTip("Visit the free-agent pool to sign a new gladiator.");
     enableForPopup(recruit_, "freepool");
     connect(recruit_, &ClickLabel::clicked, this, [this] { openFreeAgents(); });
-    armory_ = pictureButton("Image36", "btn_armory.png", "Armory", QRect(1060, 575, 120, 80));
+    armory_ = pictureButton("Image36", "btn_armory.png", "Armory", QRect(1040, 572, 120, 80));
     armory_->setToolTip("Visit the armory to buy, repair and discard weapons.");
     enableForPopup(armory_, "armory");
     connect(armory_, &ClickLabel::clicked, this, [this] { openArmory(); });
@@ -327,15 +315,11 @@ void MainRost::applyPanel(const PanelView& panel)
     }
     if (!panel.weaponPicture.empty() && q(panel.weaponPicture) != weaponPictureFile_) {
         weaponPictureFile_ = q(panel.weaponPicture);
-        const QPixmap pixmap = app_.picture(weaponPictureFile_);
-        if (!pixmap.isNull()) {
-            weaponPicture_->setText({});
-            weaponPicture_->setPixmap(pixmap);
-        } else {
+        weaponPicture_->setText({});
+        if (!showPicture(app_, weaponPicture_, weaponPictureFile_)) {
             // No picture to show: the weapon's name stands in for it.
             weaponPicture_->setPixmap({});
-            const std::string tip = panel.weaponTooltip;
-            weaponPicture_->setText(q(tip.substr(0, tip.find("  Damage:"))));
+            weaponPicture_->setText(q(panel.weaponName));
         }
     }
     weaponPicture_->setToolTip(q(panel.weaponTooltip));
