@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "hub/hub_frame_table.h"
+#include "hub/ui/help_page.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
@@ -83,10 +84,8 @@ void addHubFrame(Screen& screen, std::string_view name)
         help->setToolTip(qs(HubHelpButtonTip));
         const std::string page(layout->helpPage);
         help->setVisible(app.hasScreen(page));
-        QObject::connect(help, &ClickLabel::clicked, &screen, [&app, page] {
-            app.audio().playSound("click.wav");
-            app.showPopup(page);
-        });
+        QObject::connect(help, &ClickLabel::clicked, &screen,
+                         [&app, page] { openHelpPage(app, page); });
     }
 }
 

@@ -9,7 +9,7 @@ namespace corvale {
 
 void showPictureOrText(App& app, QLabel* label, const char* picture, const QString& text)
 {
-    const QPixmap pixmap = app.picture(picture);
+    const QPixmap pixmap = *picture ? app.picture(picture) : QPixmap();
     if (!pixmap.isNull()) {
         label->setPixmap(pixmap);
         label->setScaledContents(true);

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "hub/ui/help_page.h"
 #include "newgame/new_world.h"
 #include "newgame/ui/new_game_pictures.h"
 #include "platform/app.h"
@@ -37,6 +38,14 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
 {
     setBackground(SetupBackgroundPicture);
     setFocusPolicy(Qt::StrongFocus);
+    // Without its picture the screen is dark, so its white texts stay readable.
+    const bool hasBackground = !app.picture(SetupBackgroundPicture).isNull();
+    if (!hasBackground) {
+        QPalette dark = palette();
+        dark.setColor(QPalette::Window, QColor(0x2a, 0x1e, 0x16));
+        setPalette(dark);
+        setAutoFillBackground(true);
+    }
 
     name_ = new QLineEdit(this);
     name_->setObjectName("Text1");
@@ -66,8 +75,10 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
         "like.");
     connect(randomName, &ClickLabel::clicked, this, &SetupScreen::drawRandomName);
 
+    // The help hot spot lies over the help icon painted in the background.
     ClickLabel* help = makeClickLabel(this, "Image4", 1240, 30, 80, 80);
     help->setToolTip("Info/Help");
+    if (!hasBackground) showPictureOrText(app, help, "", "Help");
     connect(help, &ClickLabel::clicked, this, &SetupScreen::showHelp);
 
     // The season length: three options in one group.
@@ -222,8 +233,7 @@ void SetupScreen::showPoints(const RatingRow& row)
 
 void SetupScreen::showHelp()
 {
-    app_.audio().playSound("click.wav");
-    app_.showPopup("help1");
+    openHelpPage(app_, "help1");
 }
 
 void SetupScreen::chooseSeason(int seasonEndDay)

@@ -142,3 +142,27 @@ TEST_F(SetupScreenTest, AcceptBuildsTheWorldAndOpensTheWelcomeScreen)
 
 }  // namespace
 }  // namespace corvale
+
+namespace corvale {
+namespace {
+
+TEST_F(SetupScreenTest, HelpImageShowsTheRatingsPageAndTheScreenGoesOn)
+{
+    enterName("Varro");
+    std::string shown;
+    app.modalHook = [&shown](Popup& page) {
+        shown = page.objectName().toStdString();
+        page.accept();
+    };
+    audio.events.clear();
+    click(find("Image4"));
+    settle();
+    app.modalHook = nullptr;
+    EXPECT_EQ(shown, "help1");
+    EXPECT_EQ(audio.events.front(), "sound click.wav");
+    EXPECT_EQ(app.currentScreen()->objectName(), "setu");
+    EXPECT_EQ(state.ui.scratchIndex, 20);
+}
+
+}  // namespace
+}  // namespace corvale
