@@ -1,0 +1,44 @@
+#include "records/record_rows.h"
+
+namespace corvale {
+namespace {
+
+std::string record(std::int32_t wins, std::int32_t losses, std::int32_t kills)
+{
+    return std::to_string(wins) + "-" + std::to_string(losses) + "-" + std::to_string(kills);
+}
+
+template <typename Entry, typename Text>
+RecordRows rowsOf(const SlotArray<Entry, HallSlots>& list, Text text)
+{
+    RecordRows rows;
+    for (int k = 1; k <= HallSlots; ++k)
+        if (!list[k].name.empty()) rows[static_cast<std::size_t>(k - 1)] = text(list[k]);
+    return rows;
+}
+
+}  // namespace
+
+std::string hallRowText(const HallEntry& e)
+{
+    return e.name + ", Age: " + std::to_string(e.age) + ", Career Record: " +
+           record(e.careerWins, e.careerLosses, e.careerKills);
+}
+
+std::string memorialRowText(const MemorialEntry& e)
+{
+    return e.name + " - " + e.fate + ", Career Record: " +
+           record(e.careerWins, e.careerLosses, e.careerKills);
+}
+
+std::string tomeRowText(const TomeEntry& e)
+{
+    return e.name + " - Season " + std::to_string(e.season) + ", Season Rec: " +
+           record(e.careerWins, e.careerLosses, e.careerKills);
+}
+
+RecordRows hallRows(const GameState& state) { return rowsOf(state.hall, hallRowText); }
+RecordRows memorialRows(const GameState& state) { return rowsOf(state.memorial, memorialRowText); }
+RecordRows tomeRows(const GameState& state) { return rowsOf(state.tome, tomeRowText); }
+
+}  // namespace corvale
