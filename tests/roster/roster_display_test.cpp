@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "roster/roster_text.h"
 
 namespace corvale {
 namespace {
 
 enum Away { Home, Suspended, MajorNoDays, MinorNoDays, MinorAway };
+
+// A test name from a description: letters and digits kept, words joined by '_'.
+std::string readableName(const std::string& text)
+{
+    std::string name;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        else if (!name.empty() && name.back() != '_') name += '_';
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name.empty() ? "empty" : name;
+}
 
 struct ButtonCase {
     const char* what;
@@ -90,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    true,
                    {true, true, true, true, false}},
-        ButtonCase{"minor quest under way", false, false, MinorAway, false, true, {}}));
+        ButtonCase{"minor quest under way", false, false, MinorAway, false, true, {}}),
+    [](const auto& info) { return readableName(info.param.what); });
 
 TEST(RowButtonRule, EmptySlotShowsNone)
 {
@@ -128,7 +144,14 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ReleaseCost,
                                            PayoutCase{3, 250, 500, true, 500},
                                            // No overflow for a huge contract.
                                            PayoutCase{2147483647, 2147483647, 1e18, false,
-                                                      2147483646.0 * 2147483647.0}));
+                                                      2147483646.0 * 2147483647.0}),
+                         [](const auto& info) {
+                             const PayoutCase& c = info.param;
+                             return std::to_string(c.seasons) + "_seasons_at_" +
+                                    std::to_string(c.salary) + "_gold_" +
+                                    readableName(std::to_string(static_cast<long long>(c.gold))) +
+                                    (c.gold < 0 ? "_in_debt" : "");
+                         });
 
 struct MarkCase {
     int m;
@@ -150,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(Table, GainMarkRule,
                                            MarkCase{1, 1, "[+2]"}, MarkCase{1, 2, "[+3]"},
                                            MarkCase{2, 0, "[+2]"},
                                            // A stat gain of 2 and an all-stats gain add up too.
-                                           MarkCase{2, 1, "[+3]"}, MarkCase{2, 2, "[+4]"}));
+                                           MarkCase{2, 1, "[+3]"}, MarkCase{2, 2, "[+4]"}),
+                         [](const auto& info) {
+                             return "stat_" + std::to_string(info.param.m) + "_all_stats_" +
+                                    std::to_string(info.param.a);
+                         });
 
 GameState sampleState()
 {

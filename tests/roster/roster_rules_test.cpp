@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "support/fake_services.h"
 #include "support/scripted_random.h"
 
@@ -51,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LoyaltyCase{10, {{1, 100, 1}, {1, 50, 10}}, 10},    // equal: kept
                       LoyaltyCase{0, {{1, 100, 39}, {1, 50, 1}}, -1},     // below zero
                       LoyaltyCase{-1, {{1, 100, 5}, {1, 50, 1}}, -2},     // no floor
-                      LoyaltyCase{50, {{1, 100, 2}, {1, 50, 50}}, 50}));  // never at 50
+                      LoyaltyCase{50, {{1, 100, 2}, {1, 50, 50}}, 50}),   // never at 50
+    [](const auto& info) {
+        const LoyaltyCase& c = info.param;
+        std::string name = "loyalty_" + std::string(c.loyalty < 0 ? "minus_" : "") +
+                           std::to_string(c.loyalty < 0 ? -c.loyalty : c.loyalty);
+        for (const auto& d : c.draws) name += "_roll_" + std::to_string(d.value);
+        return name;
+    });
 
 TEST(Release, PaysTheRestOfTheContractAndEmptiesTheSlot)
 {
@@ -88,6 +97,10 @@ TEST(Release, QuestionNamesTheWarrior)
     EXPECT_EQ(releaseQuestion(w),
               "Are you sure you wish to release Gaius? Any remaining years on their contract "
               "would need to be paid out and you would lose them forever!");
+    w.contractSeasons = 3;
+    w.salary = 540000;
+    EXPECT_EQ(releaseRefusal(w), "You cannot afford to release Gaius: paying out the rest of the "
+                                 "contract costs 1,080,000 Gold.");
 }
 
 struct NameCase {
@@ -97,6 +110,22 @@ struct NameCase {
 };
 
 class RenameCheck : public ::testing::TestWithParam<NameCase> {};
+
+// "3_refuses_Marcusthe": the case's number, what the check does and the first letters typed.
+std::string renameCaseName(const ::testing::TestParamInfo<NameCase>& info)
+{
+    static const char* const results[] = {"keeps", "refuses", "takes"};
+    std::string name = std::to_string(info.index) + "_" + results[info.param.result];
+    int letters = 0;
+    for (const char* p = info.param.typed; *p && letters < 12; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p))) {
+            if (letters == 0) name += '_';
+            name += *p;
+            ++letters;
+        }
+    }
+    return name;
+}
 
 TEST_P(RenameCheck, AcceptsPrintableNamesOfUpTo20Characters)
 {
@@ -131,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"12345678901234567890", NameCheck::Accepted, "12345678901234567890"},
         // Twenty characters, not twenty bytes.
         NameCase{"Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ursson", NameCheck::Accepted,
-                 "Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ur"}));
+                 "Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ur"}),
+    renameCaseName);
 
 TEST(StopTraining, ClearsOnlyThatSlotsPlan)
 {
