@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "newgame/new_world.h"
 #include "roster/roster_rules.h"
 #include "support/ui_fixture.h"
 
@@ -362,6 +363,23 @@ TEST_F(RosterScreen, ButtonsOfPopUpsNotYetInTheGameAreGreyedOut)
         {"Image30", "recpop"}};
     for (const auto& [button, popup] : buttons)
         EXPECT_EQ(find(button)->isEnabled(), app.hasScreen(popup)) << button;
+}
+
+TEST_F(UiFixture, ANewWorldShowsItsThreeWarriorsOnTheRoster)
+{
+    generateNewWorld(state, rng, lists);
+    app.frame().show();
+    ASSERT_NE(app.switchScreen("mainrost"), nullptr);
+    settle();
+    QWidget* screen = app.currentScreen();
+    for (int slot = 1; slot <= RosterSlots; ++slot) {
+        const char* nameLine = slot == 1 ? "Label71" : slot == 2 ? "Label30" : "Label63";
+        auto* label = screen->findChild<QLabel*>(nameLine);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->isHidden());
+        EXPECT_TRUE(label->text().startsWith(QString::fromStdString(state.roster[slot].name) + "  "))
+            << label->text().toStdString();
+    }
 }
 
 }  // namespace
