@@ -1,10 +1,11 @@
-#include <map>
+#include <memory>
 #include <set>
 
 #include "hub/hub_frame_table.h"
 #include "hub/ui/hub_frame.h"
 #include "platform/controls.h"
 #include "support/ui_fixture.h"
+#include "support/ui_scoped_screen.h"
 
 namespace corvale {
 namespace {
@@ -24,42 +25,30 @@ public:
     using Popup::Popup;
 };
 
-// Registers stand-ins under real screen names for one test and puts back what was there.
+// Stand-ins under the real screen names for one test; the latest is undone first.
 class ScopedScreens {
 public:
     void screen(const std::string& name)
     {
-        keep(name);
-        registerScreen(name, {[name](App& a, QWidget* p) -> Screen* {
-                                  return new BareHubScreen(a, p, name);
-                              },
-                              nullptr});
+        add(name, {[name](App& a, QWidget* p) -> Screen* { return new BareHubScreen(a, p, name); },
+                   nullptr});
     }
     void popup(const std::string& name)
     {
-        keep(name);
-        registerScreen(name, {nullptr, [](App& a, QWidget* p) -> Popup* {
-                                  return new BareHelpPage(a, p);
-                              }});
+        add(name, {nullptr, [](App& a, QWidget* p) -> Popup* { return new BareHelpPage(a, p); }});
     }
-    void absent(const std::string& name)
-    {
-        keep(name);
-        registerScreen(name, {});
-    }
+    void absent(const std::string& name) { add(name, test::ScopedScreen::none()); }
     ~ScopedScreens()
     {
-        for (auto& [name, entry] : saved_) registerScreen(name, entry);
+        while (!scoped_.empty()) scoped_.pop_back();
     }
 
 private:
-    void keep(const std::string& name)
+    void add(const std::string& name, ScreenEntry entry)
     {
-        if (saved_.count(name)) return;
-        const ScreenEntry* entry = findScreen(name);
-        saved_[name] = entry ? *entry : ScreenEntry{};
+        scoped_.push_back(std::make_unique<test::ScopedScreen>(name, std::move(entry)));
     }
-    std::map<std::string, ScreenEntry> saved_;
+    std::vector<std::unique_ptr<test::ScopedScreen>> scoped_;
 };
 
 class HubFrameTest : public test::UiFixture {
