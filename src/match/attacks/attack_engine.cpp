@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "match/attack_contract.h"
 #include "match/attacks/attack_tables.h"
 #include "match/attacks/side_rules.h"
+#include "match/replacement.h"
 #include "roster/roster_slots.h"
 #include "state/box_score.h"
 #include "state/halls.h"
@@ -18,10 +20,7 @@ constexpr std::string_view DefenderMark = "{defender}";
 
 int roll(RandomSource& rng, Range r) { return rng.randomInt(r.lo, r.hi); }
 
-bool favourInForce(const GameState& state, std::string_view favour)
-{
-    return state.activeFavor.name == favour;
-}
+bool favourInForce(const GameState& state, std::string_view favour) { return favourActive(state, favour); }
 
 }  // namespace
 
@@ -83,11 +82,6 @@ std::string hitLine(int kind, int severity, int damage, std::string_view weapon,
 }
 
 // ---- The fighters ----
-
-RosterWarrior& fighter(GameState& state) { return state.roster[state.ludus.primarySlot]; }
-const RosterWarrior& fighter(const GameState& state) { return state.roster[state.ludus.primarySlot]; }
-LeagueWarrior& opponent(GameState& state) { return state.league[state.match.opponentIndex]; }
-const LeagueWarrior& opponent(const GameState& state) { return state.league[state.match.opponentIndex]; }
 
 std::string_view attackerName(const GameState& state, Side side)
 {
@@ -331,31 +325,6 @@ std::string commentaryShown(const GameState& state)
     return state.match.commentaryLine1 + " " + state.match.commentaryLine2;
 }
 
-// ---- Sounds ----
-
-namespace {
-
-template <std::size_t N>
-std::string pick(RandomSource& rng, const std::array<std::string_view, N>& set)
-{
-    return std::string(set[static_cast<std::size_t>(rng.randomInt(1, static_cast<int>(N)) - 1)]);
-}
-
-}  // namespace
-
-std::string strikeSound(RandomSource& rng, const Strike& s)
-{
-    if (s.hit) return isWeaponKind(s.kind) ? pick(rng, SwordHitSounds) : pick(rng, FistHitSounds);
-    return s.blockMark ? pick(rng, BlockSounds) : pick(rng, MissSounds);
-}
-
-std::optional<std::string> crowdRoar(RandomSource& rng, bool hit, int chance)
-{
-    if (!hit) return std::nullopt;
-    if (rng.randomInt(1, 100) > chance) return std::nullopt;
-    return pick(rng, CrowdRoars);
-}
-
 // ---- The end of the match ----
 
 bool deathRoll(RandomSource& rng, int wp, int durability, int shift)
@@ -394,7 +363,7 @@ FallOutcome decideFall(const GameState& state, RandomSource& rng, Side side, Att
             player ? deathRoll(rng, wp, opponent(state).durability)
                    : deathRoll(rng, wp, fighter(state).durability, fighterDeathShift(state));
         if (!dies) return out;
-    } else if (state.calendar.matchType != MatchSuddenDeath) {
+    } else if (!suddenDeathMatch(state)) {
         out.fall = Fall::Surrenders;
         out.text = std::string(surrenderText(side, attack, rng.randomInt(1, SurrenderTextCount)));
         return out;
@@ -434,13 +403,19 @@ void recordFighterDeath(GameState& state)
         }
     }
 
-    state.dayLog.killerName = opponent(state).name;
-    state.dayLog.victimName = w.name;
-    state.dayLog.deathToday = 1;
+    recordArenaDeath(state, opponent(state).name, w.name);
     addMemorialEntry(state, w.name, w.careerWins, w.careerLosses, w.careerKills,
                      std::string(FateKilledInBattle));
     emptyRosterSlot(state, slot);
-    state.match.playerLost = 2;
+    state.match.playerLost = LostByDeath;
+}
+
+void recordOpponentDeath(GameState& state, RandomSource& rng, const TextLists& lists)
+{
+    recordArenaDeath(state, fighter(state).name, opponent(state).name);
+    replaceKilledLeagueWarrior(state, rng, lists, state.match.opponentIndex,
+                               ReplacementLeagueRanges, ReplacementPortrait::Keep);
+    state.match.playerWon = WonByKill;
 }
 
 }  // namespace corvale::attacks

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match/attacks/attack_texts.h"
+#include "newgame/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 
@@ -33,12 +34,8 @@ std::string commentary(std::string_view text, std::string_view weapon, std::stri
 std::string hitLine(int kind, int severity, int damage, std::string_view weapon,
                     std::string_view attacker, std::string_view defender);
 
-// ---- The fighters ----
+// ---- The fighters (fighter() and opponent() are the match's) ----
 
-RosterWarrior& fighter(GameState& state);
-const RosterWarrior& fighter(const GameState& state);
-LeagueWarrior& opponent(GameState& state);
-const LeagueWarrior& opponent(const GameState& state);
 // The attacker's and the defender's names, and the weapon whose name goes into the texts
 // ("" for the opponent, whose texts stay as written).
 std::string_view attackerName(const GameState& state, Side side);
@@ -98,13 +95,6 @@ std::vector<std::string> closeStrike(GameState& state, RandomSource& rng, const 
 // The text of the commentary: line 1, one blank, line 2.
 std::string commentaryShown(const GameState& state);
 
-// ---- Sounds ----
-
-// The sound of an attack: a fist or sword hit, a block, or a miss.
-std::string strikeSound(RandomSource& rng, const Strike& strike);
-// After a hit, a roll 1..100 of at most `chance` starts a crowd roar: its file name.
-std::optional<std::string> crowdRoar(RandomSource& rng, bool hit, int chance);
-
 // ---- The end of the match ----
 
 // Whether a defender at 1 to 30 WP dies: the death roll 1..1000, then the durability save;
@@ -121,8 +111,9 @@ struct FallOutcome {
 FallOutcome decideFall(const GameState& state, RandomSource& rng, Side side, Attack attack);
 
 // The opponent, killed by the player's warrior: the funeral names, his Memorial entry and his
-// successor in the same league slot (the portrait stays); the match is won by a kill.
-// (Needs the replacement of a killed league warrior.)
+// successor in the same league slot (the portrait stays, the names come from the lists loaded
+// at start-up); the match is won by a kill.
+void recordOpponentDeath(GameState& state, RandomSource& rng, const TextLists& lists);
 
 // The player's warrior, killed by the opponent: the payout of his contract, the lesson his
 // death teaches the others, the funeral names, his Memorial entry and his slot emptied; the

@@ -71,18 +71,4 @@ inline Range baseDamageRange(int kind, int severity)
                            [static_cast<std::size_t>(severity - 1)];
 }
 
-// The fight sounds, each set picked from by one roll over its whole length.
-inline constexpr std::array<std::string_view, 3> FistHitSounds = {"fisthit1.wav", "fisthit2.wav",
-                                                                  "fisthit3.wav"};
-inline constexpr std::array<std::string_view, 6> SwordHitSounds = {
-    "swordhit1.wav", "swordhit2.wav", "swordhit3.wav",
-    "swordhit4.wav", "swordhit5.wav", "swordhit6.wav"};
-inline constexpr std::array<std::string_view, 5> BlockSounds = {
-    "swordblock1.wav", "swordblock2.wav", "swordblock3.wav", "swordblock4.wav", "sword.wav"};
-inline constexpr std::array<std::string_view, 4> MissSounds = {"miss1.wav", "miss2.wav",
-                                                               "miss3.wav", "miss4.wav"};
-inline constexpr std::array<std::string_view, 4> CrowdRoars = {"roarhard.mp3", "roarsmaller.mp3",
-                                                               "roarloud.mp3", "roarloud2.mp3"};
-inline constexpr std::string_view DeathSound = "death.wav";
-
 }  // namespace corvale::attacks

@@ -4,14 +4,16 @@
 // miss and hit texts, the surrender and death texts and the event-line messages.
 //
 // Templates hold {attacker} and {defender} where the names go; the commentary fill
-// (fillNames in attack_engine.h) puts them in a single pass.
+// (commentary in attack_engine.h) puts them in a single pass.
 
 #include <string_view>
 
+#include "match/match_state.h"
+
 namespace corvale::attacks {
 
-// Who attacks: the player's warrior (the primary fighter) or the league opponent.
-enum class Side { Player, Opponent };
+// Who attacks: Side::Player (the primary fighter) or Side::Opponent (the league warrior).
+using corvale::Side;
 // Which attack of the turn: the attack of the round or an extra attack.
 enum class Attack { Round, Extra };
 

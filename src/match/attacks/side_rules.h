@@ -54,9 +54,8 @@ inline constexpr std::string_view FavourRageNeverDies = "Our Rage Will Never Die
 inline constexpr std::string_view FavourUnholyVengeance = "Unholy Vengeance";
 inline constexpr std::string_view FavourDeathLesson = "Death Has a Lesson";
 
-// The two special match types that the attacks test.
+// The flaming-sword match ("suddendeath" is the match's own MatchTypeSuddenDeath).
 inline constexpr std::string_view MatchFlameSword = "flamesword";
-inline constexpr std::string_view MatchSuddenDeath = "suddendeath";
 
 // One term of the hit roll: when it applies, and what it adds (sign +1) or takes away (-1).
 enum class When {

@@ -360,32 +360,5 @@ TEST(CloseStrike, TheFlameBurnsOnWeaponHitsOfAFlameswordMatch)
     EXPECT_EQ(s.match.playerWp, 38);
 }
 
-// ---- Sounds ----
-
-TEST(Sounds, FollowTheKindAndTheBlock)
-{
-    Strike s;
-    s.hit = true;
-    s.kind = 20;
-    ScriptedRandom r1{{1, 6, 6}};
-    EXPECT_EQ(strikeSound(r1, s), "swordhit6.wav");
-    s.kind = 14;
-    ScriptedRandom r2{{1, 3, 2}};
-    EXPECT_EQ(strikeSound(r2, s), "fisthit2.wav");
-    s.hit = false;
-    s.blockMark = true;
-    ScriptedRandom r3{{1, 5, 5}};
-    EXPECT_EQ(strikeSound(r3, s), "sword.wav");
-    s.blockMark = false;
-    ScriptedRandom r4{{1, 4, 1}};
-    EXPECT_EQ(strikeSound(r4, s), "miss1.wav");
-    ScriptedRandom roar{{1, 100, 20}, {1, 4, 4}};
-    EXPECT_EQ(crowdRoar(roar, true, RoarChance), "roarloud2.mp3");
-    ScriptedRandom quiet{{1, 100, 21}};
-    EXPECT_EQ(crowdRoar(quiet, true, RoarChance), std::nullopt);
-    ScriptedRandom none;
-    EXPECT_EQ(crowdRoar(none, false, RoarChance), std::nullopt);
-}
-
 }  // namespace
 }  // namespace corvale::attacks

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "match/attacks/attack_tables.h"
+#include "match/attacks/side_rules.h"
+#include "newgame/favor_table.h"
+#include "newgame/traits.h"
 
 namespace corvale::attacks {
 namespace {
@@ -200,6 +203,24 @@ TEST(AttackKindTable, ClassesAndDamageGroupsFollowTheKinds)
     EXPECT_EQ(baseDamageRange(9, 3).hi, 12);
     EXPECT_EQ(baseDamageRange(19, 5).lo, 1);
     EXPECT_EQ(baseDamageRange(19, 5).hi, 4);
+}
+
+TEST(AttackKeys, TheTraitsAndFavoursTheAttacksTestAreTheGamesOwn)
+{
+    for (std::string_view trait : {TraitAdhd, TraitAllBrawn, TraitBlindAsABat, TraitBloodRage,
+                                   TraitHardOfHearing, TraitCongenitalHeartDefect}) {
+        bool found = false;
+        for (std::string_view t : TraitList) found = found || t == trait;
+        EXPECT_TRUE(found) << trait;
+    }
+    for (std::string_view favour :
+         {FavourLuck, FavourPractice, FavourCobra, FavourAcid, FavourRage, FavourFireWithFire,
+          FavourGods, FavourRocks, FavourWhatTheyGet, FavourThornyShield, FavourPain, FavourPouches,
+          FavourMoney, FavourPlate, FavourRageNeverDies, FavourUnholyVengeance, FavourDeathLesson}) {
+        bool found = false;
+        for (const FavorRow& row : FavorTable) found = found || row.name == favour;
+        EXPECT_TRUE(found) << favour;
+    }
 }
 
 }  // namespace
