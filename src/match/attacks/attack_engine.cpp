@@ -18,9 +18,10 @@ namespace {
 constexpr std::string_view AttackerMark = "{attacker}";
 constexpr std::string_view DefenderMark = "{defender}";
 
-int roll(RandomSource& rng, Range r) { return rng.randomInt(r.lo, r.hi); }
-
-bool favourInForce(const GameState& state, std::string_view favour) { return favourActive(state, favour); }
+int roll(RandomSource& rng, Range r)
+{
+    return rng.randomInt(r.lo, r.hi);
+}
 
 }  // namespace
 
@@ -125,14 +126,22 @@ int attackerStrength(const GameState& state, Side side)
 bool termApplies(const GameState& state, RandomSource& rng, Side side, const HitTerm& term)
 {
     switch (term.when) {
-    case When::SpeedRoll: return roll(rng, SpeedTermRoll) <= attackerSpeedRating(state, side);
-    case When::CautiousAttitude: return state.dayLedger.battleAttitude == 1;
-    case When::AggressiveAttitude: return state.dayLedger.battleAttitude == 3;
-    case When::AllOutOrder: return state.match.attackTactic == 1;
-    case When::CautiousOrder: return state.match.cautiousTactic == 1;
-    case When::Favour: return favourInForce(state, term.favour);
-    case When::Bribed: return state.dayLedger.bribePaid == 10;
-    case When::Always: return true;
+        case When::SpeedRoll:
+            return roll(rng, SpeedTermRoll) <= attackerSpeedRating(state, side);
+        case When::CautiousAttitude:
+            return state.dayLedger.battleAttitude == 1;
+        case When::AggressiveAttitude:
+            return state.dayLedger.battleAttitude == 3;
+        case When::AllOutOrder:
+            return state.match.attackTactic == 1;
+        case When::CautiousOrder:
+            return state.match.cautiousTactic == 1;
+        case When::Favour:
+            return favourActive(state, term.favour);
+        case When::Bribed:
+            return state.dayLedger.bribePaid == 10;
+        case When::Always:
+            return true;
     }
     return false;
 }
@@ -140,9 +149,12 @@ bool termApplies(const GameState& state, RandomSource& rng, Side side, const Hit
 int termAmount(const GameState& state, RandomSource& rng, const HitTerm& term)
 {
     switch (term.amount) {
-    case Amount::Roll: return roll(rng, term.range);
-    case Amount::EnergyShortfall: return 100 - fighter(state).energy;
-    case Amount::UpgradeHitBonus: return state.match.upgradeHitBonus;
+        case Amount::Roll:
+            return roll(rng, term.range);
+        case Amount::EnergyShortfall:
+            return 100 - fighter(state).energy;
+        case Amount::UpgradeHitBonus:
+            return state.match.upgradeHitBonus;
     }
     return 0;
 }
@@ -165,7 +177,7 @@ bool misses(const GameState& state, RandomSource& rng, Side side, int roll_)
     if (roll_ <= defenderSpeedRating(state, side)) return true;
     if (side == Side::Player) {
         const int adhd = rng.randomInt(1, 100);
-        return fighter(state).trait == TraitAdhd && adhd <= AdhdChance;
+        return hasTrait(fighter(state), TraitAdhd) && adhd <= AdhdChance;
     }
     return false;
 }
@@ -177,21 +189,21 @@ int playerDamageBonus(const GameState& state, RandomSource& rng, Attack attack, 
     if (isWeaponKind(kind) && !w.weaponName.empty())
         bonus += rng.randomInt(w.weaponDamageMin, w.weaponDamageMax);
 
-    if (favourInForce(state, CobraChance.favour)) {
+    if (favourActive(state, CobraChance.favour)) {
         if (rng.randomInt(1, 100) <= CobraChance.threshold(attack)) bonus += CobraBonus;
-    } else if (favourInForce(state, FavourAcid)) {
+    } else if (favourActive(state, FavourAcid)) {
         bonus += AcidBonus;
-    } else if (favourInForce(state, RageChance.favour)) {
+    } else if (favourActive(state, RageChance.favour)) {
         const int chance = rng.randomInt(1, 100);
         const int amount = roll(rng, RageAmount);
         if (chance <= RageChance.threshold(attack)) bonus += amount;
-    } else if (favourInForce(state, FavourFireWithFire)) {
+    } else if (favourActive(state, FavourFireWithFire)) {
         bonus += roll(rng, FireWithFireAmount);
     }
 
     const int traitRoll = rng.randomInt(1, 100);
-    if (w.trait == TraitAllBrawn && traitRoll <= AllBrawnChance) bonus += AllBrawnBonus;
-    if (w.trait == TraitBloodRage && state.match.playerWp <= BloodRageWp &&
+    if (hasTrait(w, TraitAllBrawn) && traitRoll <= AllBrawnChance) bonus += AllBrawnBonus;
+    if (hasTrait(w, TraitBloodRage) && state.match.playerWp <= BloodRageWp &&
         traitRoll <= BloodRageChance)
         bonus += BloodRageBonus;
     return bonus;
@@ -205,8 +217,8 @@ int strengthBonus(const GameState& state, RandomSource& rng, Side side)
 
 void beforeOpponentHit(GameState& state)
 {
-    if (favourInForce(state, FavourWhatTheyGet)) state.match.opponentWp -= WhatTheyGetWp;
-    if (favourInForce(state, FavourThornyShield)) state.match.opponentWp -= ThornyShieldWp;
+    if (favourActive(state, FavourWhatTheyGet)) state.match.opponentWp -= WhatTheyGetWp;
+    if (favourActive(state, FavourThornyShield)) state.match.opponentWp -= ThornyShieldWp;
 }
 
 int baseDamage(RandomSource& rng, int kind, int severity)
@@ -216,7 +228,7 @@ int baseDamage(RandomSource& rng, int kind, int severity)
 
 void afterPlayerHit(GameState& state, RandomSource& rng, Attack attack, int damage)
 {
-    if (favourInForce(state, GodsChance.favour) &&
+    if (favourActive(state, GodsChance.favour) &&
         rng.randomInt(1, 100) <= GodsChance.threshold(attack))
         state.match.opponentWp -= damage;
 }
@@ -225,13 +237,13 @@ void afterOpponentHit(GameState& state, RandomSource& rng, Strike& s)
 {
     int& wp = state.match.playerWp;
     double& gold = state.ludus.gold;
-    if (favourInForce(state, PainChance.favour) &&
+    if (favourActive(state, PainChance.favour) &&
         rng.randomInt(1, 100) <= painThreshold(s.attack, s.kind)) {
         s.painFired = true;
         wp += 2 * s.damage;
     }
-    if (favourInForce(state, FavourRocks)) wp += RocksGift;
-    if (favourInForce(state, PouchesChance.favour) &&
+    if (favourActive(state, FavourRocks)) wp += RocksGift;
+    if (favourActive(state, PouchesChance.favour) &&
         rng.randomInt(1, 100) <= PouchesChance.threshold(s.attack)) {
         s.pouchesFired = true;
         gold -= PouchesGold;
@@ -239,7 +251,7 @@ void afterOpponentHit(GameState& state, RandomSource& rng, Strike& s)
         wp += half;
         s.damageSuffered = s.damage - half;
     }
-    if (favourInForce(state, MoneyChance.favour)) {
+    if (favourActive(state, MoneyChance.favour)) {
         const int chance = rng.randomInt(1, 100);
         const int cost = 2 * s.damage;
         if (gold >= cost && chance <= MoneyChance.threshold(s.attack)) {
@@ -247,7 +259,7 @@ void afterOpponentHit(GameState& state, RandomSource& rng, Strike& s)
             wp += s.damage;
         }
     }
-    if (favourInForce(state, PlateChance.favour) &&
+    if (favourActive(state, PlateChance.favour) &&
         rng.randomInt(1, 100) <= PlateChance.threshold(s.attack)) {
         s.plateFired = true;
         wp += s.damage - 1;
@@ -330,8 +342,8 @@ std::string commentaryShown(const GameState& state)
 bool deathRoll(RandomSource& rng, int wp, int durability, int shift)
 {
     const int death = roll(rng, DeathRoll) - shift;
-    const int save = roll(rng, durability >= StrongSaveDurability ? StrongDurabilitySave
-                                                                  : DurabilitySave);
+    const int save =
+        roll(rng, durability >= StrongSaveDurability ? StrongDurabilitySave : DurabilitySave);
     if (save <= durability) return false;
     return death <= (wp <= DeathRollLowBandWp ? DeathThresholdLowWp : DeathThresholdHighWp);
 }
@@ -342,8 +354,8 @@ namespace {
 int fighterDeathShift(const GameState& state)
 {
     int shift = 0;
-    if (fighter(state).trait == TraitCongenitalHeartDefect) shift += HeartDefectShift;
-    if (favourInForce(state, FavourUnholyVengeance) &&
+    if (hasTrait(fighter(state), TraitCongenitalHeartDefect)) shift += HeartDefectShift;
+    if (favourActive(state, FavourUnholyVengeance) &&
         state.activeFavor.targetSlot == state.ludus.primarySlot)
         shift += UnholyVengeanceShift;
     return shift;
@@ -357,7 +369,7 @@ FallOutcome decideFall(const GameState& state, RandomSource& rng, Side side, Att
     const int wp = player ? state.match.opponentWp : state.match.playerWp;
     FallOutcome out;
     if (wp > 0) {
-        if (!player && favourInForce(state, FavourRageNeverDies)) return out;
+        if (!player && favourActive(state, FavourRageNeverDies)) return out;
         if (wp > DeathRollWp) return out;
         const bool dies =
             player ? deathRoll(rng, wp, opponent(state).durability)
@@ -382,7 +394,7 @@ void recordFighterDeath(GameState& state)
     if (w.contractSeasons > 1) state.ludus.gold -= (w.contractSeasons - 1) * w.salary / 2;
     if (state.ludus.gold < 0) state.ludus.gold = 0;
 
-    if (favourInForce(state, FavourDeathLesson)) {
+    if (favourActive(state, FavourDeathLesson)) {
         for (int other = 1; other <= RosterSlots; ++other) {
             if (other == slot) continue;
             RosterWarrior& o = state.roster[other];

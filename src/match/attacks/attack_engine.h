@@ -48,8 +48,8 @@ std::string_view commentaryWeapon(const GameState& state, Side side);
 struct Strike {
     Side side = Side::Player;
     Attack attack = Attack::Round;
-    int kind = 0;            // 1 to 20
-    int hitRoll = 0;         // after all its terms
+    int kind = 0;     // 1 to 20
+    int hitRoll = 0;  // after all its terms
     bool hit = false;
     int missRoll = 0;        // 1 to 4 after a miss
     bool blockMark = false;  // a weapon kind's fourth miss: the defender's block or parry

@@ -69,7 +69,8 @@ FirstAttackResult ArenaAttacks::youattack(MatchContext& ctx)
     GameState& s = ctx.state;
     const int skip = ctx.rng.randomInt(1, 100);
     const RosterWarrior& w = fighter(s);
-    if ((hasTrait(w, TraitHardOfHearing) && skip == 1) || (hasTrait(w, TraitBlindAsABat) && skip == 2)) {
+    if ((hasTrait(w, TraitHardOfHearing) && skip == 1) ||
+        (hasTrait(w, TraitBlindAsABat) && skip == 2)) {
         s.match.roundOrder = PlayerTurnDone;
         s.match.playerAttackSkipped = AttackSkippedMark;
         return {};
@@ -89,7 +90,10 @@ void ArenaAttacks::youattackagain(MatchContext& ctx)
     endOfMatch(ctx, Side::Player, Attack::Extra);
 }
 
-void ArenaAttacks::heattacks(MatchContext& ctx) { opponentAttack(ctx, Attack::Round); }
+void ArenaAttacks::heattacks(MatchContext& ctx)
+{
+    opponentAttack(ctx, Attack::Round);
+}
 
 void ArenaAttacks::heattacksagain(MatchContext& ctx)
 {

@@ -48,7 +48,10 @@ inline const KindInfo& kindInfo(int kind)
     if (kind < 1 || kind > KindCount) throw std::out_of_range("attack kind out of range");
     return AttackKinds[static_cast<std::size_t>(kind - 1)];
 }
-inline bool isWeaponKind(int kind) { return kindInfo(kind).kindClass == KindClass::Weapon; }
+inline bool isWeaponKind(int kind)
+{
+    return kindInfo(kind).kindClass == KindClass::Weapon;
+}
 
 // An inclusive range of whole numbers.
 struct Range {
@@ -58,10 +61,10 @@ struct Range {
 
 // Base damage by damage group (1 to 4) and severity (1 heaviest to 6 lightest).
 inline constexpr std::array<std::array<Range, SeverityCount>, 4> DamageBySeverity = {{
-    {{{6, 17}, {5, 15}, {4, 10}, {3, 9}, {2, 6}, {1, 4}}},   // group 1: 1-4, 8, 10, 20
-    {{{5, 15}, {3, 9}, {2, 6}, {1, 4}, {1, 3}, {1, 2}}},     // group 2: 5, 6
-    {{{6, 17}, {5, 15}, {4, 12}, {3, 9}, {2, 6}, {1, 3}}},   // group 3: 7, 9, 17
-    {{{5, 15}, {4, 12}, {3, 9}, {2, 6}, {1, 4}, {1, 2}}},    // group 4: the punches and kicks
+    {{{6, 17}, {5, 15}, {4, 10}, {3, 9}, {2, 6}, {1, 4}}},  // group 1: 1-4, 8, 10, 20
+    {{{5, 15}, {3, 9}, {2, 6}, {1, 4}, {1, 3}, {1, 2}}},    // group 2: 5, 6
+    {{{6, 17}, {5, 15}, {4, 12}, {3, 9}, {2, 6}, {1, 3}}},  // group 3: 7, 9, 17
+    {{{5, 15}, {4, 12}, {3, 9}, {2, 6}, {1, 4}, {1, 2}}},   // group 4: the punches and kicks
 }};
 
 inline Range baseDamageRange(int kind, int severity)

@@ -69,16 +69,16 @@ enum class When {
     Always,
 };
 enum class Amount {
-    Roll,                // a roll over the term's range
-    EnergyShortfall,     // 100 minus the player's warrior's energy
-    UpgradeHitBonus,     // MatchState.upgradeHitBonus
+    Roll,             // a roll over the term's range
+    EnergyShortfall,  // 100 minus the player's warrior's energy
+    UpgradeHitBonus,  // MatchState.upgradeHitBonus
 };
 struct HitTerm {
     When when;
     int sign;
     Amount amount;
-    Range range{0, 0};            // for Amount::Roll
-    std::string_view favour{};    // for When::Favour
+    Range range{0, 0};          // for Amount::Roll
+    std::string_view favour{};  // for When::Favour
 };
 
 inline constexpr Range HitRollStart{1, 420};
@@ -122,7 +122,10 @@ struct FavourChance {
     std::string_view favour;
     int roundThreshold;  // in the attack of the round
     int extraThreshold;  // in an extra attack
-    int threshold(Attack attack) const { return attack == Attack::Round ? roundThreshold : extraThreshold; }
+    int threshold(Attack attack) const
+    {
+        return attack == Attack::Round ? roundThreshold : extraThreshold;
+    }
 };
 // The player's warrior's damage favours.
 inline constexpr FavourChance CobraChance{FavourCobra, 30, 20};
@@ -166,17 +169,17 @@ inline constexpr int RoarChance = 20;  // the crowd roars after this share of 10
 // The death roll of a defender at 1 to 30 WP: a roll 1..1000 at most the threshold of his WP
 // band kills, when his durability save (1..200, or 1..220 from Durability 190) beats his
 // Durability as well. The same numbers hold for both fighters.
-inline constexpr int DeathRollWp = 30;           // no roll above this
-inline constexpr int DeathRollLowBandWp = 15;    // 1 to 15 WP: the higher threshold
+inline constexpr int DeathRollWp = 30;         // no roll above this
+inline constexpr int DeathRollLowBandWp = 15;  // 1 to 15 WP: the higher threshold
 inline constexpr Range DeathRoll{1, 1000};
-inline constexpr int DeathThresholdHighWp = 3;   // at 16 to 30 WP
-inline constexpr int DeathThresholdLowWp = 6;    // at 1 to 15 WP
+inline constexpr int DeathThresholdHighWp = 3;  // at 16 to 30 WP
+inline constexpr int DeathThresholdLowWp = 6;   // at 1 to 15 WP
 inline constexpr int StrongSaveDurability = 190;
 inline constexpr Range DurabilitySave{1, 200};
 inline constexpr Range StrongDurabilitySave{1, 220};
 // A warrior of the school with a weak heart, and the favoured warrior under "Unholy
 // Vengeance", die a little more easily: the death roll counts lower by this much.
-inline constexpr int HeartDefectShift = 10;       // a 1-in-100 share of the roll's range
-inline constexpr int UnholyVengeanceShift = 20;   // a 2-in-100 share
+inline constexpr int HeartDefectShift = 10;      // a 1-in-100 share of the roll's range
+inline constexpr int UnholyVengeanceShift = 20;  // a 2-in-100 share
 
 }  // namespace corvale::attacks

@@ -65,12 +65,12 @@ TEST_P(WorkedExample, GivesTwentyOneInTheRoundAndNineteenInAnExtraAttack)
     s.roster[1].weaponDamageMax = 8;
     s.match.upgradeDamageBonus = 2;
     s.activeFavor.name = "A Little More Rage";
-    ScriptedRandom rng{{1, 20, 8},                                // kind
+    ScriptedRandom rng{{1, 20, 8},                               // kind
                        {1, 420, 300}, {1, 410, 400},             // hit roll, no speed bonus
-                       {1, 100, 50},                              // distraction roll
-                       {1, 6, 2}, {1, 200, 45}, {1, 4, 3},        // severity, strength
-                       {2, 8, 5}, {1, 100, 30}, {1, 3, 2},        // weapon, favour
-                       {1, 100, 77}, {5, 15, 9}};                 // trait, base
+                       {1, 100, 50},                             // distraction roll
+                       {1, 6, 2},     {1, 200, 45},  {1, 4, 3},  // severity, strength
+                       {2, 8, 5},     {1, 100, 30},  {1, 3, 2},  // weapon, favour
+                       {1, 100, 77},  {5, 15, 9}};               // trait, base
     const Strike st = strike(s, rng, Side::Player, attack);
     EXPECT_TRUE(rng.exhausted());
     const int damage = attack == Attack::Round ? 21 : 19;
@@ -80,22 +80,24 @@ TEST_P(WorkedExample, GivesTwentyOneInTheRoundAndNineteenInAnExtraAttack)
     EXPECT_EQ(s.match.playerHit, 1);
     EXPECT_EQ(s.match.commentaryLine2,
               "and connects, cutting a deep gash into his arm and part of the chest. Gaius Rufo "
-              "screams briefly in pain (-" + std::to_string(damage) + " WP)");
-    EXPECT_EQ(s.match.commentaryLine1,
-              attack == Attack::Round
-                  ? "Marcus Varro sets his feet and slashes quickly at Gaius Rufo"
-                  : "Marcus Varro forces the issue, setting his feet and slashing quickly at Gaius Rufo");
+              "screams briefly in pain (-" +
+                  std::to_string(damage) + " WP)");
+    EXPECT_EQ(
+        s.match.commentaryLine1,
+        attack == Attack::Round
+            ? "Marcus Varro sets his feet and slashes quickly at Gaius Rufo"
+            : "Marcus Varro forces the issue, setting his feet and slashing quickly at Gaius Rufo");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAttacks, WorkedExample,
-                         ::testing::Values(Attack::Round, Attack::Extra),
-                         [](const auto& info) {
+                         ::testing::Values(Attack::Round, Attack::Extra), [](const auto& info) {
                              return info.param == Attack::Round ? "Round" : "Extra";
                          });
 
 // The draws of a player's hit after the base roll's preconditions: strength roll above the
 // Strength (no bonus), then the favour's draws, the trait roll and the base.
-int playerBonus(GameState& s, Attack attack, int kind, std::initializer_list<ScriptedRandom::Draw> d)
+int playerBonus(GameState& s, Attack attack, int kind,
+                std::initializer_list<ScriptedRandom::Draw> d)
 {
     ScriptedRandom rng(d);
     const int bonus = playerDamageBonus(s, rng, attack, kind);
@@ -162,8 +164,8 @@ TEST(PlayerDamage, TheGodsTakeTheDamageTwiceButTheLineAndTheListShowItOnce)
     GameState s = test::attackMatch();
     s.activeFavor.name = "The Gods Are On My Side";
     // A punch of severity 1 with base 7 and no bonus, then the favour roll.
-    ScriptedRandom rng{{1, 20, 13}, {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1},
-                       {1, 200, 200}, {1, 100, 50}, {5, 15, 7}, {1, 100, 25}};
+    ScriptedRandom rng{{1, 20, 13},   {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1},
+                       {1, 200, 200}, {1, 100, 50},  {5, 15, 7},    {1, 100, 25}};
     const Strike st = strike(s, rng, Side::Player, Attack::Round);
     EXPECT_EQ(st.damage, 7);
     EXPECT_EQ(s.match.opponentWp, 40 - 14);
@@ -171,9 +173,8 @@ TEST(PlayerDamage, TheGodsTakeTheDamageTwiceButTheLineAndTheListShowItOnce)
     EXPECT_EQ(s.boxScore.playerHitDamage[1], 7);
     GameState t = test::attackMatch();
     t.activeFavor.name = "The Gods Are On My Side";
-    ScriptedRandom miss{{1, 20, 13},  {1, 420, 300}, {1, 410, 400}, {1, 100, 50},
-                        {1, 6, 1},    {1, 200, 200}, {1, 100, 50},  {5, 15, 7},
-                        {1, 100, 26}};
+    ScriptedRandom miss{{1, 20, 13},   {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1},
+                        {1, 200, 200}, {1, 100, 50},  {5, 15, 7},    {1, 100, 26}};
     strike(t, miss, Side::Player, Attack::Round);
     EXPECT_EQ(t.match.opponentWp, 33);
 }
@@ -265,7 +266,8 @@ TEST(OpponentHit, PulledPunchesCostsFiftyGoldAndGivesBackHalf)
     ScriptedRandom none;
     const auto lines = closeStrike(s, none, st);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "A magical force deflects the attack and your warrior suffers only 4 WP damage!");
+    EXPECT_EQ(lines[0],
+              "A magical force deflects the attack and your warrior suffers only 4 WP damage!");
 }
 
 TEST(OpponentHit, MoneyFixesEverythingPaysOnlyWhatTheSchoolHas)
@@ -293,8 +295,8 @@ TEST(OpponentHit, PlateShirtRocksAndThornsInTheirOrder)
 
     GameState r = test::attackMatch();
     r.activeFavor.name = "Rocks in Their Shoes";
-    ScriptedRandom rng{{1, 20, 5}, {1, 420, 400}, {1, 410, 400}, {5, 20, 5}, {1, 6, 6},
-                       {1, 200, 200}, {1, 2, 1}};
+    ScriptedRandom rng{{1, 20, 5}, {1, 420, 400}, {1, 410, 400}, {5, 20, 5},
+                       {1, 6, 6},  {1, 200, 200}, {1, 2, 1}};
     st = strike(r, rng, Side::Opponent, Attack::Round);
     EXPECT_EQ(st.damage, 1);
     EXPECT_EQ(r.match.playerWp, 40);

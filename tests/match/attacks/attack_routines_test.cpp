@@ -66,9 +66,10 @@ TEST_F(Routines, YouattackShowsItsAttackAndLeavesSoundAndWaitToTheDriver)
     EXPECT_TRUE(r.blocked);
     ASSERT_EQ(view.lines.size(), 2u);
     EXPECT_EQ(view.lines[0], "attacker player");
-    EXPECT_EQ(view.lines[1],
-              "commentary: Marcus Varro takes a vicious cut at the midsection of Gaius Rufo and the "
-              "opponent quickly blocks your swing with his Spear.");
+    EXPECT_EQ(
+        view.lines[1],
+        "commentary: Marcus Varro takes a vicious cut at the midsection of Gaius Rufo and the "
+        "opponent quickly blocks your swing with his Spear.");
     EXPECT_TRUE(audio.events.empty());
     EXPECT_TRUE(pacer.calls.empty());
     EXPECT_EQ(state.boxScore.playerAttacks, 1);
@@ -88,11 +89,19 @@ TEST_F(Routines, YouattackagainAfterTheMatchIsDecidedDoesNothing)
 TEST_F(Routines, YouattackagainHitsCheersWaitsAndLetsTheOpponentStandAboveThirty)
 {
     state.calendar.matchType = "flamesword";
-    expect({{1, 20, 17}, {1, 420, 300}, {1, 410, 400}, {1, 100, 50},  // kind 17 hits
-            {1, 6, 3}, {1, 200, 200}, {1, 100, 50}, {4, 12, 4},       // damage 4
-            {2, 5, 3},                                                // the flame
-            {1, 100, 99},                                             // no bleeding
-            {1, 6, 2}, {1, 100, 20}, {1, 4, 1}});                     // sound, roar
+    expect({{1, 20, 17},
+            {1, 420, 300},
+            {1, 410, 400},
+            {1, 100, 50},  // kind 17 hits
+            {1, 6, 3},
+            {1, 200, 200},
+            {1, 100, 50},
+            {4, 12, 4},    // damage 4
+            {2, 5, 3},     // the flame
+            {1, 100, 99},  // no bleeding
+            {1, 6, 2},
+            {1, 100, 20},
+            {1, 4, 1}});  // sound, roar
     attacks.youattackagain(ctx);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(state.match.opponentWp, 33);
@@ -101,10 +110,11 @@ TEST_F(Routines, YouattackagainHitsCheersWaitsAndLetsTheOpponentStandAboveThirty
     EXPECT_EQ(pacer.calls, std::vector<std::string>{"wait 3"});
     ASSERT_EQ(view.lines.size(), 3u);
     EXPECT_EQ(view.lines[0], "event: The flame from your sword burns him for 3 extra damage!");
-    EXPECT_EQ(view.lines[1],
-              "commentary: Marcus Varro again advances and charges forward, taking a hard swing with "
-              "his sword at Gaius Rufo and slashes into the opponent's midsection. Blood pours briefly "
-              "from the newly opened wound (-4 WP)");
+    EXPECT_EQ(
+        view.lines[1],
+        "commentary: Marcus Varro again advances and charges forward, taking a hard swing with "
+        "his sword at Gaius Rufo and slashes into the opponent's midsection. Blood pours briefly "
+        "from the newly opened wound (-4 WP)");
     EXPECT_EQ(view.lines[2], "event: ");
     EXPECT_EQ(state.match.playerWon, 0);
 }
@@ -112,10 +122,18 @@ TEST_F(Routines, YouattackagainHitsCheersWaitsAndLetsTheOpponentStandAboveThirty
 TEST_F(Routines, YouattackagainMakesTheOpponentSurrenderAtZero)
 {
     state.match.opponentWp = 3;
-    expect({{1, 20, 11}, {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1}, {1, 200, 200},
-            {1, 100, 50}, {5, 15, 5}, {1, 100, 99},  // kick of 5, no bleeding
-            {1, 3, 3}, {1, 100, 21},                 // fist sound, no roar
-            {1, 8, 1}});                             // surrender text
+    expect({{1, 20, 11},
+            {1, 420, 300},
+            {1, 410, 400},
+            {1, 100, 50},
+            {1, 6, 1},
+            {1, 200, 200},
+            {1, 100, 50},
+            {5, 15, 5},
+            {1, 100, 99},  // kick of 5, no bleeding
+            {1, 3, 3},
+            {1, 100, 21},  // fist sound, no roar
+            {1, 8, 1}});   // surrender text
     attacks.youattackagain(ctx);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(state.match.playerWon, 1);
@@ -135,20 +153,21 @@ TEST_F(Routines, YouattackagainKillsInSuddenDeathAndReplacesTheOpponent)
     state.league[3].injuryDays = 5;
     state.roster[1].weaponDamageMin = 2;
     state.roster[1].weaponDamageMax = 2;
-    expect({{1, 20, 2}, {1, 420, 300}, {1, 410, 400}, {1, 100, 50},   // kind 2 hits
-            {1, 6, 6}, {1, 200, 200}, {2, 2, 2}, {1, 100, 50}, {1, 4, 1},  // damage 3
-            {1, 100, 99},                                              // no bleeding
-            {1, 6, 1}, {1, 100, 50},                                   // sound, no roar
-            {1, 21, 19},                                               // death text
-            {1, 207, 5}, {1, 223, 7}, {17, 21, 18},                   // the successor
-            {25, 79, 30}, {25, 79, 31}, {25, 79, 32}, {25, 79, 33}, {25, 79, 34}, {25, 79, 35}});
+    expect({{1, 20, 2},   {1, 420, 300}, {1, 410, 400}, {1, 100, 50},             // kind 2 hits
+            {1, 6, 6},    {1, 200, 200}, {2, 2, 2},     {1, 100, 50}, {1, 4, 1},  // damage 3
+            {1, 100, 99},                                                         // no bleeding
+            {1, 6, 1},    {1, 100, 50},                                           // sound, no roar
+            {1, 21, 19},                                                          // death text
+            {1, 207, 5},  {1, 223, 7},   {17, 21, 18},                            // the successor
+            {25, 79, 30}, {25, 79, 31},  {25, 79, 32},  {25, 79, 33}, {25, 79, 34}, {25, 79, 35}});
     attacks.youattackagain(ctx);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(state.match.playerWon, 2);
-    EXPECT_EQ(view.event,
-              " Your fighter charges forward and thrusts his Greatsword at the opponent's chest, "
-              "running his Greatsword through the fighter's body, then pulling up the Greatsword to "
-              "slice all his internal organs! Death is quick. You are victorious!");
+    EXPECT_EQ(
+        view.event,
+        " Your fighter charges forward and thrusts his Greatsword at the opponent's chest, "
+        "running his Greatsword through the fighter's body, then pulling up the Greatsword to "
+        "slice all his internal organs! Death is quick. You are victorious!");
     EXPECT_EQ(audio.events, (std::vector<std::string>{"sync swordhit1.wav", "sync death.wav"}));
     EXPECT_EQ(state.dayLog.killerName, "Marcus Varro");
     EXPECT_EQ(state.dayLog.victimName, "Gaius Rufo");
@@ -169,11 +188,23 @@ TEST_F(Routines, YouattackagainKillsInSuddenDeathAndReplacesTheOpponent)
 TEST_F(Routines, YouattackagainsDeathRollAfterAMissCanKill)
 {
     state.match.opponentWp = 12;
-    expect({{1, 20, 13}, {1, 420, 1}, {1, 410, 400}, {1, 4, 4},  // a missed punch
-            {1, 4, 2},                                          // miss sound, never a block
-            {1, 1000, 6}, {1, 200, 61}, {1, 21, 16},            // the death roll kills
-            {1, 207, 1}, {1, 223, 1}, {17, 21, 17}, {25, 79, 25}, {25, 79, 25}, {25, 79, 25},
-            {25, 79, 25}, {25, 79, 25}, {25, 79, 25}});
+    expect({{1, 20, 13},
+            {1, 420, 1},
+            {1, 410, 400},
+            {1, 4, 4},  // a missed punch
+            {1, 4, 2},  // miss sound, never a block
+            {1, 1000, 6},
+            {1, 200, 61},
+            {1, 21, 16},  // the death roll kills
+            {1, 207, 1},
+            {1, 223, 1},
+            {17, 21, 17},
+            {25, 79, 25},
+            {25, 79, 25},
+            {25, 79, 25},
+            {25, 79, 25},
+            {25, 79, 25},
+            {25, 79, 25}});
     attacks.youattackagain(ctx);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(audio.events, (std::vector<std::string>{"sync miss2.wav", "sync death.wav"}));
@@ -203,23 +234,32 @@ TEST_F(Routines, HeattacksBlocksAreParriedAndTheManualWaitEndsOnAFreshOrder)
 TEST_F(Routines, HeattacksShowsTheFavourMessageUntilTheWaitIsOver)
 {
     state.activeFavor.name = "Hidden Plate Shirt";
-    expect({{1, 20, 12}, {1, 420, 400}, {1, 410, 400}, {1, 6, 1}, {1, 200, 200}, {5, 15, 9},
-            {1, 100, 25},             // the shirt softens the blow
-            {1, 100, 5}, {1, 3, 2},   // a wound of 2
-            {1, 3, 1}, {1, 100, 99}});
+    expect({{1, 20, 12},
+            {1, 420, 400},
+            {1, 410, 400},
+            {1, 6, 1},
+            {1, 200, 200},
+            {5, 15, 9},
+            {1, 100, 25},  // the shirt softens the blow
+            {1, 100, 5},
+            {1, 3, 2},  // a wound of 2
+            {1, 3, 1},
+            {1, 100, 99}});
     attacks.heattacks(ctx);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(state.match.playerWp, 39);
     EXPECT_EQ(state.match.playerBleeding, 2);
     EXPECT_EQ(state.boxScore.opponentHitDamage[1], 9);
     ASSERT_EQ(view.lines.size(), 4u);
-    EXPECT_EQ(view.lines[0],
-              "event: A magical force softens the force of the blow and you receive only 1 damage!");
-    EXPECT_EQ(view.lines[1],
-              "commentary: Gaius Rufo spins, snapping a brutal kick at Marcus Varro and connects dead "
-              "on, the boot of the warrior smashing with a sickening crunch into the jaw of the "
-              "opponent, snapping his head backwards violently (-9 WP) You also sustain 2 Bleeding "
-              "damage as well.");
+    EXPECT_EQ(
+        view.lines[0],
+        "event: A magical force softens the force of the blow and you receive only 1 damage!");
+    EXPECT_EQ(
+        view.lines[1],
+        "commentary: Gaius Rufo spins, snapping a brutal kick at Marcus Varro and connects dead "
+        "on, the boot of the warrior smashing with a sickening crunch into the jaw of the "
+        "opponent, snapping his head backwards violently (-9 WP) You also sustain 2 Bleeding "
+        "damage as well.");
     EXPECT_EQ(view.lines[2], "event: ");
     EXPECT_EQ(view.lines[3], "event: ");
 }
@@ -232,8 +272,14 @@ TEST_F(Routines, HeattacksKillsThePlayersWarriorWithAllItsBookkeeping)
     state.roster[1].contractSeasons = 3;
     state.roster[1].salary = 200;
     state.ludus.gold = 100;
-    expect({{1, 20, 13}, {1, 420, 1}, {1, 410, 400}, {1, 4, 1}, {1, 4, 3},  // a miss
-            {1, 1000, 2}, {1, 200, 101}, {1, 21, 16}});                     // death
+    expect({{1, 20, 13},
+            {1, 420, 1},
+            {1, 410, 400},
+            {1, 4, 1},
+            {1, 4, 3},  // a miss
+            {1, 1000, 2},
+            {1, 200, 101},
+            {1, 21, 16}});  // death
     attacks.heattacks(ctx);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(state.match.playerLost, 2);
@@ -250,8 +296,16 @@ TEST_F(Routines, HeattacksKillsThePlayersWarriorWithAllItsBookkeeping)
 TEST_F(Routines, HeattacksagainUsesItsOwnSurrenderTexts)
 {
     state.match.playerWp = 2;
-    expect({{1, 20, 14}, {1, 420, 400}, {1, 410, 400}, {1, 6, 6}, {1, 200, 200}, {1, 2, 2},
-            {1, 100, 99}, {1, 3, 1}, {1, 100, 99}, {1, 8, 6}});
+    expect({{1, 20, 14},
+            {1, 420, 400},
+            {1, 410, 400},
+            {1, 6, 6},
+            {1, 200, 200},
+            {1, 2, 2},
+            {1, 100, 99},
+            {1, 3, 1},
+            {1, 100, 99},
+            {1, 8, 6}});
     attacks.heattacksagain(ctx);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(state.match.playerLost, 1);

@@ -21,7 +21,10 @@ int count(std::string_view text, std::string_view what)
     return n;
 }
 
-bool startsWith(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
+bool startsWith(std::string_view t, std::string_view p)
+{
+    return t.substr(0, p.size()) == p;
+}
 bool endsWith(std::string_view t, std::string_view s)
 {
     return t.size() >= s.size() && t.substr(t.size() - s.size()) == s;
@@ -47,8 +50,9 @@ TEST(AttackTextSweep, EveryLineOneNamesTheAttackerFirstAndTheDefenderOnce)
             EXPECT_EQ(count(t, "{defender}"), 1);
             // Kind 20 goes on past the defender's name and closes with a comma.
             if (kind == 20) {
-                EXPECT_TRUE(endsWith(t, "{defender} with his sword held high in a killing position,") ||
-                            endsWith(t, "{defender} with his sword held high, ready to strike,"));
+                EXPECT_TRUE(
+                    endsWith(t, "{defender} with his sword held high in a killing position,") ||
+                    endsWith(t, "{defender} with his sword held high, ready to strike,"));
             } else {
                 EXPECT_TRUE(endsWith(t, " {defender}"));
             }
@@ -94,9 +98,9 @@ TEST(AttackTextSweep, EveryHitTextEndsInTheDamageOpeningAndNamesTheDefenderOnlyA
 TEST(AttackTextSweep, SurrenderAndDeathTextsCarryNoPlaceholder)
 {
     for (int r = 1; r <= SurrenderTextCount; ++r) {
-        for (auto [side, attack] : {Variant{Side::Player, Attack::Extra},
-                                    Variant{Side::Opponent, Attack::Round},
-                                    Variant{Side::Opponent, Attack::Extra}}) {
+        for (auto [side, attack] :
+             {Variant{Side::Player, Attack::Extra}, Variant{Side::Opponent, Attack::Round},
+              Variant{Side::Opponent, Attack::Extra}}) {
             const std::string_view t = surrenderText(side, attack, r);
             EXPECT_FALSE(t.empty());
             EXPECT_EQ(t.find('{'), std::string_view::npos) << t;
@@ -172,7 +176,8 @@ TEST(AttackTextSweep, OnlyTheFourthTextsOfTheOpponentsExtraSurrenderDiffer)
                   own)
             << r;
     }
-    EXPECT_TRUE(endsWith(surrenderText(Side::Opponent, Attack::Extra, 3), "He has won the battle!"));
+    EXPECT_TRUE(
+        endsWith(surrenderText(Side::Opponent, Attack::Extra, 3), "He has won the battle!"));
 }
 
 TEST(AttackTextSweep, ANumberOutsideItsTableIsRefused)
@@ -191,10 +196,10 @@ TEST(AttackKindTable, ClassesAndDamageGroupsFollowTheKinds)
     for (int kind = 1; kind <= KindCount; ++kind) {
         const bool weapon = kind <= 10 || kind == 17 || kind == 20;
         EXPECT_EQ(isWeaponKind(kind), weapon) << kind;
-        const int group = !weapon                            ? 4
-                          : (kind == 5 || kind == 6)         ? 2
+        const int group = !weapon                                  ? 4
+                          : (kind == 5 || kind == 6)               ? 2
                           : (kind == 7 || kind == 9 || kind == 17) ? 3
-                                                             : 1;
+                                                                   : 1;
         EXPECT_EQ(kindInfo(kind).damageGroup, group) << kind;
     }
     EXPECT_EQ(baseDamageRange(1, 1).lo, 6);
@@ -216,7 +221,8 @@ TEST(AttackKeys, TheTraitsAndFavoursTheAttacksTestAreTheGamesOwn)
     for (std::string_view favour :
          {FavourLuck, FavourPractice, FavourCobra, FavourAcid, FavourRage, FavourFireWithFire,
           FavourGods, FavourRocks, FavourWhatTheyGet, FavourThornyShield, FavourPain, FavourPouches,
-          FavourMoney, FavourPlate, FavourRageNeverDies, FavourUnholyVengeance, FavourDeathLesson}) {
+          FavourMoney, FavourPlate, FavourRageNeverDies, FavourUnholyVengeance,
+          FavourDeathLesson}) {
         bool found = false;
         for (const FavorRow& row : FavorTable) found = found || row.name == favour;
         EXPECT_TRUE(found) << favour;

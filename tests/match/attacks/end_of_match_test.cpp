@@ -25,7 +25,10 @@ struct FallCase {
     Fall expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const FallCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const FallCase& c)
+{
+    return os << c.name;
+}
 
 class DefenderFall : public ::testing::TestWithParam<FallCase> {};
 
@@ -50,7 +53,10 @@ TEST_P(DefenderFall, FollowsTheWpBandsAndTheSave)
 }
 
 void nothing(GameState&) {}
-void suddenDeath(GameState& s) { s.calendar.matchType = "suddendeath"; }
+void suddenDeath(GameState& s)
+{
+    s.calendar.matchType = "suddendeath";
+}
 
 // A failed save of a Durability of 60, and the death text drawn after a death.
 constexpr ScriptedRandom::Draw FailedSave{1, 200, 61};
@@ -91,28 +97,61 @@ std::vector<FallCase> fallCases()
             Fall::Stands);
     }
     auto rage = [](GameState& s) { s.activeFavor.name = "Our Rage Will Never Die"; };
-    cases.push_back({"FighterUnderOurRageNeverRolls", Side::Opponent, 5, 60, rage, {}, Fall::Stands});
-    cases.push_back({"FighterUnderOurRageDiesInSuddenDeath", Side::Opponent, 0, 60,
-                     [&](GameState& s) { rage(s); suddenDeath(s); }, {DeathText}, Fall::Dies});
-    cases.push_back({"OpponentIsNotSparedByOurRage", Side::Player, 5, 60, rage,
-                     {{1, 1000, 6}, FailedSave, DeathText}, Fall::Dies});
+    cases.push_back(
+        {"FighterUnderOurRageNeverRolls", Side::Opponent, 5, 60, rage, {}, Fall::Stands});
+    cases.push_back({"FighterUnderOurRageDiesInSuddenDeath",
+                     Side::Opponent,
+                     0,
+                     60,
+                     [&](GameState& s) {
+                         rage(s);
+                         suddenDeath(s);
+                     },
+                     {DeathText},
+                     Fall::Dies});
+    cases.push_back({"OpponentIsNotSparedByOurRage",
+                     Side::Player,
+                     5,
+                     60,
+                     rage,
+                     {{1, 1000, 6}, FailedSave, DeathText},
+                     Fall::Dies});
     auto heart = [](GameState& s) { s.roster[1].trait = std::string(TraitCongenitalHeartDefect); };
-    cases.push_back({"FighterWithAWeakHeartDiesOnThirteen", Side::Opponent, 20, 60, heart,
-                     {{1, 1000, 13}, FailedSave, DeathText}, Fall::Dies});
-    cases.push_back({"FighterWithAWeakHeartLivesOnFourteen", Side::Opponent, 20, 60, heart,
-                     {{1, 1000, 14}, FailedSave}, Fall::Stands});
+    cases.push_back({"FighterWithAWeakHeartDiesOnThirteen",
+                     Side::Opponent,
+                     20,
+                     60,
+                     heart,
+                     {{1, 1000, 13}, FailedSave, DeathText},
+                     Fall::Dies});
+    cases.push_back({"FighterWithAWeakHeartLivesOnFourteen",
+                     Side::Opponent,
+                     20,
+                     60,
+                     heart,
+                     {{1, 1000, 14}, FailedSave},
+                     Fall::Stands});
     auto unholy = [](GameState& s) {
         s.activeFavor.name = "Unholy Vengeance";
         s.activeFavor.targetSlot = 1;
     };
-    cases.push_back({"FavouredFighterUnderUnholyVengeanceDiesOnTwentySix", Side::Opponent, 10, 60,
-                     unholy, {{1, 1000, 26}, FailedSave, DeathText}, Fall::Dies});
-    cases.push_back({"OtherFighterUnderUnholyVengeanceKeepsTheUsualOdds", Side::Opponent, 10, 60,
+    cases.push_back({"FavouredFighterUnderUnholyVengeanceDiesOnTwentySix",
+                     Side::Opponent,
+                     10,
+                     60,
+                     unholy,
+                     {{1, 1000, 26}, FailedSave, DeathText},
+                     Fall::Dies});
+    cases.push_back({"OtherFighterUnderUnholyVengeanceKeepsTheUsualOdds",
+                     Side::Opponent,
+                     10,
+                     60,
                      [&](GameState& s) {
                          unholy(s);
                          s.activeFavor.targetSlot = 2;
                      },
-                     {{1, 1000, 7}, FailedSave}, Fall::Stands});
+                     {{1, 1000, 7}, FailedSave},
+                     Fall::Stands});
     return cases;
 }
 
@@ -126,17 +165,19 @@ TEST(FallTexts, TheDeathTextOfThePlayersWarriorNamesHisWeapon)
     s.calendar.matchType = "suddendeath";
     s.roster[1].weaponName = "Trident";
     ScriptedRandom rng{{1, 21, 10}};
-    EXPECT_EQ(decideFall(s, rng, Side::Player, Attack::Extra).text,
-              "Your warrior spins and twists, his Trident slicing through the opponent's chest with "
-              "a sickening sound, piercing his heart! The warrior crumples to the ground, lifeless! "
-              "You have won!");
+    EXPECT_EQ(
+        decideFall(s, rng, Side::Player, Attack::Extra).text,
+        "Your warrior spins and twists, his Trident slicing through the opponent's chest with "
+        "a sickening sound, piercing his heart! The warrior crumples to the ground, lifeless! "
+        "You have won!");
     // The opponent's death texts keep their swords.
     s.match.playerWp = 0;
     ScriptedRandom his{{1, 21, 10}};
-    EXPECT_EQ(decideFall(s, his, Side::Opponent, Attack::Round).text,
-              "The opponent spins and twists, his sword slicing through your warrior's chest with a "
-              "sickening sound, piercing his heart! The warrior crumples to the ground, lifeless! "
-              "The opponent has won!");
+    EXPECT_EQ(
+        decideFall(s, his, Side::Opponent, Attack::Round).text,
+        "The opponent spins and twists, his sword slicing through your warrior's chest with a "
+        "sickening sound, piercing his heart! The warrior crumples to the ground, lifeless! "
+        "The opponent has won!");
 }
 
 TEST(FallTexts, TheSurrenderTextFollowsTheAttack)

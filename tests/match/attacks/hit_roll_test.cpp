@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "match/attacks/attack_engine.h"
-#include "match/attacks/side_rules.h"
 #include "match/attacks/attack_fixture.h"
+#include "match/attacks/side_rules.h"
 
 namespace corvale::attacks {
 namespace {
@@ -23,7 +23,10 @@ struct TermCase {
     int expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TermCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const TermCase& c)
+{
+    return os << c.name;
+}
 
 class HitRollTerm : public ::testing::TestWithParam<TermCase> {};
 
@@ -42,29 +45,60 @@ TEST_P(HitRollTerm, ChangesTheRollByItsAmount)
 
 const TermCase Cases[] = {
     {"PlayerNothingInForce", Side::Player, [](GameState&) {}, {}, 200},
-    {"PlayerCautiousAttitudeAdds", Side::Player, [](GameState& s) { s.dayLedger.battleAttitude = 1; },
-     {{5, 20, 7}}, 207},
-    {"PlayerAggressiveAttitudeTakes", Side::Player,
-     [](GameState& s) { s.dayLedger.battleAttitude = 3; }, {{5, 20, 7}}, 193},
-    {"PlayerAllOutOrderAdds", Side::Player, [](GameState& s) { s.match.attackTactic = 1; },
-     {{20, 60, 33}}, 233},
-    {"PlayerPreciseOrderChangesNothing", Side::Player, [](GameState& s) { s.match.attackTactic = 2; },
-     {}, 200},
-    {"PlayerCautiousOrderTakes", Side::Player, [](GameState& s) { s.match.cautiousTactic = 1; },
-     {{10, 20, 12}}, 188},
-    {"PlayerLuckFavourAdds", Side::Player,
-     [](GameState& s) { s.activeFavor.name = "A Little More Luck"; }, {{5, 15, 9}}, 209},
-    {"PlayerPracticeFavourAdds", Side::Player,
-     [](GameState& s) { s.activeFavor.name = "Extra Practice"; }, {{10, 50, 44}}, 244},
+    {"PlayerCautiousAttitudeAdds",
+     Side::Player,
+     [](GameState& s) { s.dayLedger.battleAttitude = 1; },
+     {{5, 20, 7}},
+     207},
+    {"PlayerAggressiveAttitudeTakes",
+     Side::Player,
+     [](GameState& s) { s.dayLedger.battleAttitude = 3; },
+     {{5, 20, 7}},
+     193},
+    {"PlayerAllOutOrderAdds",
+     Side::Player,
+     [](GameState& s) { s.match.attackTactic = 1; },
+     {{20, 60, 33}},
+     233},
+    {"PlayerPreciseOrderChangesNothing",
+     Side::Player,
+     [](GameState& s) { s.match.attackTactic = 2; },
+     {},
+     200},
+    {"PlayerCautiousOrderTakes",
+     Side::Player,
+     [](GameState& s) { s.match.cautiousTactic = 1; },
+     {{10, 20, 12}},
+     188},
+    {"PlayerLuckFavourAdds",
+     Side::Player,
+     [](GameState& s) { s.activeFavor.name = "A Little More Luck"; },
+     {{5, 15, 9}},
+     209},
+    {"PlayerPracticeFavourAdds",
+     Side::Player,
+     [](GameState& s) { s.activeFavor.name = "Extra Practice"; },
+     {{10, 50, 44}},
+     244},
     {"PlayerTirednessTakes", Side::Player, [](GameState& s) { s.roster[1].energy = 60; }, {}, 160},
-    {"PlayerNoEnergyTakesAHundred", Side::Player, [](GameState& s) { s.roster[1].energy = 0; }, {},
+    {"PlayerNoEnergyTakesAHundred",
+     Side::Player,
+     [](GameState& s) { s.roster[1].energy = 0; },
+     {},
      100},
-    {"PlayerBribeAdds", Side::Player, [](GameState& s) { s.dayLedger.bribePaid = 10; },
-     {{20, 60, 21}}, 221},
+    {"PlayerBribeAdds",
+     Side::Player,
+     [](GameState& s) { s.dayLedger.bribePaid = 10; },
+     {{20, 60, 21}},
+     221},
     {"PlayerUpgradesAdd", Side::Player, [](GameState& s) { s.match.upgradeHitBonus = 6; }, {}, 206},
-    {"PlayerRocksFavourIsNotHis", Side::Player,
-     [](GameState& s) { s.activeFavor.name = "Rocks in Their Shoes"; }, {}, 200},
-    {"PlayerEveryTermInOrder", Side::Player,
+    {"PlayerRocksFavourIsNotHis",
+     Side::Player,
+     [](GameState& s) { s.activeFavor.name = "Rocks in Their Shoes"; },
+     {},
+     200},
+    {"PlayerEveryTermInOrder",
+     Side::Player,
      [](GameState& s) {
          s.dayLedger.battleAttitude = 1;
          s.match.attackTactic = 1;
@@ -77,25 +111,53 @@ const TermCase Cases[] = {
      {{5, 20, 5}, {20, 60, 20}, {10, 20, 10}, {10, 50, 10}, {20, 60, 20}},
      200 + 5 + 20 - 10 + 10 - 10 + 20 + 3},
     {"OpponentNothingInForce", Side::Opponent, [](GameState&) {}, {}, 200},
-    {"OpponentCautiousAttitudeTakes", Side::Opponent,
-     [](GameState& s) { s.dayLedger.battleAttitude = 1; }, {{5, 20, 7}}, 193},
-    {"OpponentAggressiveAttitudeAdds", Side::Opponent,
-     [](GameState& s) { s.dayLedger.battleAttitude = 3; }, {{5, 20, 7}}, 207},
-    {"OpponentRocksFavourTakes", Side::Opponent,
-     [](GameState& s) { s.activeFavor.name = "Rocks in Their Shoes"; }, {{5, 20, 20}}, 180},
-    {"OpponentAllOutOrderAdds", Side::Opponent, [](GameState& s) { s.match.attackTactic = 1; },
-     {{20, 60, 60}}, 260},
-    {"OpponentCautiousOrderTakes", Side::Opponent, [](GameState& s) { s.match.cautiousTactic = 1; },
-     {{10, 30, 30}}, 170},
-    {"OpponentTirednessAdds", Side::Opponent, [](GameState& s) { s.roster[1].energy = 60; }, {},
+    {"OpponentCautiousAttitudeTakes",
+     Side::Opponent,
+     [](GameState& s) { s.dayLedger.battleAttitude = 1; },
+     {{5, 20, 7}},
+     193},
+    {"OpponentAggressiveAttitudeAdds",
+     Side::Opponent,
+     [](GameState& s) { s.dayLedger.battleAttitude = 3; },
+     {{5, 20, 7}},
+     207},
+    {"OpponentRocksFavourTakes",
+     Side::Opponent,
+     [](GameState& s) { s.activeFavor.name = "Rocks in Their Shoes"; },
+     {{5, 20, 20}},
+     180},
+    {"OpponentAllOutOrderAdds",
+     Side::Opponent,
+     [](GameState& s) { s.match.attackTactic = 1; },
+     {{20, 60, 60}},
+     260},
+    {"OpponentCautiousOrderTakes",
+     Side::Opponent,
+     [](GameState& s) { s.match.cautiousTactic = 1; },
+     {{10, 30, 30}},
+     170},
+    {"OpponentTirednessAdds",
+     Side::Opponent,
+     [](GameState& s) { s.roster[1].energy = 60; },
+     {},
      240},
-    {"OpponentBribeTakes", Side::Opponent, [](GameState& s) { s.dayLedger.bribePaid = 10; },
-     {{20, 60, 50}}, 150},
-    {"OpponentLuckFavourIsNotHis", Side::Opponent,
-     [](GameState& s) { s.activeFavor.name = "A Little More Luck"; }, {}, 200},
-    {"OpponentUpgradesAreNotHis", Side::Opponent, [](GameState& s) { s.match.upgradeHitBonus = 6; },
-     {}, 200},
-    {"OpponentEveryTermInOrder", Side::Opponent,
+    {"OpponentBribeTakes",
+     Side::Opponent,
+     [](GameState& s) { s.dayLedger.bribePaid = 10; },
+     {{20, 60, 50}},
+     150},
+    {"OpponentLuckFavourIsNotHis",
+     Side::Opponent,
+     [](GameState& s) { s.activeFavor.name = "A Little More Luck"; },
+     {},
+     200},
+    {"OpponentUpgradesAreNotHis",
+     Side::Opponent,
+     [](GameState& s) { s.match.upgradeHitBonus = 6; },
+     {},
+     200},
+    {"OpponentEveryTermInOrder",
+     Side::Opponent,
      [](GameState& s) {
          s.dayLedger.battleAttitude = 3;
          s.activeFavor.name = "Rocks in Their Shoes";
@@ -115,7 +177,8 @@ TEST(HitRollSpeedTerm, ASpeedRollEqualToTheAttackersRatingEarnsTheBonus)
 {
     GameState s = test::attackMatch();
     for (Side side : {Side::Player, Side::Opponent}) {
-        const int rating = side == Side::Player ? s.match.playerSpeedRating : s.match.opponentSpeedRating;
+        const int rating =
+            side == Side::Player ? s.match.playerSpeedRating : s.match.opponentSpeedRating;
         ScriptedRandom rng{{1, 420, 100}, {1, 410, rating}, {10, 20, 20}};
         EXPECT_EQ(hitRoll(s, rng, side), 120);
         ScriptedRandom above{{1, 420, 100}, {1, 410, rating + 1}};
