@@ -11,8 +11,8 @@
 
 namespace corvale {
 
-inline constexpr const char* HelpParchmentPicture = "helpback.jpg";
-inline constexpr const char* HelpClosePicture = "helpclose.gif";
+inline constexpr const char* HelpParchmentPicture = "bg_help.jpg";
+inline constexpr const char* HelpClosePicture = "btn_close.png";
 inline constexpr int HelpPageWidth = 900;   // pixels
 inline constexpr int HelpPageHeight = 563;
 

@@ -18,8 +18,8 @@ class Screen;
 class ClickLabel;
 
 // Pictures of the frame in the data folder.
-inline constexpr const char* HubHelpIconPicture = "helpicon.gif";
-inline constexpr const char* HubMissionSealPicture = "missionseal.gif";
+inline constexpr const char* HubHelpIconPicture = "btn_help.png";
+inline constexpr const char* HubMissionSealPicture = "icon_mission.png";
 
 // Builds the tabs, help button and status bar of the named hub screen on it.
 void addHubFrame(Screen& screen, std::string_view name);

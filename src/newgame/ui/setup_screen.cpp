@@ -56,6 +56,8 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     QFont nameFont("Typographer Rotunda");
     nameFont.setPointSizeF(15.75);
     name_->setFont(nameFont);
+    name_->setStyleSheet(
+        "QLineEdit { color: white; background: rgba(20, 14, 10, 170); border: 1px solid #b8903c; }");
     connect(name_, &QLineEdit::returnPressed, this, [this] { ok_->click(); });
 
     QLabel* hint = makeLabel(this, "Label1", 483, 164, 400, 24);
@@ -68,17 +70,16 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SetupScreen::acceptName);
 
-    ClickLabel* randomName = makeClickLabel(this, "Image18", 893, 120, 48, 40);
+    ClickLabel* randomName = makeClickLabel(this, "Image18", 893, 108, 64, 64);
     showPictureOrText(app, randomName, RandomNamePicture, "?");
     randomName->setToolTip(
         "Generate a random name for your Manager, if you wish. Click until you get a name you "
         "like.");
     connect(randomName, &ClickLabel::clicked, this, &SetupScreen::drawRandomName);
 
-    // The help hot spot lies over the help icon painted in the background.
-    ClickLabel* help = makeClickLabel(this, "Image4", 1240, 30, 80, 80);
+    ClickLabel* help = makeClickLabel(this, "Image4", 1260, 30, 65, 63);
+    showPictureOrText(app, help, SetupHelpPicture, "Help");
     help->setToolTip("Info/Help");
-    if (!hasBackground) showPictureOrText(app, help, "", "Help");
     connect(help, &ClickLabel::clicked, this, &SetupScreen::showHelp);
 
     // The season length: three options in one group.
@@ -98,16 +99,23 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
         {"Option5", "10 Days (Quick Season)",
          "Set season length to 10 Days, the shortest option.", SeasonEndDayQuick, 350},
     };
+    // Graphical options: the picture, and the pressed picture while chosen.
+    QString optionStyle = "QRadioButton { color: white; background: transparent; }";
+    if (!app.picture(SeasonOptionPicture).isNull() && !app.picture(SeasonOptionDownPicture).isNull())
+        optionStyle = QString("QRadioButton { color: white; border-image: url(%1); padding-left: 34px; }"
+                              "QRadioButton:checked { border-image: url(%2); }"
+                              "QRadioButton::indicator { width: 0; height: 0; }")
+                          .arg(app.dataPath(SeasonOptionPicture), app.dataPath(SeasonOptionDownPicture));
     for (const Season& s : seasons) {
         auto* option = new QRadioButton(s.caption, this);
         option->setObjectName(s.name);
-        option->setGeometry(960, s.top, 330, 40);
+        option->setGeometry(960, s.top, 300, 40);
         option->setToolTip(s.tip);
         QFont font("Arial");
         font.setPointSizeF(14.25);
         font.setBold(true);
         option->setFont(font);
-        option->setStyleSheet("color: white; background: transparent;");
+        option->setStyleSheet(optionStyle);
         option->setChecked(s.endDay == SeasonEndDayDefault);
         group->addButton(option);
         const int endDay = s.endDay;
@@ -139,22 +147,22 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
         const int top = 230 + static_cast<int>(i) * 80;
         RatingRow& row = rows_[i];
         row.rating = r.rating;
-        row.caption = makeLabel(this, r.caption, 380, top, 300, 64);
+        row.caption = makeLabel(this, r.caption, 380, top + 8, 220, 48);
         showPictureOrText(app, row.caption, r.picture, r.text);
-        row.value = makeLabel(this, r.value, 690, top, 100, 64);
+        row.value = makeLabel(this, r.value, 610, top, 100, 64);
         styleLabel(row.value, "PerryGothic", 36, false, "white", Qt::AlignCenter);
-        row.plus = makeClickLabel(this, r.plus, 800, top + 8, 48, 48);
+        row.plus = makeClickLabel(this, r.plus, 720, top + 12, 40, 40);
         showPictureOrText(app, row.plus, PlusPicture, "+");
         row.plus->setToolTip("Increase by 1");
-        row.minus = makeClickLabel(this, r.minus, 856, top + 8, 48, 48);
+        row.minus = makeClickLabel(this, r.minus, 770, top + 12, 40, 40);
         showPictureOrText(app, row.minus, MinusPicture, QString::fromUtf8("\u2212"));
         row.minus->setToolTip("Decrease by 1");
         connect(row.plus, &ClickLabel::clicked, this, [this, i] { change(rows_[i], true); });
         connect(row.minus, &ClickLabel::clicked, this, [this, i] { change(rows_[i], false); });
     }
-    pointsCaption_ = makeLabel(this, "Image9", 380, 550, 300, 64);
+    pointsCaption_ = makeLabel(this, "Image9", 380, 558, 220, 48);
     showPictureOrText(app, pointsCaption_, PointsLeftPicture, "Points Left");
-    pointsLeft_ = makeLabel(this, "Label7", 690, 550, 100, 64);
+    pointsLeft_ = makeLabel(this, "Label7", 610, 550, 100, 64);
     styleLabel(pointsLeft_, "PerryGothic", 36, false, "white", Qt::AlignCenter);
     for (const RatingRow& row : rows_) {
         for (QWidget* w : {static_cast<QWidget*>(row.caption), static_cast<QWidget*>(row.value),
@@ -164,7 +172,7 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     pointsCaption_->hide();
     pointsLeft_->hide();
 
-    accept_ = makeClickLabel(this, "Image3", 960, 560, 200, 80);
+    accept_ = makeClickLabel(this, "Image3", 1010, 540, 196, 105);
     showPictureOrText(app, accept_, AcceptPicture, "Begin");
     accept_->setToolTip("Accept the stats and begin the season.");
     accept_->hide();
