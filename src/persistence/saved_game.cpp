@@ -691,15 +691,24 @@ std::vector<std::vector<SavedItemKind>> savedGameLayout()
     return layout.lines;
 }
 
+namespace {
+
+// Reads the items into `scratch`, which the caller has prepared.
+bool readItemsInto(std::string_view bytes, GameState& scratch, std::string* error)
+{
+    Reader reader(bytes);
+    walkSavedGame(reader, scratch);
+    if (reader.finish()) return true;
+    if (error) *error = reader.error();
+    return false;
+}
+
+}  // namespace
+
 bool parseSavedGameItems(std::string_view bytes, GameState& state, std::string* error)
 {
     GameState scratch = state;
-    Reader reader(bytes);
-    walkSavedGame(reader, scratch);
-    if (!reader.finish()) {
-        if (error) *error = reader.error();
-        return false;
-    }
+    if (!readItemsInto(bytes, scratch, error)) return false;
     state = std::move(scratch);
     return true;
 }
@@ -707,7 +716,7 @@ bool parseSavedGameItems(std::string_view bytes, GameState& state, std::string* 
 bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error)
 {
     GameState scratch = state;
-    if (!parseSavedGameItems(bytes, scratch, error)) return false;
+    if (!readItemsInto(bytes, scratch, error)) return false;
     if (auto why = savedGameValueProblem(scratch)) {
         if (error) *error = *why;
         return false;
