@@ -31,7 +31,10 @@ App::~App()
     }
 }
 
-QString App::dataPath(const QString& file) const { return dataFolder_ + "/" + file; }
+QString App::dataPath(const QString& file) const
+{
+    return dataFolder_ + "/" + file;
+}
 
 QPixmap App::picture(const QString& file) const
 {
@@ -78,7 +81,10 @@ bool App::showPopup(const std::string& name)
     return true;
 }
 
-void App::centreOnFrame(QWidget& popup) { popup.move(frame_->centredPosition(popup.size())); }
+void App::centreOnFrame(QWidget& popup)
+{
+    popup.move(frame_->centredPosition(popup.size()));
+}
 
 void App::execModal(Popup& popup)
 {

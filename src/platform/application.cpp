@@ -22,8 +22,7 @@ namespace corvale {
 
 int runGame(int argc, char** argv)
 {
-    // The ffmpeg back end plays the mp3 music without further plugins.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QtAudio::chooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName("corvale");
     QApplication::setApplicationDisplayName("Corvale: Iron Wagers");
@@ -35,10 +34,10 @@ int runGame(int argc, char** argv)
     std::string error;
     const std::optional<TextLists> lists = loadTextLists(dataFolder.toStdString(), &error);
     if (!lists) {
-        QMessageBox::critical(nullptr, "Corvale: Iron Wagers",
-                              QString::fromStdString(error) +
-                                  "\n\nThe game cannot start without it (data folder: " +
-                                  dataFolder + ").");
+        QMessageBox::critical(
+            nullptr, "Corvale: Iron Wagers",
+            QString::fromStdString(error) +
+                "\n\nThe game cannot start without it (data folder: " + dataFolder + ").");
         return 1;
     }
 

@@ -38,8 +38,8 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top,
     return label;
 }
 
-ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top,
-                           int width, int height)
+ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
+                           int height)
 {
     auto* label = new ClickLabel(parent, objectName);
     label->setGeometry(left, top, width, height);

@@ -27,8 +27,8 @@ protected:
 // Builds a control of the game: objectName, position and size in pixels at 96 dpi.
 QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
                   int height);
-ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top,
-                           int width, int height);
+ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
+                           int height);
 
 // A mouse pointer from a picture of the data folder with its hot spot; the system's hand
 // pointer when the picture is missing.
@@ -37,6 +37,7 @@ QCursor gameCursor(App& app, const QString& file, int hotX, int hotY);
 // Font and colour of a label: family as the game names it (mapped to an installed face at
 // start-up), size in points, bold, colour name, alignment.
 void styleLabel(QLabel* label, const QString& family, double points, bool bold = false,
-                const QString& colour = "white", Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+                const QString& colour = "white",
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
 }  // namespace corvale

@@ -23,6 +23,11 @@ constexpr int kLoadMs = 2000;
 
 }  // namespace
 
+void QtAudio::chooseBackend()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
 QtAudio::QtAudio(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 QtAudio::~QtAudio()
@@ -31,7 +36,10 @@ QtAudio::~QtAudio()
     for (auto& [path, effect] : effects_) delete effect;
 }
 
-bool QtAudio::haveOutput() const { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool QtAudio::haveOutput() const
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
 
 QSoundEffect* QtAudio::effectFor(const QString& path)
 {

@@ -27,6 +27,10 @@ public:
     void playMedia(const std::string& track, bool musicOff) override;
     void stopMedia() override;
 
+    // Chooses Qt's ffmpeg media back end (it plays mp3 without further plugins) unless the
+    // environment names another. Call before the application object is made.
+    static void chooseBackend();
+
     // The playing time of a wave file from its header; 0 when it cannot be told.
     static double waveSeconds(const QString& path);
 

@@ -7,8 +7,14 @@
 namespace corvale {
 namespace {
 
-QWidget* owner() { return QApplication::activeWindow(); }
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QWidget* owner()
+{
+    return QApplication::activeWindow();
+}
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 

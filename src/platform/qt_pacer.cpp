@@ -15,20 +15,20 @@ namespace {
 bool isUserInput(QEvent::Type type)
 {
     switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -50,7 +50,10 @@ QtPacer::~QtPacer()
     if (qApp) qApp->removeEventFilter(this);
 }
 
-bool QtPacer::quitting() const { return quit_ || (quitCheck_ && quitCheck_()); }
+bool QtPacer::quitting() const
+{
+    return quit_ || (quitCheck_ && quitCheck_());
+}
 
 void QtPacer::quit()
 {

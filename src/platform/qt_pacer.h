@@ -46,10 +46,10 @@ private:
     std::function<bool()> quitCheck_;
     bool quit_ = false;
     std::vector<QEventLoop*> loops_;
-    bool* continued_ = nullptr;         // flag of the innermost wait for continue
-    QPointer<QWidget> continueModal_;   // the modal window active when that wait began
-    int pauses_ = 0;                    // pauses in progress: user input is dropped
-    QPointer<QWidget> pauseModal_;      // the modal window active when the pause began
+    bool* continued_ = nullptr;        // flag of the innermost wait for continue
+    QPointer<QWidget> continueModal_;  // the modal window active when that wait began
+    int pauses_ = 0;                   // pauses in progress: user input is dropped
+    QPointer<QWidget> pauseModal_;     // the modal window active when the pause began
 };
 
 }  // namespace corvale

@@ -25,7 +25,10 @@ void paintPicture(QWidget* widget, const QPixmap& picture)
 
 }  // namespace
 
-void registerScreen(const std::string& name, ScreenEntry entry) { registry()[name] = std::move(entry); }
+void registerScreen(const std::string& name, ScreenEntry entry)
+{
+    registry()[name] = std::move(entry);
+}
 
 const ScreenEntry* findScreen(const std::string& name)
 {
@@ -47,7 +50,10 @@ void Screen::clearBackground()
     update();
 }
 
-void Screen::paintEvent(QPaintEvent*) { paintPicture(this, background_); }
+void Screen::paintEvent(QPaintEvent*)
+{
+    paintPicture(this, background_);
+}
 
 void Screen::exitRequested()
 {
@@ -68,7 +74,10 @@ void Popup::setBackground(const QString& file)
     update();
 }
 
-void Popup::paintEvent(QPaintEvent*) { paintPicture(this, background_); }
+void Popup::paintEvent(QPaintEvent*)
+{
+    paintPicture(this, background_);
+}
 
 void Popup::keyPressEvent(QKeyEvent* event)
 {

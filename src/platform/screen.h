@@ -71,21 +71,20 @@ const ScreenEntry* findScreen(const std::string& name);
 
 }  // namespace corvale
 
-#define CORVALE_REGISTER_SCREEN(NAME, CLASS)                                             \
-    static const bool corvaleRegistered_##CLASS = [] {                                   \
-        ::corvale::registerScreen(                                                       \
-            NAME, {[](::corvale::App& a, QWidget* p) -> ::corvale::Screen* {             \
-                       return new CLASS(a, p);                                           \
-                   },                                                                    \
-                   nullptr});                                                            \
-        return true;                                                                     \
+#define CORVALE_REGISTER_SCREEN(NAME, CLASS)                                                       \
+    static const bool corvaleRegistered_##CLASS = [] {                                             \
+        ::corvale::registerScreen(NAME, {[](::corvale::App& a, QWidget* p) -> ::corvale::Screen* { \
+                                             return new CLASS(a, p);                               \
+                                         },                                                        \
+                                         nullptr});                                                \
+        return true;                                                                               \
     }()
 
-#define CORVALE_REGISTER_POPUP(NAME, CLASS)                                              \
-    static const bool corvaleRegistered_##CLASS = [] {                                   \
-        ::corvale::registerScreen(NAME, {nullptr,                                        \
-                                         [](::corvale::App& a, QWidget* p) -> ::corvale::Popup* { \
-                                             return new CLASS(a, p);                     \
-                                         }});                                            \
-        return true;                                                                     \
+#define CORVALE_REGISTER_POPUP(NAME, CLASS)                                          \
+    static const bool corvaleRegistered_##CLASS = [] {                               \
+        ::corvale::registerScreen(                                                   \
+            NAME, {nullptr, [](::corvale::App& a, QWidget* p) -> ::corvale::Popup* { \
+                       return new CLASS(a, p);                                       \
+                   }});                                                              \
+        return true;                                                                 \
     }()

@@ -39,8 +39,8 @@ TEST(Fonts, DisplayFacesAreBlackletter)
 TEST(DataFolder, BuildFolderFirstThenInstalledShare)
 {
     const QStringList c = dataFolderCandidates("/opt/x/bin", "/usr/local/share/corvale");
-    EXPECT_EQ(c, (QStringList{"/opt/x/bin/data", "/usr/local/share/corvale",
-                              "/opt/x/share/corvale"}));
+    EXPECT_EQ(c,
+              (QStringList{"/opt/x/bin/data", "/usr/local/share/corvale", "/opt/x/share/corvale"}));
     EXPECT_EQ(dataFolderCandidates("/opt/x/bin", "").size(), 2);
 }
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
 #include <QtEndian>
 
 #include "support/temp_folder.h"
@@ -64,6 +69,26 @@ TEST(QtAudio, SyncSoundWaitIsBounded)
     clock.start();
     audio.playSoundSync("short.wav");  // plays, or is skipped without a sound device
     EXPECT_LT(clock.elapsed(), 3000);
+}
+
+// The music back end the game chooses must open the game's mp3 tracks (this needs no sound
+// device: the track is only opened, not played).
+TEST(QtAudio, MediaBackEndOpensTheMusic)
+{
+    const QString path = CORVALE_SOURCE_DATA_DIR "/intro.mp3";
+    if (!QFileInfo::exists(path)) GTEST_SKIP() << "no intro.mp3 in the data folder yet";
+    QMediaPlayer player;
+    QEventLoop loop;
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&](auto status) {
+        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia)
+            loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    player.setSource(QUrl::fromLocalFile(path));
+    if (player.mediaStatus() != QMediaPlayer::LoadedMedia) loop.exec();
+    EXPECT_EQ(player.mediaStatus(), QMediaPlayer::LoadedMedia)
+        << player.errorString().toStdString();
+    EXPECT_GT(player.duration(), 0);
 }
 
 }  // namespace

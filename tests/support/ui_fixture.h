@@ -50,7 +50,11 @@ struct UiFixture : public ::testing::Test {
         return label ? label->text() : QString();
     }
     // Lets deleteLater() and queued work run.
-    static void settle() { QCoreApplication::processEvents(); QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 }  // namespace corvale::test

@@ -44,8 +44,9 @@ TitleScreen::TitleScreen(App& app, QWidget* parent) : Screen(app, parent)
         spot->setCursor(cursor);
         if (!painted) {
             styleLabel(spot, "Typographer Rotunda", 24, true, "white");
-            spot->setStyleSheet("QLabel { color: white; background: transparent; }"
-                                "QLabel:disabled { color: gray; }");
+            spot->setStyleSheet(
+                "QLabel { color: white; background: transparent; }"
+                "QLabel:disabled { color: gray; }");
             spot->setText(caption);
         }
     }
@@ -119,7 +120,10 @@ void TitleScreen::exitGame()
     app_.quit();
 }
 
-void TitleScreen::exitRequested() { exitGame(); }
+void TitleScreen::exitRequested()
+{
+    exitGame();
+}
 
 CORVALE_REGISTER_SCREEN("colin", TitleScreen);
 

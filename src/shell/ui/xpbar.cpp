@@ -17,8 +17,10 @@ constexpr std::uint32_t kDefaultForecolor = 0;        // black
 
 std::int16_t toInt16(double v)
 {
-    if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-    if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    if (v > std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    if (v < std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
     return static_cast<std::int16_t>(v);
 }
 
@@ -165,9 +167,15 @@ void XPBar::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, surface_);
 }
 
-void XPBar::resizeEvent(QResizeEvent*) { drawBar(); }
+void XPBar::resizeEvent(QResizeEvent*)
+{
+    drawBar();
+}
 
-void XPBar::showEvent(QShowEvent*) { drawBar(); }
+void XPBar::showEvent(QShowEvent*)
+{
+    drawBar();
+}
 
 void XPBar::mousePressEvent(QMouseEvent* e)
 {
@@ -188,6 +196,9 @@ void XPBar::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton && rect().contains(p.toPoint())) emit clicked();
 }
 
-void XPBar::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+void XPBar::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit doubleClicked();
+}
 
 }  // namespace corvale

@@ -78,8 +78,7 @@ struct IndexCase {
     bool slotFile;  // "col2.sav" exists
     bool enabled;
 };
-class TitleLoadGame : public TitleScreenTest,
-                      public ::testing::WithParamInterface<IndexCase> {};
+class TitleLoadGame : public TitleScreenTest, public ::testing::WithParamInterface<IndexCase> {};
 
 TEST_P(TitleLoadGame, EnabledExactlyWhenASlotIsInUse)
 {

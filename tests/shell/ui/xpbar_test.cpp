@@ -58,17 +58,17 @@ TEST_P(XPBarWidth, PaintsTheFilledPartAndPercent)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, XPBarWidth,
-    ::testing::Values(
-        WidthCase{"Empty", 100, 100, 0, false, {}, 0},
-        WidthCase{"Full", 169, 100, 100, false, {0, 169}, 100},
-        WidthCase{"Half", 169, 100, 50, false, {0, 85}, 50},  // 84.5 to the nearest pixel
-        WidthCase{"Quarter", 100, 100, 25, false, {0, 25}, 25},
-        WidthCase{"QuarterFromTheRight", 100, 100, 25, true, {75, 100}, 25},
-        WidthCase{"EnergyOne", 161, 100, 1, false, {0, 2}, 1},
-        WidthCase{"ZeroOfZeroShowsOnlyBackground", 100, 0, 0, false, {}, 100},
-        WidthCase{"Negative", 100, 100, -5, false, {}, -5},
-        WidthCase{"AboveMaxIsLimited", 100, 100, 150, false, {0, 100}, 100},
-        WidthCase{"OneOf200", 100, 200, 1, false, {0, 1}, 1}),
+    ::testing::Values(WidthCase{"Empty", 100, 100, 0, false, {}, 0},
+                      WidthCase{"Full", 169, 100, 100, false, {0, 169}, 100},
+                      WidthCase{
+                          "Half", 169, 100, 50, false, {0, 85}, 50},  // 84.5 to the nearest pixel
+                      WidthCase{"Quarter", 100, 100, 25, false, {0, 25}, 25},
+                      WidthCase{"QuarterFromTheRight", 100, 100, 25, true, {75, 100}, 25},
+                      WidthCase{"EnergyOne", 161, 100, 1, false, {0, 2}, 1},
+                      WidthCase{"ZeroOfZeroShowsOnlyBackground", 100, 0, 0, false, {}, 100},
+                      WidthCase{"Negative", 100, 100, -5, false, {}, -5},
+                      WidthCase{"AboveMaxIsLimited", 100, 100, 150, false, {0, 100}, 100},
+                      WidthCase{"OneOf200", 100, 200, 1, false, {0, 1}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PercentCase {
@@ -76,9 +76,9 @@ struct PercentCase {
 };
 TEST(XPBarPercent, RoundsHalfToEvenAndShowsAnyPositiveValue)
 {
-    const PercentCase cases[] = {{0, 100, 0},  {0, 0, 100},   {5, 0, 0},    {1, 200, 1},
-                                 {3, 200, 2},  {5, 200, 2},   {7, 200, 4},  {1, 8, 12},
-                                 {3, 8, 38},   {100, 100, 100}, {-1, 200, 0}, {-3, 200, -2},
+    const PercentCase cases[] = {{0, 100, 0},     {0, 0, 100},     {5, 0, 0},    {1, 200, 1},
+                                 {3, 200, 2},     {5, 200, 2},     {7, 200, 4},  {1, 8, 12},
+                                 {3, 8, 38},      {100, 100, 100}, {-1, 200, 0}, {-3, 200, -2},
                                  {200, 1, 20000}, {1000, 1, 32767}};
     for (const PercentCase& c : cases)
         EXPECT_EQ(XPBar::percentOf(c.value, c.max), c.percent) << c.value << " of " << c.max;
@@ -144,8 +144,8 @@ TEST(XPBarSettings, StoredSettingsComeBackAndValueIsReadUnlimited)
     XPBar bar;
     bar.resize(100, 13);
     QSignalSpy changed(&bar, &XPBar::changed);
-    bar.readSettings({{"Value", 120}, {"MaxValue", 60}, {"PercentVisible", true},
-                      {"BackColor", 0x00FF00u}});
+    bar.readSettings(
+        {{"Value", 120}, {"MaxValue", 60}, {"PercentVisible", true}, {"BackColor", 0x00FF00u}});
     EXPECT_EQ(bar.value(), 120);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(bar.backColor(), QColor(0, 255, 0));
