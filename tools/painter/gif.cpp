@@ -5,6 +5,9 @@
 
 namespace {
 
+// The last entry (a second white in the grey ramp) stands for transparent pixels.
+constexpr int kTransparent = 255;
+
 struct Palette {
     unsigned char rgb[256][3];
 };
@@ -31,7 +34,7 @@ int nearest(const Palette& p, QRgb c)
 {
     int best = 0;
     long bestDist = 1L << 30;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < kTransparent; ++i) {
         const long dr = qRed(c) - p.rgb[i][0];
         const long dg = qGreen(c) - p.rgb[i][1];
         const long db = qBlue(c) - p.rgb[i][2];
@@ -74,11 +77,12 @@ private:
 
 bool writeGif(const QImage& source, const QString& path)
 {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const bool hasAlpha = source.hasAlphaChannel();
     const Palette palette = makePalette();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    std::vector<unsigned char> out = {'G', 'I', 'F', '8', '7', 'a'};
+    std::vector<unsigned char> out = {'G', 'I', 'F', '8', '9', 'a'};
     auto word = [&out](int v) {
         out.push_back(static_cast<unsigned char>(v & 0xff));
         out.push_back(static_cast<unsigned char>((v >> 8) & 0xff));
@@ -90,6 +94,10 @@ bool writeGif(const QImage& source, const QString& path)
     out.push_back(0);
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k) out.push_back(palette.rgb[i][k]);
+    if (hasAlpha) {
+        // graphic control extension: palette entry kTransparent is transparent
+        for (int b : {0x21, 0xF9, 4, 0x01, 0, 0, kTransparent, 0}) out.push_back(static_cast<unsigned char>(b));
+    }
     out.push_back(0x2C);
     word(0);
     word(0);
@@ -111,7 +119,8 @@ bool writeGif(const QImage& source, const QString& path)
                 bits.put(clear, 9);
                 sinceClear = 0;
             }
-            bits.put(static_cast<unsigned>(nearest(palette, line[x])), 9);
+            const int index = hasAlpha && qAlpha(line[x]) < 128 ? kTransparent : nearest(palette, line[x]);
+            bits.put(static_cast<unsigned>(index), 9);
             ++sinceClear;
         }
     }

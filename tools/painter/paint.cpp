@@ -77,7 +77,7 @@ QImage texture(int w, int h, Texture kind, QColor tint, int seed)
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double grain = (lattice(x, y, seed + 7) - 0.5) * 14;
+            const double grain = (lattice(x, y, seed + 7) - 0.5) * 6;
             double light = 1;
             switch (kind) {
             case Texture::Stone: {
