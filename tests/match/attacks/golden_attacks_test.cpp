@@ -15,7 +15,7 @@
 
 #include "match/attacks/attack_fixture.h"
 #include "match/attacks/attack_routines.h"
-#include "support/fake_services.h"
+#include "match/attacks/match_journal.h"
 #include "support/fixture_lists.h"
 
 namespace corvale::attacks {
@@ -50,21 +50,20 @@ std::string transcript(std::uint64_t seed, const std::string& matchType)
     state.match.opponentSpeedRating = 140;
     SeededRandom rng(seed);
     TextLists lists = test::fixtureLists();
-    test::InstantPacer pacer;
-    test::RecordingAudio audio;
-    TranscriptFightView view;
+    test::MatchJournal journal;
+    test::JournalPacer pacer(journal);
+    test::JournalAudio audio(journal);
+    test::JournalView view(journal);
     MatchContext ctx{state, rng, lists, pacer, audio, view};
     AttackRoutines& attacks = arenaAttacks();
 
     std::ostringstream out;
     out << "match type \"" << matchType << "\", seed " << seed << "\n";
-    std::size_t lines = 0, sounds = 0, waits = 0;
+    std::size_t lines = 0;
     auto after = [&](const char* call) {
         out << "-- " << call << "\n";
-        for (; lines < view.lines.size(); ++lines) out << view.lines[lines] << "\n";
-        for (; sounds < audio.events.size(); ++sounds) out << audio.events[sounds] << "\n";
-        for (; waits < pacer.calls.size(); ++waits) out << pacer.calls[waits] << "\n";
-        out << "wp " << state.match.playerWp << " : " << state.match.opponentWp << "\n";
+        for (; lines < journal.lines.size(); ++lines) out << journal.lines[lines] << "\n";
+        out << "WP " << state.match.playerWp << " : " << state.match.opponentWp << "\n";
     };
     for (int round = 1; round <= 60 && !matchDecided(state.match); ++round) {
         out << "== round " << round << "\n";
