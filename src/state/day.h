@@ -90,6 +90,7 @@ struct MatchState {
     std::int16_t playerInjuryForfeit = 0;         // 1 = the player's warrior forfeited, injured
     std::int16_t opponentInjuryForfeit = 0;       // 1 = the opponent forfeited, injured
     std::int16_t playerMagicDeath = 0;            // 1 = the player's warrior died of magic poisoning
+    std::int32_t prisonHardenedBoost = 0;         // points the Prison Hardened trait added this match
     std::int16_t playerBleeding = 0;              // bleeding damage the player takes each round
     std::int16_t opponentBleeding = 0;            // bleeding damage the opponent takes each round
     std::int32_t roundDamage = 0;                 // wound points lost this round by the side hit

@@ -1,0 +1,48 @@
+#pragma once
+
+// Preparing a match when the fight screen opens, and the start signal that fixes the match's
+// speed ratings.
+
+#include <string>
+
+#include "state/game_state.h"
+#include "state/random.h"
+
+namespace corvale {
+
+// What the fight screen shows once the match is prepared. Picture names are files of the
+// data folder; an empty name keeps the screen's designed picture (or hides the weapon).
+struct FightSetup {
+    std::string background;        // "champback.jpg" in a championship match, else ""
+    std::string playerPortrait;    // "glad<n>.jpg"
+    std::string opponentPortrait;  // "glad<n>.jpg"
+    std::string playerName, opponentName;
+    bool weaponShown = false;      // the fighter holds a weapon
+    std::string weaponPicture;     // "" for a name outside the weapon table
+    std::string weaponTooltip;     // "Mace  Damage: 3-9"
+    std::string attitudeCaption;   // "Current Attitude: Normal"
+    bool favourShown = false;
+    std::string favourName, favourDescription;
+    std::string welcome;
+    std::string commentary;        // weather opener, a blank, entrance line
+    int playerWp = 0, opponentWp = 0;
+};
+
+// The picture of a weapon kind ("War Hammer" -> "warhammer.jpg"), "" for any other name.
+std::string weaponPictureOf(const std::string& weaponName);
+
+// The set-up of a match, in this order: the box score cleared; both WP 40 (70 in an
+// "endurance" match; the opponent 35, 30 or 20 under "Fear is a Good Weapon", "Poison Them
+// Ahead of Time", "Bribe the Arenamaster"); the opponent's shown attitude (roll 1-100); the
+// upgrade bonuses summed afresh; the Illegal Tactics roll (1-100, always drawn); the
+// championship pairing; the names; the welcome text; the opening commentary (rolls 1-15,
+// 1-21 and for three lines 1-2); the energy the resting warriors regain (per slot a gain
+// 2-5, then a roll 1-100).
+FightSetup prepareMatch(GameState& state, RandomSource& rng);
+
+// The start signal: the speed ratings fixed from the current Agility and Speed, the outcome
+// flags and marks cleared, a stale "order just locked" mark dropped, the one-shot marker of
+// "Fear is a Good Weapon" armed; then the manager's Performance bonus (perbo).
+void startMatch(GameState& state, RandomSource& rng);
+
+}  // namespace corvale
