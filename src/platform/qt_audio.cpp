@@ -51,26 +51,28 @@ QSoundEffect* QtAudio::effectFor(const QString& path)
     return effect;
 }
 
-void QtAudio::playSound(const std::string& name)
+QSoundEffect* QtAudio::startWave(const QString& path)
 {
-    const QString path = dataFolder_ + "/" + QString::fromStdString(name);
-    if (!QFileInfo(path).isFile() || !haveOutput()) return;
+    if (!QFileInfo(path).isFile() || !haveOutput()) return nullptr;
     // One wave sound at a time: a new one cuts the one still playing.
     if (playing_) playing_->stop();
     QSoundEffect* effect = effectFor(path);
-    if (effect->status() == QSoundEffect::Error) return;
+    if (effect->status() == QSoundEffect::Error) return nullptr;
     playing_ = effect;
-    effect->play();  // starts once loaded when loading is still under way
+    return effect;
+}
+
+void QtAudio::playSound(const std::string& name)
+{
+    QSoundEffect* effect = startWave(dataFolder_ + "/" + QString::fromStdString(name));
+    if (effect) effect->play();  // starts once loaded when loading is still under way
 }
 
 void QtAudio::playSoundSync(const std::string& name)
 {
     const QString path = dataFolder_ + "/" + QString::fromStdString(name);
-    if (!QFileInfo(path).isFile() || !haveOutput()) return;
-    if (playing_) playing_->stop();
-    QSoundEffect* effect = effectFor(path);
-    if (effect->status() == QSoundEffect::Error) return;
-    playing_ = effect;
+    QSoundEffect* effect = startWave(path);
+    if (!effect) return;
 
     // The game stands still until the sound has ended; the window still repaints.
     QEventLoop loop;

@@ -36,6 +36,9 @@ public:
 
 private:
     QSoundEffect* effectFor(const QString& path);
+    // The loaded sound of this file, with the one still playing stopped; nothing when the
+    // file or the sound device is missing or the file cannot be played.
+    QSoundEffect* startWave(const QString& path);
     bool haveOutput() const;
 
     QString dataFolder_;
