@@ -240,8 +240,8 @@ QImage titlePicture(int w, int h)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     goldTitle(p, QRectF(60, 190, 560, 140), "Corvale", 96);
-    drawSword(p, QPointF(150, 340), QPointF(560, 340), 8, QColor(200, 205, 215));
-    goldTitle(p, QRectF(80, 350, 520, 70), "Iron Wagers", 50, kGothic);
+    drawSword(p, QPointF(150, 336), QPointF(560, 336), 8, QColor(200, 205, 215));
+    goldTitle(p, QRectF(80, 352, 520, 74), "Iron Wagers", 50, kGothic);
 
     struct Spot {
         QRect rect;
@@ -557,6 +557,16 @@ void cross(QPainter& p, const QRectF& r, QColor c)
     p.drawLine(r.topRight(), r.bottomLeft());
 }
 
+// A plus or minus sign drawn as bars (a font's signs are too thin at button size).
+void sign(QPainter& p, const QRectF& r, bool plus, QColor c)
+{
+    const double t = r.height() * 0.22;
+    p.setPen(QPen(QColor(40, 25, 5), 1));
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(r.left(), r.center().y() - t / 2, r.width(), t), t / 3, t / 3);
+    if (plus) p.drawRoundedRect(QRectF(r.center().x() - t / 2, r.top(), t, r.height()), t / 3, t / 3);
+}
+
 void glyph(QPainter& p, const QRectF& r, const QString& text, QColor c)
 {
     caption(p, r, text, r.height() * 0.9, c, true, kBookFont);
@@ -588,9 +598,9 @@ QImage smallPicture(const media::Picture& pic)
     if (name == "btn_delete.png")
         return medallionPicture(w, h, QColor(60, 60, 60), [](QPainter& p, const QRectF& r) { cross(p, r, QColor(230, 40, 30)); });
     if (name == "btn_plus.png")
-        return medallionPicture(w, h, QColor(40, 110, 50), [](QPainter& p, const QRectF& r) { glyph(p, r, "+", QColor(255, 245, 210)); });
+        return medallionPicture(w, h, QColor(40, 110, 50), [](QPainter& p, const QRectF& r) { sign(p, r, true, QColor(255, 245, 210)); });
     if (name == "btn_minus.png")
-        return medallionPicture(w, h, QColor(120, 40, 30), [](QPainter& p, const QRectF& r) { glyph(p, r, "\u2212", QColor(255, 245, 210)); });
+        return medallionPicture(w, h, QColor(120, 40, 30), [](QPainter& p, const QRectF& r) { sign(p, r, false, QColor(255, 245, 210)); });
     if (name == "btn_randomname.png")
         return medallionPicture(w, h, QColor(90, 60, 120), [](QPainter& p, const QRectF& r) { drawQuill(p, r.bottomLeft(), r.topRight(), QColor(245, 245, 235)); });
     if (name == "btn_brew.png")
