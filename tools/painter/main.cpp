@@ -15,6 +15,7 @@
 #include <QRadialGradient>
 #include <QDir>
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -73,7 +74,7 @@ struct Scene {
 
 // The full-size screens (besides the title and hub screens) and the pop-ups.
 const Scene kScenes[] = {
-    {"bg_setu.jpg", Texture::Marble, QColor(95, 80, 70), "", "", Motif::Laurel, false},
+    {"bg_setu.jpg", Texture::Marble, QColor(95, 80, 70), "", "", Motif::None, false},
     {"bg_fight.jpg", Texture::Sand, QColor(135, 100, 65), "", "", Motif::Arena, false},
     {"champback.jpg", Texture::Night, QColor(90, 70, 110), "", "", Motif::Colosseum, false},
     {"bg_newday.jpg", Texture::Sand, QColor(115, 85, 60), "", "", Motif::Torches, false},
@@ -85,9 +86,6 @@ const Scene kScenes[] = {
     {"bg_eos.jpg", Texture::Wood, QColor(120, 80, 50), "", "", Motif::Coins, true},
     {"bg_eos2.jpg", Texture::Wood, QColor(110, 75, 45), "Available War Academy Graduates",
      "Post-Season: Draft Phase", Motif::Coins, true},
-    {"bg_hallfame.jpg", Texture::Marble, QColor(120, 105, 70), "", "", Motif::Laurel, true},
-    {"bg_memor.jpg", Texture::Stone, QColor(90, 90, 100), "", "", Motif::Skull, true},
-    {"bg_tomechamp.jpg", Texture::Leather, QColor(110, 60, 40), "", "", Motif::Crown, true},
     {"bg_savegame.jpg", Texture::Parchment, QColor(200, 170, 120), "Saved Games", "", Motif::None, false},
     {"bg_recpop.jpg", Texture::Leather, QColor(85, 60, 40), "", "", Motif::None, false},
     {"bg_recfree.jpg", Texture::Leather, QColor(75, 60, 45), "", "", Motif::None, false},
@@ -212,6 +210,167 @@ QImage sceneBackground(const Scene& s, int w, int h)
     const QString foot = QString::fromUtf8(s.foot);
     if (!foot.isEmpty())
         goldTitle(p, QRectF(w * 0.2, h * 0.9, w * 0.6, h * 0.07), foot, std::min(28.0, h * 0.045));
+    return img;
+}
+
+void drawColumn(QPainter& p, const QRectF& r)
+{
+    p.save();
+    QLinearGradient shaft(r.left(), 0, r.right(), 0);
+    shaft.setColorAt(0, QColor(90, 85, 78));
+    shaft.setColorAt(0.35, QColor(215, 208, 195));
+    shaft.setColorAt(1, QColor(80, 75, 70));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shaft);
+    const double cap = r.width() * 0.35;
+    p.drawRect(r.adjusted(r.width() * 0.1, cap, -r.width() * 0.1, -cap));
+    p.setPen(QPen(QColor(70, 65, 60, 120), 1.5));
+    for (int k = 1; k < 6; ++k) {
+        const double x = r.left() + r.width() * (0.1 + 0.8 * k / 6.0);
+        p.drawLine(QPointF(x, r.top() + cap), QPointF(x, r.bottom() - cap));
+    }
+    p.setPen(QPen(QColor(60, 55, 50), 1));
+    p.setBrush(shaft);
+    p.drawRect(QRectF(r.left(), r.top(), r.width(), cap));
+    p.drawRect(QRectF(r.left(), r.bottom() - cap, r.width(), cap));
+    p.restore();
+}
+
+void drawEagle(QPainter& p, const QRectF& r, QColor colour)
+{
+    p.save();
+    p.translate(r.center());
+    p.scale(r.width() / 200.0, r.height() / 160.0);
+    QPainterPath wing;
+    wing.moveTo(0, -10);
+    wing.cubicTo(30, -40, 70, -70, 100, -60);
+    wing.lineTo(85, -45);
+    wing.lineTo(95, -35);
+    wing.lineTo(78, -22);
+    wing.lineTo(88, -10);
+    wing.lineTo(68, 0);
+    wing.lineTo(74, 12);
+    wing.cubicTo(40, 10, 20, 15, 8, 25);
+    wing.closeSubpath();
+    QPainterPath body;
+    body.addEllipse(QPointF(0, 10), 16, 34);
+    QPainterPath head;
+    head.addEllipse(QPointF(0, -34), 12, 12);
+    QPainterPath beak;
+    beak.moveTo(8, -38);
+    beak.lineTo(20, -32);
+    beak.lineTo(8, -28);
+    beak.closeSubpath();
+    QPainterPath tail;
+    tail.moveTo(-14, 38);
+    tail.lineTo(14, 38);
+    tail.lineTo(22, 70);
+    tail.lineTo(-22, 70);
+    tail.closeSubpath();
+    QPainterPath all = wing;
+    QTransform mirror;
+    mirror.scale(-1, 1);
+    all.addPath(mirror.map(wing));
+    all = all.united(body).united(head).united(beak).united(tail);
+    p.setPen(QPen(shade(colour, 0.4), 2));
+    QLinearGradient g(0, -70, 0, 70);
+    g.setColorAt(0, shade(colour, 1.3));
+    g.setColorAt(1, shade(colour, 0.6));
+    p.setBrush(g);
+    p.drawPath(all);
+    p.restore();
+}
+
+// The Hall of Champions: a red stage curtain between stone columns.
+QImage hallPicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double fold = 0.5 + 0.5 * std::sin(x / 19.0 + 0.6 * std::sin(y / 140.0 + x / 300.0));
+            const double n = fbm(x / 40.0, y / 160.0, 77, 3);
+            const double light = 0.35 + 0.55 * fold * fold + 0.2 * (n - 0.5);
+            line[x] = qRgb(std::clamp(static_cast<int>(150 * light), 0, 255),
+                           std::clamp(static_cast<int>(18 * light), 0, 255),
+                           std::clamp(static_cast<int>(22 * light), 0, 255));
+        }
+    }
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // the valance across the top
+    QPainterPath valance;
+    valance.moveTo(0, 0);
+    valance.lineTo(w, 0);
+    valance.lineTo(w, 80);
+    for (int k = 12; k > 0; --k) {
+        const double x0 = w * k / 12.0, x1 = w * (k - 1) / 12.0;
+        valance.quadTo((x0 + x1) / 2, 120, x1, 80);
+    }
+    valance.closeSubpath();
+    QLinearGradient vg(0, 0, 0, 110);
+    vg.setColorAt(0, QColor(120, 10, 15));
+    vg.setColorAt(1, QColor(70, 5, 8));
+    p.setPen(QPen(QColor(210, 170, 70), 3));
+    p.setBrush(vg);
+    p.drawPath(valance);
+    drawColumn(p, QRectF(20, 20, 150, h - 40));
+    drawColumn(p, QRectF(w - 170, 20, 150, h - 40));
+    p.end();
+    vignette(img, 0.6);
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    goldTitle(q, QRectF(w * 0.25, 12, w * 0.5, 70), "Hall of Champions", 40);
+    return img;
+}
+
+// The Memorial: dark stone with an eagle emblem.
+QImage memorialPicture(int w, int h)
+{
+    QImage img = texture(w, h, Texture::Stone, QColor(62, 62, 70), 9191);
+    vignette(img, 0.7);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.28);
+    drawEagle(p, QRectF(w / 2.0 - 260, h / 2.0 - 200, 520, 420), QColor(200, 170, 90));
+    p.setOpacity(1);
+    drawEagle(p, QRectF(w / 2.0 - 300, 20, 70, 56), QColor(210, 175, 90));
+    drawEagle(p, QRectF(w / 2.0 + 230, 20, 70, 56), QColor(210, 175, 90));
+    goldTitle(p, QRectF(w * 0.28, 12, w * 0.44, 70), "Lost Warriors Memorial", 36, kBlackletter,
+              QColor(235, 235, 240), QColor(140, 140, 150));
+    ornamentFrame(p, QRectF(6, 6, w - 12, h - 12), QColor(160, 160, 170), 3);
+    return img;
+}
+
+// The Tome of Champions: the two parchment pages of an open book.
+QImage tomePicture(int w, int h)
+{
+    QImage img = texture(w, h, Texture::Leather, QColor(70, 38, 25), 5151);
+    vignette(img, 0.6);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF book(140, 70, 1050, h - 82);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 140));
+    p.drawRoundedRect(book.adjusted(-10, -6, 14, 12), 16, 16);
+    p.setBrush(QColor(90, 40, 20));
+    p.drawRoundedRect(book.adjusted(-12, -8, 12, 8), 14, 14);
+    const double spine = book.center().x();
+    for (int side = 0; side < 2; ++side) {
+        const QRectF page = side == 0 ? QRectF(book.left(), book.top(), spine - book.left(), book.height())
+                                      : QRectF(spine, book.top(), book.right() - spine, book.height());
+        const QImage paper = texture(static_cast<int>(page.width()), static_cast<int>(page.height()),
+                                     Texture::Parchment, QColor(230, 212, 170), 600 + side);
+        p.drawImage(page.topLeft(), paper);
+        // the page curves into the spine
+        QLinearGradient g(side == 0 ? page.right() : page.left(), 0, side == 0 ? page.right() - 80 : page.left() + 80, 0);
+        g.setColorAt(0, QColor(60, 35, 10, 130));
+        g.setColorAt(1, QColor(60, 35, 10, 0));
+        p.fillRect(page, g);
+    }
+    p.setPen(QPen(QColor(60, 30, 10), 2));
+    p.drawLine(QPointF(spine, book.top()), QPointF(spine, book.bottom()));
+    goldTitle(p, QRectF(w * 0.3, 4, w * 0.4, 62), "Tome of Champions", 34);
     return img;
 }
 
@@ -584,11 +743,24 @@ QImage smallPicture(const media::Picture& pic)
         return plaqueButton(w, h, o.text, o.colour, seed);
     }
     if (name.startsWith("promo")) {
-        const int n = name.mid(5, 1).toInt();
+        // the promotion's name and its cost in Influence
+        struct Promotion {
+            const char* name;
+            int cost;
+        };
+        static const Promotion promotions[] = {
+            {"Small Parchment on Wall", 1},          {"Large Parchment on Wall", 2},
+            {"Silk Banner on Tavern Door", 3},       {"Round of Drinks", 1},
+            {"Round of Drinks for King's Court", 4}, {"Party for King's Court", 5},
+        };
+        const Promotion& promo = promotions[name.mid(5, 1).toInt() - 1];
         QImage img = strip(w, h, QColor(120, 30, 30), seed, false);
         QPainter p(&img);
-        for (int i = 0; i < n; ++i)
-            drawStar(p, QPointF(h * 0.6 + i * h * 0.9, h / 2.0), h * 0.38, h * 0.16, 5, QColor(240, 200, 80));
+        caption(p, QRectF(8, 2, w * 0.72 - 8, h - 4), promo.name, h * 0.36, QColor(255, 240, 205), true,
+                kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
+        drawStar(p, QPointF(w * 0.80, h / 2.0), h * 0.3, h * 0.13, 5, QColor(240, 200, 80));
+        caption(p, QRectF(w * 0.84, 2, w * 0.16 - 6, h - 4), QString::number(promo.cost), h * 0.45,
+                QColor(255, 225, 130), true, kBookFont, Qt::AlignCenter);
         return img;
     }
     if (name == "btn_help.png")
@@ -846,6 +1018,9 @@ int main(int argc, char** argv)
         QString hubTitle;
         QImage img;
         if (name == "bg_colin.jpg") img = titlePicture(pic.width, pic.height);
+        else if (name == "bg_hallfame.jpg") img = hallPicture(pic.width, pic.height);
+        else if (name == "bg_memor.jpg") img = memorialPicture(pic.width, pic.height);
+        else if (name == "bg_tomechamp.jpg") img = tomePicture(pic.width, pic.height);
         else if (isHub(name, &hubTitle)) img = hubBackground(pic.file.data(), hubTitle, name == "bg_mainint.jpg" || name == "bg_gameopt.jpg", pic.width, pic.height);
         else if (const Scene* s = findScene(name)) img = sceneBackground(*s, pic.width, pic.height);
         else if (name.endsWith("match.jpg")) img = matchPicture(name.chopped(9), pic.width, pic.height);
