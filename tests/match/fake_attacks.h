@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/attack_contract.h"
+#include "match/round_driver.h"
 #include "state/box_score.h"
 
 namespace corvale::test {

@@ -1,0 +1,52 @@
+#include "match/match_day_end.h"
+
+#include "match/match_state.h"
+
+namespace corvale {
+
+void payMatchRewards(GameState& s, RandomSource& rng)
+{
+    if (s.match.playerWon != WonByDefeat && s.match.playerWon != WonByKill) return;
+    int gained = rng.randomInt(1, 2);
+    if (s.calendar.matchType == MatchTypeRoyalGuest) gained += 2;
+    s.match.influenceGained = gained;
+    s.ludus.influence += gained;
+}
+
+void clearMatchLeftovers(GameState& s)
+{
+    MatchState& m = s.match;
+    m.attackTactic = 0;
+    m.cautiousTactic = 0;
+    m.tacticLocked = 0;
+    m.playerBleeding = 0;
+    m.opponentBleeding = 0;
+    const std::string playerName = s.boxScore.playerName, opponentName = s.boxScore.opponentName;
+    s.boxScore = BoxScore{};
+    s.boxScore.playerName = playerName;
+    s.boxScore.opponentName = opponentName;
+    const int slot = s.ludus.primarySlot;
+    if (slot >= 1 && slot <= RosterSlots) {
+        RosterWarrior& w = s.roster[slot];
+        if (w.brewTaken != 0 || m.performanceBonusActive == 1) {
+            w.strength = w.baseStrength;
+            w.speed = w.baseSpeed;
+            w.agility = w.baseAgility;
+            w.durability = w.baseDurability;
+        }
+    }
+    m.performanceBonusActive = 0;
+}
+
+void applyIllegalTacticsBar(GameState& s)
+{
+    Ludus& l = s.ludus;
+    if (l.barredSlot > 0 && l.illegalTacticsFired == 1) {
+        l.primarySlot = 0;
+    } else if (l.barredSlot > 0) {
+        l.primarySlot = l.barredSlot;
+        l.barredSlot = 0;
+    }
+}
+
+}  // namespace corvale

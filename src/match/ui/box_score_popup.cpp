@@ -1,0 +1,131 @@
+#include "match/ui/box_score_popup.h"
+
+#include "match/box_score_rules.h"
+#include "platform/app.h"
+#include "state/game_state.h"
+
+namespace corvale {
+namespace {
+
+const QString Body = QStringLiteral("Gentium Book Basic");
+const QString Title = QStringLiteral("Typographer Rotunda");
+
+QString q(const std::string& t) { return QString::fromStdString(t); }
+
+ClickLabel* doneButton(App& app, QWidget* parent, int left, int top, const QString& tooltip)
+{
+    ClickLabel* b = makeClickLabel(parent, "Image1", left, top, 196, 105);
+    const QPixmap picture = app.picture("btn_done.png");
+    if (!picture.isNull()) {
+        b->setPixmap(picture);
+        b->setScaledContents(true);
+    } else {
+        b->setText("Done");
+        styleLabel(b, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
+    }
+    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
+    b->setCursor(gameCursor(app, "cursor_hand.png", 6, 2));
+    return b;
+}
+
+}  // namespace
+
+QLabel* BoxScorePopup::text(const char* name, int left, int top, int width, double points,
+                            const QString& colour)
+{
+    QLabel* l = makeLabel(this, name, left, top, width, 34);
+    styleLabel(l, Body, points, true, colour, Qt::AlignCenter);
+    return l;
+}
+
+BoxScorePopup::BoxScorePopup(App& app, QWidget* parent) : Popup(app, parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(851, 715);
+    setBackground("bg_boxscore.jpg");
+    heading_ = text("Label3", 30, 90, 791, 16, "#f3e2b3");
+    const int left = 40, right = 441, width = 370;
+    playerName_ = text("Label2", left, 150, width, 18, "white");
+    opponentName_ = text("Label6", right, 150, width, 18, "white");
+    playerWinner_ = text("Label5", left, 190, width, 18, "yellow");
+    opponentWinner_ = text("Label1", right, 190, width, 18, "yellow");
+    for (QLabel* w : {playerWinner_, opponentWinner_}) {
+        w->setText("Winner!");
+        w->hide();
+    }
+    playerHits_ = text("Label9", left, 250, width, 14, "white");
+    opponentHits_ = text("Label12", right, 250, width, 14, "white");
+    playerRate_ = text("Label11", left, 300, width, 14, "white");
+    opponentRate_ = text("Label10", right, 300, width, 14, "white");
+    playerHighest_ = text("Label18", left, 350, width, 14, "white");
+    opponentHighest_ = text("Label7", right, 350, width, 14, "white");
+    playerAverage_ = text("Label16", left, 400, width, 14, "white");
+    opponentAverage_ = text("Label8", right, 400, width, 14, "white");
+    influenceIcon_ = makeLabel(this, "Image2", 340, 470, 48, 48);
+    const QPixmap icon = app_.picture("icon_influence.png");
+    if (!icon.isNull()) influenceIcon_->setPixmap(icon);
+    influenceIcon_->setToolTip("Influence Gained");
+    influenceIcon_->hide();
+    influence_ = makeLabel(this, "Label4", 396, 470, 120, 48);
+    styleLabel(influence_, Body, 18, true, "#f3e2b3", Qt::AlignLeft | Qt::AlignVCenter);
+    done_ = doneButton(app_, this, 327, 580, "Close Match Report");
+    connect(done_, &ClickLabel::clicked, this, [this] { done(); });
+}
+
+void BoxScorePopup::load()
+{
+    app_.audio().playSound("primf.wav");
+    const BoxScoreTexts t = boxScoreTexts(app_.state());
+    heading_->setText(q(t.heading));
+    playerName_->setText(q(t.playerName));
+    opponentName_->setText(q(t.opponentName));
+    playerWinner_->setVisible(t.playerWinner);
+    opponentWinner_->setVisible(t.opponentWinner);
+    playerHits_->setText(q(t.playerHits));
+    opponentHits_->setText(q(t.opponentHits));
+    playerRate_->setText(q(t.playerRate));
+    opponentRate_->setText(q(t.opponentRate));
+    playerHighest_->setText(q(t.playerHighest));
+    opponentHighest_->setText(q(t.opponentHighest));
+    playerAverage_->setText(q(t.playerAverage));
+    opponentAverage_->setText(q(t.opponentAverage));
+    if (t.influenceShown) {
+        influenceIcon_->show();
+        influence_->setText(q(t.influence));
+    }
+}
+
+void BoxScorePopup::done()
+{
+    app_.audio().playSound("train.wav");
+    closeBoxScore(app_.state(), app_.rng());
+    accept();
+}
+
+FuneralPopup::FuneralPopup(App& app, QWidget* parent) : Popup(app, parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(880, 644);
+    setBackground("bg_funeral.jpg");
+    notice_ = makeLabel(this, "Label1", 80, 160, 720, 300);
+    styleLabel(notice_, Body, 17, true, "white", Qt::AlignCenter);
+    notice_->setWordWrap(true);
+    done_ = doneButton(app_, this, 342, 500, {});
+    connect(done_, &ClickLabel::clicked, this, [this] {
+        app_.audio().playSound("train.wav");
+        accept();  // the dirge plays on
+    });
+}
+
+void FuneralPopup::load()
+{
+    app_.audio().playMedia("deaththe.mp3", app_.state().ui.musicOff == 1);
+    notice_->setText(q(funeralText(app_.state())));
+}
+
+CORVALE_REGISTER_POPUP("boxscore", BoxScorePopup);
+CORVALE_REGISTER_POPUP("funeral", FuneralPopup);
+
+}  // namespace corvale

@@ -1,0 +1,293 @@
+#include "match/ui/fight_screen.h"
+
+#include <QKeyEvent>
+#include <QPixmap>
+
+#include "match/attacks/attack_routines.h"
+#include "match/box_score_rules.h"
+#include "match/fight_sounds.h"
+#include "match/match_day_end.h"
+#include "match/match_setup.h"
+#include "platform/app.h"
+#include "state/game_state.h"
+#include "state/tables.h"
+
+namespace corvale {
+namespace {
+
+const QString Body = QStringLiteral("Gentium Book Basic");
+const QString Title = QStringLiteral("Typographer Rotunda");
+const QString Numbers = QStringLiteral("Seagram tfb");
+const QString RoundFont = QStringLiteral("PerryGothic");
+const QString White = QStringLiteral("white");
+const QString Yellow = QStringLiteral("yellow");
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+void setColour(QLabel* label, const QString& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(colour));
+    label->setPalette(p);
+}
+
+bool showPicture(App& app, QLabel* label, const std::string& file)
+{
+    if (file.empty()) return false;
+    const QPixmap pixmap = app.picture(q(file));
+    if (pixmap.isNull()) return false;  // a missing picture keeps what the element showed
+    label->setPixmap(pixmap);
+    label->setScaledContents(true);
+    return true;
+}
+
+ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const QString& picture,
+                          const QString& caption, QRect place)
+{
+    auto* b = makeClickLabel(parent, name, place.x(), place.y(), place.width(), place.height());
+    const QPixmap pixmap = app.picture(picture);
+    if (!pixmap.isNull()) {
+        b->setPixmap(pixmap);
+        b->setScaledContents(true);
+    } else {
+        b->setText(caption);
+        styleLabel(b, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
+    }
+    b->setCursor(gameCursor(app, "cursor_hand.png", 6, 2));
+    return b;
+}
+
+bool validFighters(const GameState& s)
+{
+    const int slot = s.ludus.primarySlot;
+    if (slot < 1 || slot > RosterSlots || s.roster[slot].name.empty()) return false;
+    const Championship& c = s.championship;
+    if (c.semiFinalMatch == 1 || c.finalMatch == 1) return true;  // the pairing picks him
+    return s.match.opponentIndex >= 1 && s.match.opponentIndex <= LeagueSlots;
+}
+
+}  // namespace
+
+QLabel* FightScreen::label(const char* name, QRect place, const QString& family, double points,
+                           const QString& colour, Qt::Alignment align)
+{
+    QLabel* l = makeLabel(this, name, place.x(), place.y(), place.width(), place.height());
+    styleLabel(l, family, points, true, colour, align);
+    return l;
+}
+
+FightScreen::FightScreen(App& app, QWidget* parent)
+    : Screen(app, parent), attacks_(&attacks::arenaAttacks())
+{
+    resize(1358, 737);
+    setBackground("bg_fight.jpg");
+    setFocusPolicy(Qt::StrongFocus);
+
+    playerPortrait_ = makeLabel(this, "Image7", 40, 40, 220, 260);
+    opponentPortrait_ = makeLabel(this, "Image6", 1098, 40, 220, 260);
+    for (QLabel* p : {playerPortrait_, opponentPortrait_})
+        p->setStyleSheet("background: rgba(0, 0, 0, 90); border: 2px solid #8a6a2c;");
+
+    playerName_ = label("Label1", {20, 306, 400, 36}, Title, 20, White, Qt::AlignLeft | Qt::AlignVCenter);
+    opponentName_ = label("Label4", {938, 306, 400, 36}, Title, 20, White, Qt::AlignRight | Qt::AlignVCenter);
+    playerWp_ = label("Label3", {280, 60, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
+    opponentWp_ = label("Label6", {938, 60, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
+    playerRound_ = label("Label10", {280, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
+    opponentRound_ = label("Label11", {938, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
+
+    playerBleedIcon_ = makeLabel(this, "Image4", 290, 196, 32, 32);
+    opponentBleedIcon_ = makeLabel(this, "Image5", 948, 196, 32, 32);
+    playerBleed_ = label("Label12", {328, 196, 90, 32}, Body, 14, "#ff5a3c", Qt::AlignLeft | Qt::AlignVCenter);
+    opponentBleed_ = label("Label13", {986, 196, 90, 32}, Body, 14, "#ff5a3c", Qt::AlignLeft | Qt::AlignVCenter);
+    for (QLabel* icon : {playerBleedIcon_, opponentBleedIcon_}) {
+        showPicture(app_, icon, "icon_bleed.png");
+        icon->setToolTip("Bleeding WP damage per turn");
+        icon->hide();
+    }
+    for (QLabel* l : {playerBleed_, opponentBleed_}) {
+        l->setToolTip("Bleeding WP damage per turn");
+        l->hide();
+    }
+
+    attitude_ = label("Label14", {938, 350, 400, 28}, Body, 13, White, Qt::AlignRight | Qt::AlignVCenter);
+    favourName_ = label("Label2", {440, 20, 478, 30}, Title, 15, "#f3e2b3", Qt::AlignCenter);
+    favourText_ = label("Label5", {440, 50, 478, 50}, Body, 11, White, Qt::AlignCenter);
+    favourText_->setWordWrap(true);
+    favourName_->hide();
+    favourText_->hide();
+
+    welcome_ = label("Label8", {440, 110, 478, 120}, Body, 14, "#f3e2b3", Qt::AlignCenter);
+    welcome_->setWordWrap(true);
+    commentary_ = label("Label7", {180, 400, 998, 150}, Body, 15, White, Qt::AlignCenter);
+    commentary_->setWordWrap(true);
+    event_ = label("Label9", {180, 556, 998, 80}, Body, 14, Yellow, Qt::AlignCenter);
+    event_->setWordWrap(true);
+
+    weapon_ = makeLabel(this, "Image2", 60, 350, 120, 90);
+    weapon_->hide();
+
+    start_ = pictureButton(app_, this, "Image1", "btn_start.png", "Begin", {581, 620, 196, 105});
+    start_->setToolTip("This gives the signal for the match to begin.");
+    connect(start_, &ClickLabel::clicked, this, [this] { startClicked(); });
+
+    continue_ = pictureButton(app_, this, "Image3", "btn_continue.png", "Continue", {581, 620, 196, 105});
+    continue_->setToolTip("Press the space bar or click here to continue.");
+    continue_->hide();
+    connect(continue_, &ClickLabel::clicked, this, [this] { continueClicked(); });
+}
+
+void FightScreen::load()
+{
+    GameState& s = app_.state();
+    ready_ = validFighters(s);
+    if (!ready_) {
+        // Nothing to fight: the start picture stays hidden and the screen says why.
+        start_->hide();
+        commentary_->setText("There is no primary fighter for today's match.");
+        return;
+    }
+    const FightSetup setup = prepareMatch(s, app_.rng());
+    if (!setup.background.empty()) setBackground(q(setup.background));
+    app_.audio().playMedia(std::string(ArenaTrack), s.ui.musicOff == 1);
+    showPicture(app_, playerPortrait_, setup.playerPortrait);
+    showPicture(app_, opponentPortrait_, setup.opponentPortrait);
+    attitude_->setText(q(setup.attitudeCaption));
+    if (setup.weaponShown) {
+        weapon_->show();
+        showPicture(app_, weapon_, setup.weaponPicture);
+        weapon_->setToolTip(q(setup.weaponTooltip));
+    }
+    playerName_->setText(q(setup.playerName));
+    opponentName_->setText(q(setup.opponentName));
+    playerWp_->setText(QString::number(setup.playerWp));
+    opponentWp_->setText(QString::number(setup.opponentWp));
+    if (setup.favourShown) {
+        favourName_->setText(q(setup.favourName));
+        favourText_->setText(q(setup.favourDescription));
+        favourName_->show();
+        favourText_->show();
+    }
+    welcome_->setText(q(setup.welcome));
+    commentary_->setText(q(setup.commentary));
+}
+
+void FightScreen::startClicked()
+{
+    if (running_ || !ready_) return;  // one match per screen
+    running_ = true;
+    start_->hide();
+    setFocus();
+    MatchContext ctx{app_.state(), app_.rng(), app_.lists(), app_.pacer(), app_.audio(), *this};
+    runMatch(ctx, *attacks_, *this);
+    // The follow-up has replaced this screen; it is deleted once this handler has returned.
+}
+
+void FightScreen::continueClicked()
+{
+    app_.state().match.continueRequested = -1;
+    app_.pacer().signalContinue();
+}
+
+void FightScreen::keyPressEvent(QKeyEvent* event)
+{
+    // The pacer takes the space bar of a manual wait itself; here it only marks the request.
+    if (event->key() == Qt::Key_Space) {
+        app_.state().match.continueRequested = -1;
+        event->accept();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+void FightScreen::showCommentary(const std::string& text) { commentary_->setText(q(text)); }
+void FightScreen::showEvent(const std::string& text) { event_->setText(q(text)); }
+void FightScreen::showWelcome(const std::string& text) { welcome_->setText(q(text)); }
+
+void FightScreen::showAttacker(Side attacker)
+{
+    setColour(playerName_, attacker == Side::Player ? Yellow : White);
+    setColour(opponentName_, attacker == Side::Opponent ? Yellow : White);
+}
+
+void FightScreen::showNoAttacker()
+{
+    setColour(playerName_, White);
+    setColour(opponentName_, White);
+}
+
+void FightScreen::showWp(Side side, int wp)
+{
+    (side == Side::Player ? playerWp_ : opponentWp_)->setText(QString::number(wp));
+}
+
+void FightScreen::showRoundDamage(Side side, const std::string& text)
+{
+    (side == Side::Player ? playerRound_ : opponentRound_)->setText(q(text));
+}
+
+void FightScreen::showBleeding(Side side, int perRound)
+{
+    QLabel* icon = side == Side::Player ? playerBleedIcon_ : opponentBleedIcon_;
+    QLabel* text = side == Side::Player ? playerBleed_ : opponentBleed_;
+    icon->show();
+    text->setText(QString::number(perRound));
+    text->show();
+}
+
+void FightScreen::showAttitude(const std::string& text) { attitude_->setText(q(text)); }
+
+void FightScreen::showContinueButton(bool visible) { continue_->setVisible(visible); }
+
+void FightScreen::showOrders()
+{
+    app_.showPopup("warmod");
+    setFocus();  // so that the space bar reaches the fight again
+}
+
+void FightScreen::showFuneralIfPending()
+{
+    GameState& s = app_.state();
+    if (s.dayLog.deathToday == 1) app_.showPopup("funeral");
+    s.dayLog.deathToday = 0;
+}
+
+void FightScreen::endOfRegularDay()
+{
+    GameState& s = app_.state();
+    app_.pacer().pause(4);
+    payMatchRewards(s, app_.rng());
+    app_.showPopup("boxscore");
+    if (app_.hasScreen("aflog")) {
+        app_.showPopup("aflog");
+    } else {
+        // Without the day log the match's leftovers are cleared here.
+        clearMatchLeftovers(s);
+        s.ui.ambientMusicRequest = AmbientMusicRestart;
+    }
+    showFuneralIfPending();
+    s.calendar.matchType.clear();
+    app_.audio().stopMedia();
+    applyIllegalTacticsBar(s);
+    app_.switchScreen("mainrost");
+}
+
+void FightScreen::afterSemiFinal()
+{
+    GameState& s = app_.state();
+    s.boxScore = BoxScore{};
+    s.match.playerBleeding = 0;
+    s.match.opponentBleeding = 0;
+    showFuneralIfPending();
+    if (s.match.playerWon > 0) s.championship.playerInFinal = 1;
+    const char* next = s.match.playerWon > 0 ? "champ" : "winner";
+    app_.switchScreen(app_.hasScreen(next) ? next : "mainrost");
+}
+
+void FightScreen::afterFinal()
+{
+    app_.switchScreen(app_.hasScreen("winner") ? "winner" : "mainrost");
+}
+
+CORVALE_REGISTER_SCREEN("fight", FightScreen);
+
+}  // namespace corvale

@@ -1,0 +1,209 @@
+#include "match/ui/fight_screen.h"
+
+#include <QPointer>
+
+#include "match/fake_attacks.h"
+#include "match/match_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace corvale {
+namespace {
+
+struct FightUi : public test::UiFixture {
+    test::FakeAttacks attacks;
+    std::vector<std::string> popups;
+    int orderToPick = 1;
+    QString funeralNotice;
+
+    FightUi()
+    {
+        test::makeFighters(state);
+        state.roster[1].weaponName = "Mace";
+        state.roster[1].weaponDamageMin = 3;
+        state.roster[1].weaponDamageMax = 9;
+        state.roster[1].weaponDurability = 10;
+        attacks.playerDamage = 10;
+        app.modalHook = [this](Popup& p) {
+            popups.push_back(p.objectName().toStdString());
+            if (p.objectName() == "warmod") {
+                click(findIn<QWidget>(&p, ("Image" + std::to_string(orderToPick)).c_str()));
+            } else {
+                if (p.objectName() == "funeral") funeralNotice = caption(findIn<QWidget>(&p, "Label1"));
+                click(findIn<QWidget>(&p, "Image1"));
+            }
+        };
+    }
+    FightScreen* open()
+    {
+        app.switchScreen("fight");
+        auto* fight = qobject_cast<FightScreen*>(app.currentScreen());
+        if (fight) fight->setAttacks(attacks);
+        return fight;
+    }
+};
+
+TEST_F(FightUi, SetUpShowsBothFightersAndWaitsForTheStart)
+{
+    FightScreen* fight = open();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(caption(find("Label1")), "Aulus Varro");
+    EXPECT_EQ(caption(find("Label4")), "Brutus Kane");
+    EXPECT_EQ(caption(find("Label3")), "40");
+    EXPECT_EQ(caption(find("Label6")), "40");
+    EXPECT_TRUE(caption(find("Label8")).startsWith("Welcome to today's Gladiator match, featuring Aulus Varro vs. Brutus Kane"));
+    EXPECT_TRUE(caption(find("Label14")).startsWith("Current Attitude: "));
+    EXPECT_TRUE(find("Image1")->isVisibleTo(fight));
+    EXPECT_FALSE(find("Image3")->isVisibleTo(fight));
+    EXPECT_FALSE(find("Label2")->isVisibleTo(fight));
+    EXPECT_TRUE(find("Image2")->isVisibleTo(fight));
+    EXPECT_EQ(find("Image2")->toolTip(), "Mace  Damage: 3-9");
+    EXPECT_TRUE(audio.heard("media roarhard.mp3"));
+}
+
+TEST_F(FightUi, AWholeMatchEndsOnTheRosterAndTheFightScreenGoesAfterItsHandler)
+{
+    state.ui.combatTextSpeed = 8;
+    QPointer<FightScreen> fight = open();
+    ASSERT_TRUE(fight);
+    click(find("Image1"));
+    // The match has run inside the click: box score, then the roster.
+    ASSERT_NE(app.currentScreen(), nullptr);
+    EXPECT_EQ(app.currentScreen()->objectName(), "mainrost");
+    EXPECT_EQ(popups.front(), "warmod");
+    EXPECT_EQ(popups.back(), "boxscore");
+    EXPECT_EQ(state.match.playerWon, 1);
+    EXPECT_EQ(state.roster[1].careerWins, 1);
+    EXPECT_EQ(state.dayLedger.battleAttitude, 2);
+    EXPECT_GE(state.ludus.influence, 1);
+    EXPECT_LE(state.roster[1].weaponDurability, 9);  // worn when the box score closed
+    EXPECT_TRUE(audio.heard("sync sword.wav"));
+    EXPECT_TRUE(std::count(pacer.calls.begin(), pacer.calls.end(), "continue") > 0);
+    EXPECT_TRUE(fight);  // still alive until the event loop gets back
+    settle();
+    EXPECT_FALSE(fight);
+}
+
+TEST_F(FightUi, AKillShowsTheFuneralNotice)
+{
+    state.calendar.matchType = "suddendeath";
+    attacks.playerDamage = 40;
+    state.match.tacticLocked = 1;
+    open();
+    click(find("Image1"));
+    EXPECT_EQ(popups, (std::vector<std::string>{"boxscore", "funeral"}));
+    EXPECT_EQ(funeralNotice,
+              "Warrior Brutus Kane was tragically killed in an arena match against Aulus Varro. The league "
+              "mourns at his passing, and pauses for a moment of silence to acknowledge the death of this "
+              "brave fighter.");
+    EXPECT_EQ(state.dayLog.deathToday, 0);
+    EXPECT_TRUE(audio.heard("media deaththe.mp3"));
+    EXPECT_EQ(state.memorial[1].name, "Brutus Kane");
+    EXPECT_EQ(state.calendar.matchType, "");
+}
+
+TEST_F(FightUi, TheGamesOwnAttacksFightAWholeMatchOnTheScreen)
+{
+    app.switchScreen("fight");
+    QWidget* fight = app.currentScreen();
+    ASSERT_NE(fight, nullptr);
+    click(find("Image1"));
+    EXPECT_EQ(app.currentScreen()->objectName(), "mainrost");
+    EXPECT_TRUE((state.match.playerWon != 0) != (state.match.playerLost != 0));
+    const auto attackSounds = std::count_if(audio.events.begin(), audio.events.end(), [](const std::string& e) {
+        return e.starts_with("sync miss") || e.starts_with("sync swordhit") || e.starts_with("sync fisthit") ||
+               e.starts_with("sync swordblock");
+    });
+    EXPECT_GT(attackSounds, 0);
+    EXPECT_EQ(popups.back() == "funeral" ? popups[popups.size() - 2] : popups.back(), "boxscore");
+    // Timed pacing at the chosen speed.
+    EXPECT_TRUE(std::find(pacer.calls.begin(), pacer.calls.end(), "wait 3") != pacer.calls.end());
+}
+
+TEST_F(FightUi, WithoutAPrimaryFighterThereIsNoMatchToStart)
+{
+    state.ludus.primarySlot = 0;
+    FightScreen* fight = open();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_FALSE(find("Image1")->isVisibleTo(fight));
+    EXPECT_TRUE(state.boxScore.playerName.empty());
+}
+
+TEST_F(FightUi, ContinuePictureAsksToGoOn)
+{
+    open();
+    find("Image3")->show();
+    click(find("Image3"));
+    EXPECT_EQ(state.match.continueRequested, -1);
+}
+
+struct OrderCase {
+    const char* name;
+    int button;
+    int attack, cautious, locked;
+    std::vector<std::string> sounds;
+};
+
+class OrdersUi : public test::UiFixture, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrdersUi, EachPictureGivesItsOrder)
+{
+    const OrderCase& c = GetParam();
+    state.match.attackTactic = 2;  // an order of the round before
+    state.match.cautiousTactic = 1;
+    app.modalHook = [&](Popup& p) { click(findIn<QWidget>(&p, ("Image" + std::to_string(c.button)).c_str())); };
+    ASSERT_TRUE(app.showPopup("warmod"));
+    EXPECT_EQ(state.match.attackTactic, c.attack);
+    EXPECT_EQ(state.match.cautiousTactic, c.cautious);
+    EXPECT_EQ(state.match.tacticLocked, c.locked);
+    EXPECT_EQ(state.match.tacticJustLocked, c.locked);
+    std::vector<std::string> expected;
+    for (const auto& s : c.sounds) expected.push_back("sync " + s);
+    EXPECT_EQ(audio.events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Match, OrdersUi,
+    ::testing::Values(OrderCase{"normal", 1, 0, 0, 0, {"train.wav"}},
+                      OrderCase{"normal_to_the_end", 2, 0, 0, 1, {"train.wav", "coach.wav"}},
+                      OrderCase{"defensive", 3, 0, 1, 0, {"train.wav"}},
+                      OrderCase{"defensive_to_the_end", 4, 0, 1, 1, {"train.wav"}},
+                      OrderCase{"lunge", 5, 1, 0, 0, {"train.wav", "coach.wav"}},
+                      OrderCase{"precision_vein", 6, 2, 0, 0, {"train.wav", "coach.wav"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FightUi, BoxScoreShowsTheFiguresAndClosingClearsTheLeftovers)
+{
+    state.calendar.day = 18;
+    state.calendar.season = 15;
+    state.dayLedger.attendance = 134567;
+    state.dayLedger.battleAttitude = 3;
+    state.boxScore.playerName = "Aulus Varro";
+    state.boxScore.opponentName = "Brutus Kane";
+    state.boxScore.opponentWinner = 1;
+    state.boxScore.playerAttacks = 5;
+    state.match.playerBleeding = 3;
+    state.match.upgradeDamageBonus = 2;
+    QString heading, rate, winnerLeft, winnerRight;
+    bool influenceShown = true;
+    app.modalHook = [&](Popup& p) {
+        heading = caption(findIn<QWidget>(&p, "Label3"));
+        rate = caption(findIn<QWidget>(&p, "Label11"));
+        winnerLeft = findIn<QWidget>(&p, "Label5")->isVisibleTo(&p) ? "shown" : "hidden";
+        winnerRight = findIn<QWidget>(&p, "Label1")->isVisibleTo(&p) ? "shown" : "hidden";
+        influenceShown = findIn<QWidget>(&p, "Image2")->isVisibleTo(&p);
+        click(findIn<QWidget>(&p, "Image1"));
+    };
+    ASSERT_TRUE(app.showPopup("boxscore"));
+    EXPECT_EQ(heading, "Match #18 - Season 15     Attendance: 134,567");
+    EXPECT_EQ(rate, "Hit Percentage: .000");
+    EXPECT_EQ(winnerLeft, "hidden");
+    EXPECT_EQ(winnerRight, "shown");
+    EXPECT_FALSE(influenceShown);
+    EXPECT_EQ(state.dayLedger.battleAttitude, 2);
+    EXPECT_EQ(state.match.playerBleeding, 0);
+    EXPECT_EQ(state.match.upgradeDamageBonus, 0);
+    EXPECT_TRUE(audio.heard("sound primf.wav"));
+}
+
+}  // namespace
+}  // namespace corvale

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "match/attacks/attack_routines.h"
+#include "match/fake_attacks.h"
+#include "match/match_fixture.h"
+#include "match/match_setup.h"
+#include "match/round_driver.h"
+
+namespace corvale {
+namespace {
+
+// The driver with the game's own attacks, from the set-up to the follow-up, over many seeds.
+TEST(WholeMatch, TheGamesAttacksAlwaysBringTheMatchToOneEnd)
+{
+    int won = 0, lost = 0, kills = 0, deaths = 0;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        GameState state;
+        test::makeFighters(state);
+        state.roster[1].weaponName = seed % 2 ? "Mace" : "";
+        state.roster[1].weaponDamageMin = 3;
+        state.roster[1].weaponDamageMax = 9;
+        state.roster[1].brewIntolerance = static_cast<int>(seed % 40);
+        state.roster[1].salary = 300;
+        state.ludus.gold = 500;
+        state.calendar.matchType = seed % 5 == 0 ? "suddendeath" : seed % 5 == 1 ? "lion" : "";
+        state.match.tacticLocked = 1;
+        SeededRandom rng(seed);
+        TextLists lists = test::fixtureLists();
+        test::InstantPacer pacer;
+        test::RecordingAudio audio;
+        TranscriptFightView view;
+        view.recordLines = false;
+        MatchContext ctx{state, rng, lists, pacer, audio, view};
+        prepareMatch(state, rng);
+        test::RecordingHost host;
+        const MatchEnd end = runMatch(ctx, attacks::arenaAttacks(), host);
+        const MatchState& m = state.match;
+        ASSERT_NE(end, MatchEnd::Abandoned) << seed;
+        ASSERT_TRUE((m.playerWon != 0) != (m.playerLost != 0)) << seed;
+        ASSERT_EQ(host.calls, std::vector<std::string>{"day end"}) << seed;
+        ASSERT_LE(state.boxScore.playerHits, state.boxScore.playerAttacks) << seed;
+        ASSERT_LE(state.boxScore.opponentHits, state.boxScore.opponentAttacks) << seed;
+        won += m.playerWon != 0;
+        lost += m.playerLost != 0;
+        if (m.playerWon == 2) {
+            ++kills;
+            ASSERT_EQ(state.memorial[1].name, "Brutus Kane") << seed;
+            ASSERT_EQ(state.dayLog.deathToday, 1) << seed;
+            ASSERT_NE(state.league[4].name, "Brutus Kane") << seed;
+        }
+        if (m.playerLost == 2) {
+            ++deaths;
+            ASSERT_EQ(state.ludus.primarySlot, 0) << seed;
+            ASSERT_TRUE(state.roster[1].name.empty()) << seed;
+            // A blow of the opponent is mourned; magic poisoning goes to the Memorial only.
+            ASSERT_EQ(state.dayLog.deathToday, m.playerMagicDeath == 1 ? 0 : 1) << seed;
+        }
+    }
+    // Evenly matched fighters: both sides win some, and deaths happen.
+    EXPECT_GT(won, 40);
+    EXPECT_GT(lost, 40);
+    EXPECT_GT(kills + deaths, 0);
+}
+
+}  // namespace
+}  // namespace corvale
