@@ -217,8 +217,7 @@ inline constexpr Picture kPictures[] = {
     {"btn_bet250.png", 56, 33},
     {"btn_bet500.png", 56, 33},
     {"btn_promote.png", 120, 40},
-    {"arena_open.png", 80, 80},
-    {"arena_locked.png", 80, 80},
+    {"mark_tick.png", 48, 48},  // arena map: the level the school fights at
     // training, quests, armory
     {"head_strength.png", 142, 56},
     {"head_speed.png", 142, 56},
@@ -226,9 +225,9 @@ inline constexpr Picture kPictures[] = {
     {"head_durability.png", 142, 56},
     {"head_intangibles.png", 142, 56},
     {"emblem_gold.png", 88, 88},
-    {"col_place.png", 240, 40},
-    {"col_danger.png", 140, 40},
-    {"col_glory.png", 140, 40},
+    {"col_danger.png", 64, 64},  // quest offers: over the Danger, Glory and Days figures
+    {"col_glory.png", 64, 64},
+    {"col_days.png", 64, 64},
     {"icon_damage.png", 24, 23},
     {"icon_durability.png", 24, 23},
     {"mark_primaryweapon.png", 32, 32},
@@ -238,8 +237,9 @@ inline constexpr Picture kPictures[] = {
     {"btn_tome.png", 96, 96},
     {"btn_memorial.png", 96, 96},
     {"icon_info.png", 64, 64},
-    {"icon_injury.png", 20, 20},
-    {"plate_row.png", 600, 28},
+    {"icon_injury.png", 28, 28},
+    {"plate_top.png", 368, 26},  // standings: the school's row (white names)
+    {"plate_row.png", 368, 26},  // standings: a league row (black names)
     {"promo1.png", 320, 40},
     {"promo2.png", 320, 40},
     {"promo3.png", 320, 40},

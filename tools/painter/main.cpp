@@ -674,9 +674,6 @@ const QMap<QString, QString>& buttonCaptions()
         {"head_agility.png", "Agility"},
         {"head_durability.png", "Durability"},
         {"head_intangibles.png", "Intangibles"},
-        {"col_place.png", "Place"},
-        {"col_danger.png", "Danger"},
-        {"col_glory.png", "Glory"},
         {"banner_primary.png", "Primary Fighter"},
     };
     return m;
@@ -861,14 +858,51 @@ QImage smallPicture(const media::Picture& pic)
         drawCoin(p, QPointF(w / 2.0, h / 2.0), w * 0.46);
         return img;
     }
-    if (name == "arena_open.png" || name == "arena_locked.png") {
-        const bool open = name == "arena_open.png";
+    if (name == "mark_tick.png") {
         QImage img = transparent(w, h);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        medallion(p, QRectF(1, 1, w - 2, h - 2), open ? QColor(60, 110, 60) : QColor(70, 70, 70));
-        drawColosseum(p, QRectF(w * 0.18, h * 0.3, w * 0.64, h * 0.4), QColor(200, 175, 130), QColor(80, 60, 40));
-        if (!open) cross(p, QRectF(w * 0.3, h * 0.3, w * 0.4, h * 0.4), QColor(200, 25, 25));
+        QPainterPath tick;
+        tick.moveTo(w * 0.12, h * 0.55);
+        tick.lineTo(w * 0.40, h * 0.82);
+        tick.lineTo(w * 0.88, h * 0.18);
+        p.setPen(QPen(QColor(20, 50, 15), w * 0.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+        p.setPen(QPen(QColor(90, 200, 70), w * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+        return img;
+    }
+    if (name == "col_danger.png" || name == "col_glory.png" || name == "col_days.png") {
+        QImage img = transparent(w, h);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(w * 0.1, h * 0.1, w * 0.8, h * 0.8);
+        if (name == "col_danger.png") {
+            drawSkull(p, r, QColor(230, 220, 200));
+        } else if (name == "col_glory.png") {
+            drawLaurel(p, r, QColor(120, 170, 60));
+            drawStar(p, r.center(), w * 0.18, w * 0.08, 5, QColor(245, 205, 70));
+        } else {
+            // an hourglass
+            const double cx = r.center().x(), cy = r.center().y();
+            QPainterPath glass;
+            glass.moveTo(r.left() + r.width() * 0.2, r.top());
+            glass.lineTo(r.right() - r.width() * 0.2, r.top());
+            glass.lineTo(cx + 3, cy);
+            glass.lineTo(r.right() - r.width() * 0.2, r.bottom());
+            glass.lineTo(r.left() + r.width() * 0.2, r.bottom());
+            glass.lineTo(cx - 3, cy);
+            glass.closeSubpath();
+            p.setPen(QPen(QColor(60, 40, 15), 2));
+            p.setBrush(QColor(220, 235, 245, 200));
+            p.drawPath(glass);
+            p.setBrush(QColor(220, 180, 90));
+            p.drawPolygon(QPolygonF({QPointF(cx - 9, r.bottom() - 1), QPointF(cx + 9, r.bottom() - 1),
+                                     QPointF(cx, r.bottom() - 14)}));
+            p.setBrush(QColor(110, 70, 30));
+            p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() - 3, r.width() * 0.8, 5));
+            p.drawRect(QRectF(r.left() + r.width() * 0.1, r.bottom() - 2, r.width() * 0.8, 5));
+        }
         return img;
     }
     if (name == "opt_season.png" || name == "opt_season_down.png") {
@@ -883,11 +917,15 @@ QImage smallPicture(const media::Picture& pic)
     }
     if (name.startsWith("bar_") || name.startsWith("plate_") || name == "slot_frame.png" ||
         name == "frame_offer.png") {
-        const bool parchment = name != "bar_away.png" && name != "bar_opponent.png";
-        QColor base = name == "bar_away.png" ? QColor(70, 60, 55)
-                      : name == "bar_opponent.png" ? QColor(110, 35, 30)
-                                                   : QColor(215, 190, 145);
-        return strip(w, h, base, seed, parchment);
+        const bool dark = name == "bar_away.png" || name == "bar_opponent.png" || name == "plate_top.png" ||
+                          name == "frame_offer.png";
+        const QColor base = name == "bar_away.png"        ? QColor(70, 60, 55)
+                            : name == "bar_opponent.png" ? QColor(110, 35, 30)
+                            : name == "plate_top.png"    ? QColor(120, 25, 25)
+                            : name == "frame_offer.png"  ? QColor(80, 55, 35)
+                            : name == "bar_contract.png" ? QColor(160, 125, 85)
+                                                         : QColor(215, 190, 145);
+        return strip(w, h, base, seed, !dark);
     }
     if (captions.contains(name)) {
         const QString text = captions.value(name);
@@ -1021,7 +1059,7 @@ int main(int argc, char** argv)
         else if (name == "bg_hallfame.jpg") img = hallPicture(pic.width, pic.height);
         else if (name == "bg_memor.jpg") img = memorialPicture(pic.width, pic.height);
         else if (name == "bg_tomechamp.jpg") img = tomePicture(pic.width, pic.height);
-        else if (isHub(name, &hubTitle)) img = hubBackground(pic.file.data(), hubTitle, name == "bg_mainint.jpg" || name == "bg_gameopt.jpg", pic.width, pic.height);
+        else if (isHub(name, &hubTitle)) img = hubBackground(pic.file.data(), hubTitle, name == "bg_mainint.jpg" || name == "bg_gameopt.jpg" || name == "bg_standing.jpg", pic.width, pic.height);
         else if (const Scene* s = findScene(name)) img = sceneBackground(*s, pic.width, pic.height);
         else if (name.endsWith("match.jpg")) img = matchPicture(name.chopped(9), pic.width, pic.height);
         else if (name == "emptyhandicon.jpg") img = weaponPicture("emptyhand", pic.width, pic.height);
