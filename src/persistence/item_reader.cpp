@@ -33,21 +33,28 @@ bool ItemReader::atEnd()
 
 std::optional<ItemReader::Item> ItemReader::next()
 {
+    auto view = nextView();
+    if (!view) return std::nullopt;
+    return Item{std::string(view->text), view->quoted, view->line, view->textAfterQuote};
+}
+
+std::optional<ItemReader::ItemView> ItemReader::nextView()
+{
     skipBlankLines();
     if (pos_ >= text_.size()) {
         if (midLine_) {  // a trailing comma leaves one empty item
             midLine_ = false;
-            return Item{"", false, line_};
+            return ItemView{{}, false, line_, false};
         }
         return std::nullopt;
     }
-    Item item;
+    ItemView item;
     item.line = line_;
     if (text_[pos_] == '"') {
         item.quoted = true;
         const std::size_t close = text_.find('"', pos_ + 1);
         const std::size_t end = close == std::string_view::npos ? text_.size() : close;
-        item.text = std::string(text_.substr(pos_ + 1, end - pos_ - 1));
+        item.text = text_.substr(pos_ + 1, end - pos_ - 1);
         for (char c : item.text)
             if (c == '\n') ++line_;
         pos_ = close == std::string_view::npos ? text_.size() : close + 1;
@@ -60,7 +67,7 @@ std::optional<ItemReader::Item> ItemReader::next()
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
         std::size_t end = pos_;
         while (end > start && isBlank(text_[end - 1])) --end;
-        item.text = std::string(text_.substr(start, end - start));
+        item.text = text_.substr(start, end - start);
     }
     // Consume the separator.
     midLine_ = false;

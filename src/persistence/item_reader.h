@@ -23,10 +23,20 @@ public:
         bool textAfterQuote = false;  // something other than blanks followed the closing quote
     };
 
+    // An item as a view into the text being read (valid while that text lives).
+    struct ItemView {
+        std::string_view text;
+        bool quoted = false;
+        int line = 1;
+        bool textAfterQuote = false;
+    };
+
     explicit ItemReader(std::string_view text) : text_(text) {}
 
     // The next item, or nothing at the end of the text.
     std::optional<Item> next();
+    // The same without copying the item's text.
+    std::optional<ItemView> nextView();
     bool atEnd();
     int line() const { return line_; }
 

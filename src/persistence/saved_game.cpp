@@ -507,13 +507,11 @@ public:
             fail(*it, "has more after its closing quote");
             return;
         }
-        for (char c : it->text) {
-            if (c == '"' || c == '\r' || c == '\n') {
-                fail(*it, "a text runs over a line end");
-                return;
-            }
+        if (it->text.find_first_of("\"\r\n") != std::string_view::npos) {
+            fail(*it, "a text runs over a line end");
+            return;
         }
-        field = std::move(it->text);
+        field.assign(it->text);
     }
     void item(std::int16_t& field) { integer(field, "a whole number from -32768 to 32767"); }
     void item(std::int32_t& field) { integer(field, "a whole number"); }
@@ -565,10 +563,10 @@ public:
     }
 
 private:
-    std::optional<ItemReader::Item> take(const char* what)
+    std::optional<ItemReader::ItemView> take(const char* what)
     {
         if (failed_) return std::nullopt;
-        auto it = items_.next();
+        auto it = items_.nextView();
         if (!it) {
             failed_ = true;
             error_ = "the file ends after " + std::to_string(count_) + " of " +
@@ -594,10 +592,11 @@ private:
         }
         field = value;
     }
-    void fail(const ItemReader::Item& it, const std::string& why)
+    void fail(const ItemReader::ItemView& it, const std::string& why)
     {
         failed_ = true;
-        std::string shown = it.text.size() > 24 ? it.text.substr(0, 24) + "..." : it.text;
+        std::string shown = it.text.size() > 24 ? std::string(it.text.substr(0, 24)) + "..."
+                                                : std::string(it.text);
         error_ = "item " + std::to_string(count_) + " on line " + std::to_string(it.line) + " (\"" +
                  savedGameSafeText(shown) + "\") " + why;
     }
