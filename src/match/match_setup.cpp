@@ -1,36 +1,14 @@
 #include "match/match_setup.h"
 
-#include <array>
-#include <string_view>
-
 #include "match/bleeding.h"
 #include "match/match_state.h"
 #include "match/match_texts.h"
 #include "match/match_traits.h"
+#include "roster/roster_text.h"
 #include "state/tables.h"
 
 namespace corvale {
 namespace {
-
-struct WeaponPicture {
-    std::string_view name;
-    std::string_view picture;
-};
-constexpr std::array<WeaponPicture, 13> WeaponPictures = {{
-    {"Hand Axe", "handaxe.jpg"},
-    {"Battle Axe", "battleaxe.jpg"},
-    {"Cleaver", "cleaver.jpg"},
-    {"Brass Knuckles", "brassknuckles.jpg"},
-    {"Mace", "mace.jpg"},
-    {"Flail", "flail.jpg"},
-    {"Scythe", "scythe.jpg"},
-    {"Broadsword", "broadsword.jpg"},
-    {"Greatsword", "greatsword.jpg"},
-    {"War Hammer", "warhammer.jpg"},
-    {"Trident", "trident.jpg"},
-    {"Spear", "spear.jpg"},
-    {"Stiletto", "stiletto.jpg"},
-}};
 
 std::string portraitFile(int portrait)
 {
@@ -93,13 +71,6 @@ void restWarriors(GameState& s, RandomSource& rng)
 
 }  // namespace
 
-std::string weaponPictureOf(const std::string& weaponName)
-{
-    for (const WeaponPicture& w : WeaponPictures) {
-        if (w.name == weaponName) return std::string(w.picture);
-    }
-    return {};
-}
 
 FightSetup prepareMatch(GameState& s, RandomSource& rng)
 {
@@ -121,9 +92,8 @@ FightSetup prepareMatch(GameState& s, RandomSource& rng)
 
     if (!w.weaponName.empty()) {
         out.weaponShown = true;
-        out.weaponPicture = weaponPictureOf(w.weaponName);
-        out.weaponTooltip = w.weaponName + "  Damage: " + std::to_string(w.weaponDamageMin) + "-" +
-                            std::to_string(w.weaponDamageMax);
+        out.weaponPicture = weaponPicture(w.weaponName);
+        out.weaponTooltip = weaponTooltip(w);
     }
 
     // Set afresh for every match: never added to what an earlier match left.

@@ -28,9 +28,6 @@ struct FightSetup {
     int playerWp = 0, opponentWp = 0;
 };
 
-// The picture of a weapon kind ("War Hammer" -> "warhammer.jpg"), "" for any other name.
-std::string weaponPictureOf(const std::string& weaponName);
-
 // The set-up of a match, in this order: the box score cleared; both WP 40 (70 in an
 // "endurance" match; the opponent 35, 30 or 20 under "Fear is a Good Weapon", "Poison Them
 // Ahead of Time", "Bribe the Arenamaster"); the opponent's shown attitude (roll 1-100); the

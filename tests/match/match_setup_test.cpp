@@ -149,8 +149,6 @@ TEST_F(SetupTest, RegularWelcomeWeaponAndFavour)
     EXPECT_EQ(out.weaponTooltip, "Mace  Damage: 3-9");
     EXPECT_TRUE(out.favourShown);
     EXPECT_EQ(out.playerPortrait, "glad17.jpg");
-    EXPECT_EQ(weaponPictureOf("War Hammer"), "warhammer.jpg");
-    EXPECT_EQ(weaponPictureOf("war hammer"), "");
     state.activeFavor.daysLeft = 0;
     w.weaponName.clear();
     const FightSetup bare = prepareMatch(state, rng);
