@@ -26,9 +26,15 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 void setColour(QLabel* label, const QString& colour)
 {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(colour));
-    label->setPalette(p);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+}
+
+// A shaded band behind the commentary keeps it readable on the sand.
+void shade(QLabel* label, const QString& colour)
+{
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: rgba(0, 0, 0, 70); border-radius: 10px; padding: 4px 12px;")
+            .arg(colour));
 }
 
 bool showPicture(App& app, QLabel* label, const std::string& file)
@@ -120,8 +126,10 @@ FightScreen::FightScreen(App& app, QWidget* parent)
     welcome_->setWordWrap(true);
     commentary_ = label("Label7", {180, 400, 998, 150}, Body, 15, White, Qt::AlignCenter);
     commentary_->setWordWrap(true);
+    shade(commentary_, White);
     event_ = label("Label9", {180, 556, 998, 80}, Body, 14, Yellow, Qt::AlignCenter);
     event_->setWordWrap(true);
+    shade(event_, Yellow);
 
     weapon_ = makeLabel(this, "Image2", 60, 350, 120, 90);
     weapon_->hide();

@@ -119,6 +119,21 @@ TEST_F(FightUi, TheGamesOwnAttacksFightAWholeMatchOnTheScreen)
     EXPECT_TRUE(std::find(pacer.calls.begin(), pacer.calls.end(), "wait 3") != pacer.calls.end());
 }
 
+TEST_F(FightUi, TheAttackersNameIsYellow)
+{
+    FightScreen* fight = open();
+    auto colour = [&](const char* name) {
+        QWidget* w = find(name);
+        w->ensurePolished();
+        return w->palette().color(QPalette::WindowText).name();
+    };
+    fight->showAttacker(Side::Opponent);
+    EXPECT_EQ(colour("Label4"), "#ffff00");
+    EXPECT_EQ(colour("Label1"), "#ffffff");
+    fight->showNoAttacker();
+    EXPECT_EQ(colour("Label4"), "#ffffff");
+}
+
 TEST_F(FightUi, WithoutAPrimaryFighterThereIsNoMatchToStart)
 {
     state.ludus.primarySlot = 0;
