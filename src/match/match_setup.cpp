@@ -27,21 +27,33 @@ bool validLeagueSlot(int slot)
     return slot >= 1 && slot <= LeagueSlots;
 }
 
-void pairChampionshipOpponent(GameState& s)
+}  // namespace
+
+int pairedOpponent(const GameState& s)
 {
     const Championship& c = s.championship;
+    int paired = s.match.opponentIndex;
     if (c.semiFinalMatch == 1) {
         const int first = c.playerSemiFinal == 1 ? c.seed1 : c.playerSemiFinal == 2 ? c.seed3 : 0;
         const int second = c.playerSemiFinal == 1 ? c.seed2 : c.playerSemiFinal == 2 ? c.seed4 : 0;
-        if (first == ChampionshipPlayerSeed && validLeagueSlot(second)) s.match.opponentIndex = second;
-        else if (second == ChampionshipPlayerSeed && validLeagueSlot(first)) s.match.opponentIndex = first;
+        if (first == ChampionshipPlayerSeed && validLeagueSlot(second)) paired = second;
+        else if (second == ChampionshipPlayerSeed && validLeagueSlot(first)) paired = first;
     } else if (c.finalMatch == 1) {
         for (int seed : {c.seed1, c.seed2, c.seed3, c.seed4}) {
-            if (seed != ChampionshipPlayerSeed && seed != 0 && validLeagueSlot(seed))
-                s.match.opponentIndex = seed;
+            if (seed != ChampionshipPlayerSeed && seed != 0 && validLeagueSlot(seed)) paired = seed;
         }
     }
+    return paired;
 }
+
+bool matchCanBegin(const GameState& s)
+{
+    const int slot = s.ludus.primarySlot;
+    if (slot < 1 || slot > RosterSlots || s.roster[slot].name.empty()) return false;
+    return validLeagueSlot(pairedOpponent(s));
+}
+
+namespace {
 
 std::string welcomeText(const GameState& s, const std::string& player, const std::string& opp)
 {
@@ -118,7 +130,7 @@ FightSetup prepareMatch(GameState& s, RandomSource& rng)
         s.ludus.illegalTacticsFired = 1;
     }
 
-    pairChampionshipOpponent(s);
+    s.match.opponentIndex = pairedOpponent(s);
     const LeagueWarrior& o = opponent(s);
     out.opponentPortrait = portraitFile(o.portrait);
 

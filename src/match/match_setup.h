@@ -28,6 +28,12 @@ struct FightSetup {
     int playerWp = 0, opponentWp = 0;
 };
 
+// The league slot the match is fought against: the schedule's opponent, or in a championship
+// match the seed paired with the school's entry.
+int pairedOpponent(const GameState& state);
+// A primary fighter (roster slot 1-3 with a warrior) and an opponent in league slot 1-9.
+bool matchCanBegin(const GameState& state);
+
 // The set-up of a match, in this order: the box score cleared; both WP 40 (70 in an
 // "endurance" match; the opponent 35, 30 or 20 under "Fear is a Good Weapon", "Poison Them
 // Ahead of Time", "Bribe the Arenamaster"); the opponent's shown attitude (roll 1-100); the

@@ -213,3 +213,29 @@ TEST(MatchTraits, EveryTraitTheMatchTestsIsInTheTraitList)
 
 }  // namespace
 }  // namespace corvale
+
+namespace corvale {
+namespace {
+
+TEST(MatchCanBegin, NeedsAFighterAndAPairedOpponent)
+{
+    GameState s;
+    test::makeFighters(s);
+    EXPECT_TRUE(matchCanBegin(s));
+    s.roster[1].name.clear();
+    EXPECT_FALSE(matchCanBegin(s));
+    test::makeFighters(s);
+    s.match.opponentIndex = 0;
+    EXPECT_FALSE(matchCanBegin(s));
+    s.championship.semiFinalMatch = 1;  // the school's entry stands in no semi-final pair
+    s.championship.playerSemiFinal = 1;
+    s.championship.seed1 = 3;
+    s.championship.seed2 = 4;
+    EXPECT_FALSE(matchCanBegin(s));
+    s.championship.seed2 = 10;
+    EXPECT_TRUE(matchCanBegin(s));
+    EXPECT_EQ(pairedOpponent(s), 3);
+}
+
+}  // namespace
+}  // namespace corvale

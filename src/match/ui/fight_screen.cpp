@@ -63,14 +63,6 @@ ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const QSt
     return b;
 }
 
-bool validFighters(const GameState& s)
-{
-    const int slot = s.ludus.primarySlot;
-    if (slot < 1 || slot > RosterSlots || s.roster[slot].name.empty()) return false;
-    const Championship& c = s.championship;
-    if (c.semiFinalMatch == 1 || c.finalMatch == 1) return true;  // the pairing picks him
-    return s.match.opponentIndex >= 1 && s.match.opponentIndex <= LeagueSlots;
-}
 
 }  // namespace
 
@@ -147,7 +139,7 @@ FightScreen::FightScreen(App& app, QWidget* parent)
 void FightScreen::load()
 {
     GameState& s = app_.state();
-    ready_ = validFighters(s);
+    ready_ = matchCanBegin(s);
     if (!ready_) {
         // Nothing to fight: the start picture stays hidden and the screen says why.
         start_->hide();
