@@ -508,7 +508,7 @@ public:
             return;
         }
         if (it->text.find_first_of("\"\r\n") != std::string_view::npos) {
-            fail(*it, "a text runs over a line end");
+            fail(*it, "holds a double quote or a line end");
             return;
         }
         field.assign(it->text);
@@ -546,9 +546,7 @@ public:
     void emptyItem() { take("an item"); }
     void endLine() {}
 
-    bool failed() const { return failed_; }
     const std::string& error() const { return error_; }
-    int itemsRead() const { return count_; }
 
     // True when nothing but blank lines follows the last item.
     bool finish()
