@@ -10,6 +10,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -34,7 +35,12 @@ void save(const QImage& img, std::string_view file)
     const QString name = qs(file);
     const QString path = gOut + "/" + name;
     bool ok = false;
-    if (name.endsWith(".jpg")) ok = img.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 80);
+    if (name.endsWith(".jpg")) {
+        QImageWriter writer(path, "jpeg");
+        writer.setQuality(80);
+        writer.setOptimizedWrite(true);
+        ok = writer.write(img.convertToFormat(QImage::Format_RGB32));
+    }
     else if (name.endsWith(".gif")) ok = writeGif(img, path);
     else ok = img.save(path, "PNG", 9);
     if (!ok) {
