@@ -66,7 +66,7 @@ QImage transparent(int w, int h)
 // ---------------------------------------------------------------------------------------------
 // Backgrounds
 
-enum class Motif { None, Arena, Colosseum, Torches, Coins, Skull, Laurel, Scroll, Crown, Lion };
+enum class Motif { None, Arena, Colosseum, Torches, Coins, Skull, Laurel, Scroll, Crown, Lion, Flasks, Training };
 
 struct Scene {
     const char* file;
@@ -104,8 +104,8 @@ const Scene kScenes[] = {
     {"bg_sched.jpg", Texture::Parchment, QColor(190, 165, 120), "", "", Motif::None, false},
     {"bg_arenamap.jpg", Texture::Leather, QColor(90, 70, 45), "", "", Motif::None, false},
     {"bg_aflog.jpg", Texture::Stone, QColor(95, 85, 75), "", "", Motif::Torches, false},
-    {"bg_train.jpg", Texture::Sand, QColor(105, 80, 55), "", "", Motif::None, false},
-    {"bg_potion.jpg", Texture::Night, QColor(70, 90, 80), "", "", Motif::None, false},
+    {"bg_train.jpg", Texture::Sand, QColor(105, 80, 55), "", "", Motif::Training, false},
+    {"bg_potion.jpg", Texture::Night, QColor(70, 90, 80), "", "", Motif::Flasks, false},
     {"bg_questset.jpg", Texture::Leather, QColor(85, 65, 45), "", "", Motif::Scroll, false},
     {"bg_questres.jpg", Texture::Parchment, QColor(190, 165, 120), "", "", Motif::None, false},
     {"bg_armory.jpg", Texture::Stone, QColor(100, 95, 90), "", "", Motif::Torches, false},
@@ -173,6 +173,38 @@ void paintMotif(QPainter& p, Motif motif, int w, int h, int seed)
         drawCrown(p, QRectF(w * 0.44, h * 0.02, w * 0.12, h * 0.1), QColor(230, 190, 80));
         p.setOpacity(1);
         break;
+    case Motif::Flasks: {
+        // a shelf of brews along the foot, clear of the middle
+        Dice d(static_cast<std::uint64_t>(seed));
+        const QColor liquids[] = {QColor(60, 170, 80), QColor(170, 40, 40), QColor(70, 90, 190),
+                                  QColor(200, 160, 40), QColor(130, 60, 160)};
+        for (const double x0 : {w * 0.03, w * 0.7}) {
+            p.fillRect(QRectF(x0 - 6, h * 0.955, w * 0.28, 8), QColor(70, 45, 25));
+            double x = x0;
+            while (x < x0 + w * 0.25) {
+                const double fw = d.between(34, 52), fh = fw * d.between(1.1, 1.5);
+                drawFlask(p, QRectF(x, h * 0.955 - fh, fw, fh), liquids[d.range(0, 4)]);
+                x += fw + d.between(4, 12);
+            }
+        }
+        break;
+    }
+    case Motif::Training: {
+        // a wooden training post with a shield and crossed practice swords, at the right
+        const double cx = w * 0.74, top = h * 0.12;
+        QLinearGradient post(cx - 14, 0, cx + 14, 0);
+        post.setColorAt(0, QColor(70, 45, 22));
+        post.setColorAt(0.5, QColor(140, 95, 50));
+        post.setColorAt(1, QColor(60, 38, 18));
+        p.setPen(QPen(QColor(40, 25, 10), 1.5));
+        p.setBrush(post);
+        p.drawRect(QRectF(cx - 14, top, 28, h * 0.5));
+        p.drawRect(QRectF(cx - 90, top + 70, 180, 22));
+        drawShield(p, QRectF(cx - 45, top + 110, 90, 110), QColor(120, 40, 30), QColor(190, 150, 70));
+        drawSword(p, QPointF(cx - 150, top + 300), QPointF(cx - 40, top + 20), 6, QColor(150, 120, 80));
+        drawSword(p, QPointF(cx + 150, top + 300), QPointF(cx + 40, top + 20), 6, QColor(150, 120, 80));
+        break;
+    }
     case Motif::Lion:
         drawLion(p, QRectF(w * 0.4, h * 0.3, w * 0.2, h * 0.3), QColor(160, 100, 40), QColor(210, 160, 90));
         break;
