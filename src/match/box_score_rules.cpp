@@ -1,5 +1,6 @@
 #include "match/box_score_rules.h"
 
+#include "hub/number_format.h"
 #include "match/attack_contract.h"
 #include "state/tables.h"
 
@@ -52,21 +53,13 @@ std::string calcActualWin(int hits, int attacks)
     return "." + digits;
 }
 
-std::string groupedNumber(long long n)
-{
-    const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -n : n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return negative ? "-" + digits : digits;
-}
-
 BoxScoreTexts boxScoreTexts(const GameState& s)
 {
     const BoxScore& b = s.boxScore;
     BoxScoreTexts t;
     t.heading = "Match #" + std::to_string(s.calendar.day) + " - Season " +
                 std::to_string(s.calendar.season) + "     Attendance: " +
-                groupedNumber(s.dayLedger.attendance);
+                groupThousands(s.dayLedger.attendance);
     t.playerName = b.playerName;
     t.opponentName = b.opponentName;
     t.playerWinner = b.playerWinner == 1;

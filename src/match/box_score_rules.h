@@ -22,8 +22,6 @@ std::string averageArray(const HitList& hits);
 // zero); "1.000" when hits equal attacks, 0 of 0 included.
 std::string calcActualWin(int hits, int attacks);
 
-// A whole number with thousands separators: 134567 -> "134,567".
-std::string groupedNumber(long long n);
 
 // The report's texts.
 struct BoxScoreTexts {

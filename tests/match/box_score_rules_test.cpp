@@ -98,14 +98,6 @@ TEST(BoxScore, ReportTexts)
     EXPECT_EQ(boxScoreTexts(s).influence, "");
 }
 
-TEST(BoxScore, GroupedNumbers)
-{
-    EXPECT_EQ(groupedNumber(0), "0");
-    EXPECT_EQ(groupedNumber(999), "999");
-    EXPECT_EQ(groupedNumber(1000), "1,000");
-    EXPECT_EQ(groupedNumber(1234567), "1,234,567");
-}
-
 TEST(BoxScore, ClosingClearsTheLeftoversAndWearsTheWeapon)
 {
     GameState s;
