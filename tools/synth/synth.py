@@ -361,7 +361,8 @@ def make_sounds(rng_for):
                           (0.44, horn(0.7, note_freq(74)), 1.0)], 1.2)
 
     r = rng_for("coach")
-    s["coach.wav"] = voice(0.45, 170, r, ((700, 5, 1.0), (1200, 6, 0.6), (2500, 8, 0.25)), drop=0.25)
+    shout = voice(0.45, 170, r, ((700, 5, 1.0), (1200, 6, 0.6), (2500, 8, 0.25)), drop=0.25)
+    s["coach.wav"] = multiply(shout, envelope(len(shout), 0.03, 0.25, 0.6, release=0.12))
 
     r = rng_for("potion")
     out = buf(1.1)
@@ -397,7 +398,8 @@ def make_sounds(rng_for):
     s["simtheme.wav"] = fade(seq(notes, 7.0), 0.01, 0.6)
 
     r = rng_for("hurt")
-    s["hurt.wav"] = voice(0.5, 140, r, ((600, 4, 1.0), (1000, 5, 0.7), (2400, 8, 0.2)), drop=0.45, rough=0.05)
+    grunt = voice(0.5, 140, r, ((600, 4, 1.0), (1000, 5, 0.7), (2400, 8, 0.2)), drop=0.45, rough=0.05)
+    s["hurt.wav"] = multiply(grunt, envelope(len(grunt), 0.015, 0.2, 0.5, release=0.2))
 
     for k in range(1, 4):
         r = rng_for("fisthit%d" % k)
@@ -417,8 +419,11 @@ def make_sounds(rng_for):
 
     r = rng_for("death")
     out = buf(2.2)
-    mix_into(out, voice(1.4, 160, r, ((650, 4, 1.0), (1050, 5, 0.6), (2300, 8, 0.2)), drop=0.55, rough=0.04))
-    mix_into(out, thump(0.6, 55, r, snap=1.0), at=int(1.35 * RATE), gain=1.2)
+    # a falling groan, then the body hitting the sand; each part levelled on its own
+    groan = voice(1.4, 160, r, ((650, 4, 1.0), (1050, 5, 0.6), (2300, 8, 0.2)), drop=0.55, rough=0.04)
+    groan = normalise(multiply(groan, envelope(len(groan), 0.05, 0.3, 0.8, release=0.5)), 1.0)
+    mix_into(out, groan, gain=0.8)
+    mix_into(out, normalise(thump(0.6, 55, r, snap=1.0), 1.0), at=int(1.35 * RATE), gain=0.9)
     s["death.wav"] = out
 
     r = rng_for("lion")
