@@ -13,9 +13,10 @@
 //   with the four hot-spot captions painted under the hot-spot labels.
 // - Pop-ups: "bg_<popup>.jpg" at the pop-up's own size; the fourteen help pages share
 //   "bg_help.jpg" (900 x 563).
-// - Picture buttons, marks and icons: "btn_*.png", "icon_*.png", "mark_*.png", "bar_*.png",
-//   "cap_*.png", "head_*.png", "promo*.png" with transparency, at the size listed. Captions
-//   are painted in, so the control needs no text of its own.
+// - Picture buttons, icons, marks, bars, plates and headings: PNG with transparency ("btn_*",
+//   "icon_*", "mark_*", "bar_*", "plate_*", "cap_*", "head_*", "col_*", "promo*" and a few
+//   more), at the size listed. Captions are painted in, so the control needs no text of its
+//   own. The bet and music icons are GIF.
 // - Mouse pointers: "cursor_*.png", 32 x 32, with the hot spot listed in kCursors.
 namespace corvale::media {
 
