@@ -167,7 +167,7 @@ TEST(AttackTextSweep, TheSidesShareTheirMissTextsButForTheBlocksAndTwoExtraAttac
     EXPECT_EQ(differing, 8);  // kind 7's first miss and the blocks of kinds 1-3, 8-10 and 20
 }
 
-TEST(AttackTextSweep, OnlyTheFourthTextsOfTheOpponentsExtraSurrenderDiffer)
+TEST(AttackTextSweep, OnlyFourOfTheOpponentsExtraSurrenderTextsDiffer)
 {
     for (int r = 1; r <= SurrenderTextCount; ++r) {
         const bool own = r == 3 || r == 4 || r == 6 || r == 8;

@@ -77,18 +77,19 @@ std::vector<FallCase> fallCases()
         add("At30DiesOnThree", 30, 60, nothing, {{1, 1000, 3}, FailedSave, DeathText}, Fall::Dies);
         add("At30LivesOnFour", 30, 60, nothing, {{1, 1000, 4}, FailedSave}, Fall::Stands);
         add("At16DiesOnThree", 16, 60, nothing, {{1, 1000, 3}, FailedSave, DeathText}, Fall::Dies);
+        add("At16LivesOnFour", 16, 60, nothing, {{1, 1000, 4}, FailedSave}, Fall::Stands);
         add("At15DiesOnSix", 15, 60, nothing, {{1, 1000, 6}, FailedSave, DeathText}, Fall::Dies);
         add("At15LivesOnSeven", 15, 60, nothing, {{1, 1000, 7}, FailedSave}, Fall::Stands);
         add("At1DiesOnSix", 1, 60, nothing, {{1, 1000, 6}, FailedSave, DeathText}, Fall::Dies);
         add("ASaveEqualToTheDurabilityHolds", 10, 60, nothing, {{1, 1000, 1}, HeldSave},
             Fall::Stands);
-        add("Durability189SavesOnTwoHundred", 10, 189, nothing,
+        add("Durability189DrawsTheSaveFromTwoHundred", 10, 189, nothing,
             {{1, 1000, 1}, {1, 200, 190}, DeathText}, Fall::Dies);
-        add("Durability190SavesOnTwoTwenty", 10, 190, nothing, {{1, 1000, 1}, {1, 220, 190}},
+        add("Durability190DrawsTheSaveFromTwoTwenty", 10, 190, nothing, {{1, 1000, 1}, {1, 220, 190}},
             Fall::Stands);
         add("Durability190FailsOn191", 10, 190, nothing, {{1, 1000, 1}, {1, 220, 191}, DeathText},
             Fall::Dies);
-        add("Durability200SavesOnTwoTwenty", 10, 200, nothing, {{1, 1000, 1}, {1, 220, 200}},
+        add("Durability200SavesOnTwoHundred", 10, 200, nothing, {{1, 1000, 1}, {1, 220, 200}},
             Fall::Stands);
         add("At0Surrenders", 0, 60, nothing, {SurrenderText}, Fall::Surrenders);
         add("AtMinus7Surrenders", -7, 60, nothing, {SurrenderText}, Fall::Surrenders);
