@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 
@@ -56,6 +57,7 @@ HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page)
         close->setText("Close");
     }
     close->setToolTip("Close this Help screen.");
+    close->setCursor(hubHandCursor(app));
     connect(close, &ClickLabel::clicked, this, [this] {
         app_.audio().playSound("click.wav");
         accept();

@@ -1,5 +1,6 @@
 #include "hub/ui/hub_frame.h"
 
+#include <QFontMetrics>
 #include <QVariant>
 
 #include "hub/hub_frame_table.h"
@@ -8,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/screen.h"
 #include "state/game_state.h"
+#include "state/media_names.h"
 
 namespace corvale {
 namespace {
@@ -24,11 +26,51 @@ QLabel* labelAt(Screen& screen, const char* name, const TwipRect& r, int width =
 
 ClickLabel* clickAt(Screen& screen, std::string_view name, const TwipRect& r)
 {
-    return makeClickLabel(&screen, qs(name), twipsToPixels(r.left), twipsToPixels(r.top),
-                          twipsToPixels(r.width), twipsToPixels(r.height));
+    ClickLabel* label =
+        makeClickLabel(&screen, qs(name), twipsToPixels(r.left), twipsToPixels(r.top),
+                       twipsToPixels(r.width), twipsToPixels(r.height));
+    label->setCursor(hubHandCursor(screen.app()));
+    return label;
+}
+
+// The status-bar texts stay on one line: a text wider than its label is set a little smaller
+// until it fits, so a long mission or manager name is never cut off.
+constexpr double SmallestStatusPoints = 8;
+
+void setOneLine(QLabel* label, const QString& text, double points)
+{
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    while (font.pointSizeF() > SmallestStatusPoints &&
+           QFontMetrics(font).horizontalAdvance(text) > label->width())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+    label->setText(text);
+}
+
+struct StatusLook {
+    const char* family;
+    double points;
+    bool bold;
+};
+constexpr StatusLook HeaderLook{"Seagram tfb", 21.75, false};
+constexpr StatusLook MoneyLook{"Typographer Rotunda", 24, true};
+constexpr StatusLook MissionLook{"Gentium Book Basic", 12.75, true};
+
+QLabel* statusLabel(QLabel* label, const StatusLook& look, Qt::Alignment align)
+{
+    styleLabel(label, look.family, look.points, look.bold, "white", align);
+    label->setWordWrap(false);
+    return label;
 }
 
 }  // namespace
+
+QCursor hubHandCursor(App& app)
+{
+    const media::Cursor& hand = media::kCursors[1];
+    return gameCursor(app, qs(hand.file), hand.hotX, hand.hotY);
+}
 
 void addHubFrame(Screen& screen, std::string_view name)
 {
@@ -47,13 +89,13 @@ void addHubFrame(Screen& screen, std::string_view name)
         });
     }
 
-    QLabel* header = labelAt(screen, "Label1", HubHeaderPlace, layout->headerWidth);
-    styleLabel(header, "Seagram tfb", 21.75, false, "white", Qt::AlignHCenter | Qt::AlignTop);
-    QLabel* gold = labelAt(screen, "Label2", HubGoldPlace);
-    styleLabel(gold, "Typographer Rotunda", 24, true);
+    statusLabel(labelAt(screen, "Label1", HubHeaderPlace, layout->headerWidth), HeaderLook,
+                Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* gold = statusLabel(labelAt(screen, "Label2", HubGoldPlace), MoneyLook,
+                               Qt::AlignLeft | Qt::AlignTop);
     gold->setToolTip(qs(HubGoldTip));
-    QLabel* influence = labelAt(screen, "Label13", HubInfluencePlace);
-    styleLabel(influence, "Typographer Rotunda", 24, true, "white", Qt::AlignRight | Qt::AlignTop);
+    QLabel* influence = statusLabel(labelAt(screen, "Label13", HubInfluencePlace), MoneyLook,
+                                    Qt::AlignRight | Qt::AlignTop);
     influence->setToolTip(qs(HubInfluenceTip));
 
     if (layout->hasInfluenceTip) {
@@ -68,14 +110,12 @@ void addHubFrame(Screen& screen, std::string_view name)
         seal->setScaledContents(true);
         seal->setToolTip(qs(HubMissionSealTip));
         seal->hide();
-        QLabel* text = labelAt(screen, "Label49", HubMissionTextPlace);
-        styleLabel(text, "Gentium Book Basic", 12.75, true);
-        text->hide();
-        QLabel* progress =
-            labelAt(screen, std::string(layout->progressLabel).c_str(), HubProgressPlace);
-        styleLabel(progress, "Gentium Book Basic", 12.75, true, "white",
-                   Qt::AlignHCenter | Qt::AlignTop);
-        progress->hide();
+        statusLabel(labelAt(screen, "Label49", HubMissionTextPlace), MissionLook,
+                    Qt::AlignLeft | Qt::AlignTop)
+            ->hide();
+        statusLabel(labelAt(screen, std::string(layout->progressLabel).c_str(), HubProgressPlace),
+                    MissionLook, Qt::AlignHCenter | Qt::AlignTop)
+            ->hide();
     }
 
     if (!layout->helpPage.empty()) {
@@ -95,17 +135,17 @@ void fillHubStatusBar(Screen& screen)
     const HubScreenLayout* layout = hubLayout(name);
     if (!layout) return;
     const HubStatus status = hubStatus(screen.app().state());
-    auto set = [&screen](const char* control, const std::string& text) {
+    auto set = [&screen](const char* control, const std::string& text, const StatusLook& look) {
         if (auto* label = screen.findChild<QLabel*>(control, Qt::FindDirectChildrenOnly))
-            label->setText(QString::fromStdString(text));
+            setOneLine(label, QString::fromStdString(text), look.points);
     };
-    set("Label1", status.header);
-    set("Label2", status.gold);
-    set("Label13", status.influence);
+    set("Label1", status.header, HeaderLook);
+    set("Label2", status.gold, MoneyLook);
+    set("Label13", status.influence, MoneyLook);
     if (layout->progressLabel.empty() || !status.missionShown) return;
     const std::string progressName(layout->progressLabel);
-    set("Label49", status.missionText);
-    set(progressName.c_str(), status.progress);
+    set("Label49", status.missionText, MissionLook);
+    set(progressName.c_str(), status.progress, MissionLook);
     for (const char* control : {"Image35", "Label49", progressName.c_str()}) {
         if (auto* w = screen.findChild<QWidget*>(control, Qt::FindDirectChildrenOnly)) w->show();
     }

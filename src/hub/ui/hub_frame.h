@@ -10,16 +10,22 @@
 
 #include <string_view>
 
+class QCursor;
 class QLabel;
 
 namespace corvale {
 
+class App;
 class Screen;
 class ClickLabel;
 
 // Pictures of the frame in the data folder.
 inline constexpr const char* HubHelpIconPicture = "btn_help.png";
 inline constexpr const char* HubMissionSealPicture = "icon_mission.png";
+
+// The game's hand pointer, shown over the tabs, the help buttons and the help pages' close
+// picture.
+QCursor hubHandCursor(App& app);
 
 // Builds the tabs, help button and status bar of the named hub screen on it.
 void addHubFrame(Screen& screen, std::string_view name);

@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include "hub/ui/help_page.h"
+#include "hub/ui/hub_frame.h"
 #include "newgame/new_world.h"
 #include "newgame/ui/new_game_pictures.h"
 #include "platform/app.h"
@@ -177,6 +178,11 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     accept_->setToolTip("Accept the stats and begin the season.");
     accept_->hide();
     connect(accept_, &ClickLabel::clicked, this, &SetupScreen::beginSeason);
+
+    // The picture buttons show the game's hand pointer.
+    const QCursor hand = hubHandCursor(app);
+    for (ClickLabel* button : findChildren<ClickLabel*>(Qt::FindDirectChildrenOnly))
+        button->setCursor(hand);
 }
 
 void SetupScreen::load()

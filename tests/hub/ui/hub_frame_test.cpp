@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <memory>
 #include <set>
 
@@ -162,6 +163,37 @@ TEST_F(HubFrameTest, StatusBarShowsTheMissionStripOnlyWhileAMissionIsSet)
     app.switchScreen("mainint");
     EXPECT_EQ(find("Image35"), nullptr);
     EXPECT_EQ(find("Label49"), nullptr);
+}
+
+TEST_F(HubFrameTest, LongStatusTextsStayOnOneLineWithinTheirLabels)
+{
+    state.manager.name = "Maximilianus Severus";  // the longest name the set-up takes
+    state.calendar.day = 20;
+    state.calendar.season = 12;
+    state.ludus.gold = 123456789;
+    state.mission.text = "Win 6 Straight Matches = Gain 3 to All Warrior Stats";
+    state.mission.target = 6;
+    app.switchScreen("favors");
+    for (const char* name : {"Label1", "Label2", "Label49", "Label11"}) {
+        auto* label = find<QLabel>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FALSE(label->wordWrap()) << name;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << name;
+    }
+    EXPECT_EQ(caption(find("Label49")), "Win 6 Straight Matches = Gain 3 to All Warrior Stats");
+    // A short text keeps the size it was designed with.
+    EXPECT_DOUBLE_EQ(find<QLabel>("Label11")->font().pointSizeF(), 12.75);
+}
+
+TEST_F(HubFrameTest, TabsAndHelpButtonShowTheGamesHandPointer)
+{
+    app.switchScreen("nextday");
+    for (const char* name : {"Label12", "Label14", "Label15", "Label17", "Label18", "Image34"}) {
+        auto* control = find<ClickLabel>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->cursor().shape(), Qt::BitmapCursor) << name;
+    }
 }
 
 }  // namespace

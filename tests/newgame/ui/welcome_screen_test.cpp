@@ -26,6 +26,27 @@ TEST_F(WelcomeScreenTest, ShowsTheFooterWithoutMissionAndStartsAnAmbientTrack)
     EXPECT_TRUE(track == "media ambient.mp3" || track.rfind("media ambient", 0) == 0) << track;
 }
 
+TEST_F(WelcomeScreenTest, TabsTextsAndTheInfluenceAreaStandAtTheirPlaces)
+{
+    ASSERT_NE(app.switchScreen("mainint"), nullptr);
+    const std::pair<const char*, QRect> places[] = {
+        {"Label12", {56, 152, 97, 89}},    {"Label14", {56, 296, 105, 89}},
+        {"Label15", {48, 432, 113, 97}},   {"Label16", {1208, 152, 105, 97}},
+        {"Label17", {1208, 296, 113, 97}}, {"Label18", {1200, 440, 129, 97}},
+        {"Label20", {104, 16, 41, 33}},    {"Label3", {296, 184, 777, 57}},
+        {"Label4", {296, 248, 793, 145}},  {"Label19", {312, 400, 761, 89}},
+        {"Label5", {392, 488, 609, 25}},
+    };
+    for (const auto& [name, place] : places) {
+        QWidget* control = find(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), place) << name;
+    }
+    EXPECT_EQ(find("Label20")->toolTip(),
+              "This is your current Influence total. These points allow you to purchase Favors "
+              "and promote your warrior's matches for greater attendance and earnings.");
+}
+
 TEST_F(WelcomeScreenTest, NoMusicWhenMusicIsOff)
 {
     state.ui.musicOff = 1;
