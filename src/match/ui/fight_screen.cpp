@@ -21,6 +21,7 @@ const QString Numbers = QStringLiteral("Seagram tfb");
 const QString RoundFont = QStringLiteral("PerryGothic");
 const QString White = QStringLiteral("white");
 const QString Yellow = QStringLiteral("yellow");
+const QString BleedRed = QStringLiteral("#ff6a4a");
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -29,12 +30,18 @@ void setColour(QLabel* label, const QString& colour)
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
 }
 
-// A shaded band behind the commentary keeps it readable on the sand.
-void shade(QLabel* label, const QString& colour)
+// A shaded band behind the commentary and the event line keeps them readable on the sand; an
+// empty line shows no band. (The labels are made translucent, which would keep a style-sheet
+// background from being painted at all.)
+void setShadedText(QLabel* label, const QString& colour, const QString& text)
 {
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: rgba(0, 0, 0, 70); border-radius: 10px; padding: 4px 12px;")
-            .arg(colour));
+    label->setAttribute(Qt::WA_TranslucentBackground, false);
+    label->setAttribute(Qt::WA_NoSystemBackground, false);
+    const QString band = text.isEmpty()
+                             ? QStringLiteral("background: transparent;")
+                             : QStringLiteral("background: rgba(0, 0, 0, 110); border-radius: 10px;");
+    label->setStyleSheet(QStringLiteral("color: %1; padding: 4px 12px; %2").arg(colour, band));
+    label->setText(text);
 }
 
 bool showPicture(App& app, QLabel* label, const std::string& file)
@@ -95,8 +102,8 @@ FightScreen::FightScreen(App& app, QWidget* parent)
 
     playerBleedIcon_ = makeLabel(this, "Image4", 290, 196, 32, 32);
     opponentBleedIcon_ = makeLabel(this, "Image5", 948, 196, 32, 32);
-    playerBleed_ = label("Label12", {328, 196, 90, 32}, Body, 14, "#ff5a3c", Qt::AlignLeft | Qt::AlignVCenter);
-    opponentBleed_ = label("Label13", {986, 196, 90, 32}, Body, 14, "#ff5a3c", Qt::AlignLeft | Qt::AlignVCenter);
+    playerBleed_ = label("Label12", {326, 196, 64, 32}, RoundFont, 18, BleedRed, Qt::AlignCenter);
+    opponentBleed_ = label("Label13", {984, 196, 64, 32}, RoundFont, 18, BleedRed, Qt::AlignCenter);
     for (QLabel* icon : {playerBleedIcon_, opponentBleedIcon_}) {
         showPicture(app_, icon, "icon_bleed.png");
         icon->setToolTip("Bleeding WP damage per turn");
@@ -118,10 +125,10 @@ FightScreen::FightScreen(App& app, QWidget* parent)
     welcome_->setWordWrap(true);
     commentary_ = label("Label7", {180, 400, 998, 150}, Body, 15, White, Qt::AlignCenter);
     commentary_->setWordWrap(true);
-    shade(commentary_, White);
+    setShadedText(commentary_, White, {});
     event_ = label("Label9", {180, 556, 998, 80}, Body, 14, Yellow, Qt::AlignCenter);
     event_->setWordWrap(true);
-    shade(event_, Yellow);
+    setShadedText(event_, Yellow, {});
 
     weapon_ = makeLabel(this, "Image2", 60, 350, 120, 90);
     weapon_->hide();
@@ -143,7 +150,7 @@ void FightScreen::load()
     if (!ready_) {
         // Nothing to fight: the start picture stays hidden and the screen says why.
         start_->hide();
-        commentary_->setText("There is no primary fighter for today's match.");
+        setShadedText(commentary_, White, "There is no primary fighter for today's match.");
         return;
     }
     const FightSetup setup = prepareMatch(s, app_.rng());
@@ -168,7 +175,7 @@ void FightScreen::load()
         favourText_->show();
     }
     welcome_->setText(q(setup.welcome));
-    commentary_->setText(q(setup.commentary));
+    setShadedText(commentary_, White, q(setup.commentary));
 }
 
 void FightScreen::startClicked()
@@ -199,8 +206,8 @@ void FightScreen::keyPressEvent(QKeyEvent* event)
     Screen::keyPressEvent(event);
 }
 
-void FightScreen::showCommentary(const std::string& text) { commentary_->setText(q(text)); }
-void FightScreen::showEvent(const std::string& text) { event_->setText(q(text)); }
+void FightScreen::showCommentary(const std::string& text) { setShadedText(commentary_, White, q(text)); }
+void FightScreen::showEvent(const std::string& text) { setShadedText(event_, Yellow, q(text)); }
 void FightScreen::showWelcome(const std::string& text) { welcome_->setText(q(text)); }
 
 void FightScreen::showAttacker(Side attacker)
@@ -230,7 +237,7 @@ void FightScreen::showBleeding(Side side, int perRound)
     QLabel* icon = side == Side::Player ? playerBleedIcon_ : opponentBleedIcon_;
     QLabel* text = side == Side::Player ? playerBleed_ : opponentBleed_;
     icon->show();
-    text->setText(QString::number(perRound));
+    setShadedText(text, BleedRed, QString::number(perRound));
     text->show();
 }
 
