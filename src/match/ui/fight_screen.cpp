@@ -21,6 +21,7 @@ const QString Numbers = QStringLiteral("Seagram tfb");
 const QString RoundFont = QStringLiteral("PerryGothic");
 const QString White = QStringLiteral("white");
 const QString Yellow = QStringLiteral("yellow");
+const QString Cream = QStringLiteral("#f3e2b3");
 const QString BleedRed = QStringLiteral("#ff6a4a");
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
@@ -30,7 +31,7 @@ void setColour(QLabel* label, const QString& colour)
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
 }
 
-// A shaded band behind the commentary and the event line keeps them readable on the sand; an
+// A shaded band behind the commentary, the event line and the texts over the stands keeps them readable on the sand; an
 // empty line shows no band. (The labels are made translucent, which would keep a style-sheet
 // background from being painted at all.)
 void setShadedText(QLabel* label, const QString& colour, const QString& text)
@@ -169,12 +170,12 @@ void FightScreen::load()
     playerWp_->setText(QString::number(setup.playerWp));
     opponentWp_->setText(QString::number(setup.opponentWp));
     if (setup.favourShown) {
-        favourName_->setText(q(setup.favourName));
-        favourText_->setText(q(setup.favourDescription));
+        setShadedText(favourName_, Cream, q(setup.favourName));
+        setShadedText(favourText_, White, q(setup.favourDescription));
         favourName_->show();
         favourText_->show();
     }
-    welcome_->setText(q(setup.welcome));
+    setShadedText(welcome_, Cream, q(setup.welcome));
     setShadedText(commentary_, White, q(setup.commentary));
 }
 
@@ -208,7 +209,7 @@ void FightScreen::keyPressEvent(QKeyEvent* event)
 
 void FightScreen::showCommentary(const std::string& text) { setShadedText(commentary_, White, q(text)); }
 void FightScreen::showEvent(const std::string& text) { setShadedText(event_, Yellow, q(text)); }
-void FightScreen::showWelcome(const std::string& text) { welcome_->setText(q(text)); }
+void FightScreen::showWelcome(const std::string& text) { setShadedText(welcome_, Cream, q(text)); }
 
 void FightScreen::showAttacker(Side attacker)
 {
