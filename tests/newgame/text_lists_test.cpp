@@ -38,6 +38,16 @@ TEST_F(TextListTest, ReadsExactlyCountItemsAndIgnoresTheRest)
     EXPECT_EQ(list->pick(rng), "Name223");
 }
 
+TEST_F(TextListTest, ItemsEndAtCommasAndLineEndsAndQuotesKeepTheirCommas)
+{
+    std::string error;
+    const std::string body = "  Marcus, Aurelius\r\n\"Rome, Old\" tail\nLast\rOne\r\nNever";
+    auto list = readTextList(write("arenacity.txt", body), "arenacity.txt", 5, &error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ(list->items,
+              (std::vector<std::string>{"Marcus", "Aurelius", "Rome, Old", "Last", "One"}));
+}
+
 TEST_F(TextListTest, MissingOrShortListNamesTheFile)
 {
     std::string error;
