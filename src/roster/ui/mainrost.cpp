@@ -1,5 +1,6 @@
 #include "roster/ui/mainrost.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
 #include <algorithm>
 
@@ -86,6 +87,22 @@ bool showPicture(App& app, QLabel* label, const QString& file)
     return true;
 }
 
+// Sets a label's text in the given size, or smaller when it would not fit on one line.
+void setFittedText(QLabel* label, const QString& text, double points)
+{
+    constexpr double SmallestPoints = 8;
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    while (font.pointSizeF() > SmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    label->setText(text);
+}
+
+constexpr double NameLinePoints = 14;
+constexpr double PrimaryNamePoints = 17;
+
 }  // namespace
 
 MainRost::MainRost(App& app, QWidget* parent) : Screen(app, parent)
@@ -134,7 +151,7 @@ void MainRost::buildRow(int slot, int top)
     }
 
     row.name = makeClickLabel(this, names.name, RowLeft + 10, top + 2, 375, 24);
-    styleLabel(row.name, Title, 14, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(row.name, Title, NameLinePoints, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
     row.name->setToolTip("Click to rename this gladiator.");
     row.name->setWordWrap(false);
     connect(row.name, &ClickLabel::clicked, this, [this, slot] { renameSlot(slot); });
@@ -158,7 +175,7 @@ void MainRost::buildRow(int slot, int top)
     // The bar keeps its defaults: 0 to 100, filled from the left, no percent text.
     row.energy = new XPBar(this, names.energy);
     row.energy->setGeometry(StatLeft, top + 48, 5 * StatStep - 5, 12);
-    row.energy->setToolTip("Energy");
+    row.energy->setToolTip("Energy Bar");
 
     const int buttonTop = top + 68;
     row.details = pictureButton(names.details, "btn_details.png", "Details",
@@ -205,7 +222,7 @@ void MainRost::buildPanel()
     banner_ = makeLabel(this, "Image23", RowLeft, 128, 300, 36);
     showPicture(app_, banner_, "banner_primary.png");
     primaryName_ = makeLabel(this, "Label39", RowLeft, 166, 300, 32);
-    styleLabel(primaryName_, Title, 17, true, "#f3e2b3", Qt::AlignCenter);
+    styleLabel(primaryName_, Title, PrimaryNamePoints, true, "#f3e2b3", Qt::AlignCenter);
     primaryName_->setWordWrap(false);
     for (std::size_t i = 0; i < 5; ++i) {
         const int left = 510 + static_cast<int>(i) * 95;
@@ -236,7 +253,7 @@ void MainRost::buildPanel()
 void MainRost::buildSchoolButtons()
 {
     recruit_ = pictureButton("Image2", "btn_recruit.png", "Recruit", QRect(200, 572, 120, 80));
-    recruit_->setToolTip("Visit the free-agent pool to sign a new gladiator.");
+    recruit_->setToolTip("View and recruit free warriors.");
     enableForPopup(recruit_, "freepool");
     connect(recruit_, &ClickLabel::clicked, this, [this] { openFreeAgents(); });
     armory_ = pictureButton("Image36", "btn_armory.png", "Armory", QRect(1040, 572, 120, 80));
@@ -268,7 +285,8 @@ void MainRost::refreshRosterScreen()
 
 void MainRost::applyRow(Row& row, const RowView& view)
 {
-    row.name->setText(q(view.nameLine));
+    // A long name with a long record is set smaller rather than cut off.
+    setFittedText(row.name, q(view.nameLine), NameLinePoints);
     row.contract->setText(q(view.contractLine));
     row.injury->setText(q(view.injuryLine));
     row.age->setText(q(view.age));
@@ -302,7 +320,7 @@ void MainRost::applyPanel(const PanelView& panel)
 {
     banner_->setVisible(panel.present);
     for (QLabel* header : panelHeaders_) header->setVisible(panel.present);
-    primaryName_->setText(q(panel.name));
+    setFittedText(primaryName_, q(panel.name), PrimaryNamePoints);
     for (std::size_t i = 0; i < 5; ++i) panelValues_[i]->setText(q(panel.stats[i]));
     brewButton_->setVisible(panel.brewButton);
     brewLine_->setText(q(panel.brewLine));

@@ -38,7 +38,9 @@ WarriorCard::WarriorCard(App& app, QWidget* parent, const QString& background)
 
     trait_ = makeLabel(this, "Label12", 40, 396, 300, 150);
     styleLabel(trait_, Body, 11, true, "white", Qt::AlignLeft | Qt::AlignTop);
-    trait_->setStyleSheet("color: white; background: rgba(0, 0, 0, 110); padding: 6px;");
+    trait_->setStyleSheet(
+        "color: white; background: rgba(0, 0, 0, 110); border: 1px solid #8a6a2c; padding: 6px;");
+    trait_->setToolTip("Warrior Trait");
 
     height_ = makeLabel(this, "Label18", 360, 96, 220, 30);
     styleLabel(height_, Body, 14, true, "white");

@@ -365,6 +365,38 @@ TEST_F(RosterScreen, ButtonsOfPopUpsNotYetInTheGameAreGreyedOut)
         EXPECT_EQ(find(button)->isEnabled(), app.hasScreen(popup)) << button;
 }
 
+TEST_F(RosterScreen, ToolTipsOfTheEnergyBarsAndTheRecruitButton)
+{
+    ASSERT_NE(open(), nullptr);
+    for (const char* bar : {"XPBar1", "XPBar3"}) EXPECT_EQ(find(bar)->toolTip(), "Energy Bar");
+    EXPECT_EQ(find("Image2")->toolTip(), "View and recruit free warriors.");
+    EXPECT_EQ(find("Image35")->toolTip(),
+              "King's Secret Mission - Complete this goal for a bonus!");
+}
+
+TEST_F(RosterScreen, ALongNameAndRecordFitTheirLinesWhole)
+{
+    RosterWarrior& m = state.roster[3];
+    m.name = "Maximilianus Aurelio";  // the longest name a rename keeps
+    m.seasonWins = 19;
+    m.seasonLosses = 18;
+    m.seasonKills = 17;
+    m.careerWins = 188;
+    m.careerLosses = 177;
+    m.careerKills = 166;
+    state.ludus.primarySlot = 3;
+    ASSERT_NE(open(), nullptr);
+    for (const char* name : {"Label63", "Label39"}) {
+        auto* label = find<QLabel>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->text().startsWith("Maximilianus Aurelio")) << name;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << name << " is cut off";
+    }
+    EXPECT_EQ(text("Label63"), "Maximilianus Aurelio  19-18-17 (188-177-166)");
+}
+
 TEST_F(UiFixture, ANewWorldShowsItsThreeWarriorsOnTheRoster)
 {
     generateNewWorld(state, rng, lists);

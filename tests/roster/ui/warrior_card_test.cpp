@@ -18,6 +18,8 @@ struct WarriorCardScreen : UiFixture {
                                      "Label5", "Label6", "Label7", "Label12", "Label14"})
                 seen[name] = caption(findIn(&card, name));
             seen["size"] = QString("%1x%2").arg(card.width()).arg(card.height());
+            seen["trait tip"] = findIn(&card, "Label12")->toolTip();
+            seen["close tip"] = findIn(&card, "Image2")->toolTip();
             click(findIn(&card, "Image2"));
         };
         EXPECT_TRUE(app.showPopup(popup));
@@ -52,6 +54,8 @@ TEST_F(WarriorCardScreen, FreeAgentCard)
     EXPECT_EQ(seen["Label12"], "Nothing Special: This warrior has no special trait.");
     EXPECT_EQ(seen["Label14"], "Signing Fee: 1500 Gold");
     EXPECT_EQ(seen["size"], "900x563");
+    EXPECT_EQ(seen["trait tip"], "Warrior Trait");
+    EXPECT_EQ(seen["close tip"], "Close");
     EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"});
     EXPECT_EQ(state.ui.handOverValue, 4) << "kept after the card closes";
 }
