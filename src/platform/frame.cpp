@@ -12,6 +12,11 @@ namespace corvale {
 Frame::Frame(App& app) : QWidget(nullptr), app_(app)
 {
     setObjectName("MDIForm1");
+    // No Close command on the frame: the player leaves through the title's Exit or the
+    // manager screen's quit. A close that still comes (a key of the window manager, the task
+    // bar) reaches closeEvent.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint);
     setWindowTitle("Corvale: Iron Wagers");
     setFixedSize(kWidth, kHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

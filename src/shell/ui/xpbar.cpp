@@ -108,7 +108,9 @@ void XPBar::drawBar()
 {
     const int w = width();
     const int h = height();
-    if (value_ > max_) emit valuePassedMax();
+    // Passing the maximum is told only when it decides the width: a value equal to the
+    // maximum, or at or below 0, is drawn by the earlier rules.
+    if (value_ != max_ && value_ > 0 && value_ > max_) emit valuePassedMax();
     int fill = filledWidth(w, value_, max_);
     if (fill < 0) fill = 0;
     // The bar fills from the left unless it is set to fill from the right.

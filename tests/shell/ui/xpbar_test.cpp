@@ -114,6 +114,20 @@ TEST(XPBarEvents, LoweringMaxKeepsTheValueAndRaisesPassMaxOnEachRedraw)
     EXPECT_EQ(passed.count(), 2);
 }
 
+TEST(XPBarEvents, AValueAtOrBelowZeroNeverPassesMax)
+{
+    // -2 stays above a maximum lowered to -10, but a value at or below 0 draws an empty bar
+    // before the maximum is looked at.
+    XPBar bar;
+    bar.resize(100, 13);
+    bar.setValue(-2);
+    QSignalSpy passed(&bar, &XPBar::valuePassedMax);
+    bar.setMaxValue(-10);
+    EXPECT_EQ(bar.value(), -2);
+    EXPECT_EQ(filledSpan(bar), Span{});
+    EXPECT_EQ(passed.count(), 0);
+}
+
 TEST(XPBarEvents, AColourShowsOnlyAtTheNextRedraw)
 {
     XPBar bar;
