@@ -221,6 +221,46 @@ INSTANTIATE_TEST_SUITE_P(Blockers, SaveWriteFails,
                                                     : "TemporaryFileBlocked");
                          });
 
+// These blockers hold for every user, the privileged one included.
+TEST(SaveGame, SlotThatCannotBeReplacedIsNotListedAndLeavesNoTemporaryFile)
+{
+    TempFolder folder;
+    folder.write(SlotIndexFile, "0\r\n");
+    // The temporary file is written, but nothing can be renamed over a folder that holds files.
+    std::filesystem::create_directories(folder.file(slotFileName(1) + "/x"));
+    GameState state = test::sampleGame(7);
+    test::RecordingAudio audio;
+    test::ScriptedDialogs dialogs;
+    EXPECT_EQ(saveGame(state, audio, dialogs, folder.path(), {}), SaveOutcome::Failed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("NOT saved"), std::string::npos);
+    EXPECT_NE(dialogs.messages[0].text.find("Save slot 1"), std::string::npos);
+    EXPECT_FALSE(folder.exists(slotFileName(1) + ".tmp"));
+    EXPECT_EQ(folder.read(SlotIndexFile), "0\r\n");
+    EXPECT_EQ(state.ui.saveSlotsCode, 0);
+}
+
+TEST(SaveGame, IndexThatCannotBeWrittenIsReportedAndTheCodeStays)
+{
+    TempFolder folder;
+    GameState other = test::sampleGame(8);
+    other.manager.name = "Brutus";
+    ASSERT_TRUE(writeSavedGame(other, folder.path(), 1, nullptr));
+    folder.write(SlotIndexFile, "1\r\n");
+    std::filesystem::create_directories(folder.file(std::string(SlotIndexFile) + ".tmp/x"));
+    GameState state = test::sampleGame(9);
+    state.manager.name = "Marcus";
+    test::RecordingAudio audio;
+    test::ScriptedDialogs dialogs;
+    EXPECT_EQ(saveGame(state, audio, dialogs, folder.path(), {}), SaveOutcome::Failed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("NOT saved"), std::string::npos);
+    EXPECT_NE(dialogs.messages[0].text.find(SlotIndexFile), std::string::npos);
+    EXPECT_EQ(folder.read(SlotIndexFile), "1\r\n");
+    EXPECT_EQ(state.ui.saveSlotsCode, 1);
+    EXPECT_EQ(readSavedManagerName(folder.path(), 1), "Brutus");
+}
+
 TEST(SaveGame, NewSlotThatCannotBeWrittenIsNotListed)
 {
     TempFolder folder;

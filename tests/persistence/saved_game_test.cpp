@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "newgame/new_world.h"
+#include "newgame/text_lists.h"
 #include "persistence/sample_game.h"
 #include "state/game_state.h"
+#include "state/random.h"
 #include "support/temp_folder.h"
 
 namespace corvale {
@@ -136,6 +139,43 @@ TEST_P(SavedGameRoundTrip, SaveLoadSaveIsByteIdentical)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SavedGameRoundTrip, ::testing::Values(1u, 2u, 3u, 42u, 20260101u),
                          [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+// A world as a new game makes it, from the game's own lists, for each season length.
+class GeneratedWorldRoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneratedWorldRoundTrip, SaveLoadSaveIsByteIdentical)
+{
+    std::string error;
+    const std::optional<TextLists> lists = loadTextLists(CORVALE_SOURCE_DATA_DIR, &error);
+    ASSERT_TRUE(lists) << error;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameState world;
+        world.manager.name = "Aurelia Vex";
+        world.manager.loyalty = 8;
+        world.manager.performance = 4;
+        world.manager.development = 5;
+        world.manager.healing = 3;
+        world.calendar.seasonEndDay = GetParam();
+        world.dayLedger.battleAttitude = 2;
+        SeededRandom rng(seed);
+        generateNewWorld(world, rng, *lists);
+
+        TempFolder folder;
+        ASSERT_TRUE(writeSavedGame(world, folder.path(), 1, &error)) << error;
+        const std::string first = folder.read("col1.sav");
+        GameState loaded;
+        ASSERT_TRUE(readSavedGame(loaded, folder.path(), 1, &error)) << error;
+        EXPECT_EQ(savedGameText(loaded), first);
+        EXPECT_EQ(loaded.ludus.gold, world.ludus.gold);
+        EXPECT_EQ(loaded.ludus.influence, world.ludus.influence);
+        ASSERT_TRUE(writeSavedGame(loaded, folder.path(), 1, &error)) << error;
+        EXPECT_EQ(folder.read("col1.sav"), first);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonLengths, GeneratedWorldRoundTrip, ::testing::Values(11, 16, 21),
+                         [](const auto& info) { return "last_day_" + std::to_string(info.param); });
 
 TEST(SavedGameText, FirstLineOfAManager)
 {
