@@ -37,11 +37,14 @@ SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std
         if (listed[static_cast<std::size_t>(k - 1)] && !slotFileExists(folder, k))
             code = removeSlot(code, k);
 
+    // The name as the file holds it: the writer drops what the file cannot hold, so a name
+    // with such a character still finds its own slot.
+    const std::string storedName = savedGameSafeText(state.manager.name);
     std::optional<int> target;
     const SlotSet inUse = slotsInUse(code);
     for (int k = 1; k <= SaveSlots && !target; ++k) {
         if (!inUse[static_cast<std::size_t>(k - 1)]) continue;
-        if (readSavedManagerName(folder, k) == state.manager.name) target = k;
+        if (readSavedManagerName(folder, k) == storedName) target = k;
     }
     int newCode = code;
     if (!target) {

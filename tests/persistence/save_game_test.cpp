@@ -132,6 +132,21 @@ TEST(SaveGame, EmptyManagerNameMatchesAStoredEmptyName)
     EXPECT_FALSE(folder.exists(slotFileName(2)));
 }
 
+TEST(SaveGame, NameWithACharacterTheFileCannotHoldKeepsItsSlot)
+{
+    TempFolder folder;
+    folder.write(SlotIndexFile, "0\r\n");
+    GameState state = test::sampleGame(12);
+    state.manager.name = "Marcus \"the Bold\"";
+    test::RecordingAudio audio;
+    test::ScriptedDialogs dialogs;
+    ASSERT_EQ(saveGame(state, audio, dialogs, folder.path(), {}), SaveOutcome::Saved);
+    ASSERT_EQ(saveGame(state, audio, dialogs, folder.path(), {}), SaveOutcome::Saved);
+    EXPECT_EQ(state.ui.saveSlotsCode, 1);
+    EXPECT_FALSE(folder.exists(slotFileName(2)));
+    EXPECT_EQ(readSavedManagerName(folder.path(), 1), "Marcus the Bold");
+}
+
 TEST(SaveGame, AfterDeletingInTheFullDialogTheNextClickSaves)
 {
     TempFolder folder;

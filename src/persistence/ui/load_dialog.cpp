@@ -21,13 +21,6 @@ namespace {
 constexpr const char* kSound = "train.wav";
 constexpr int ClosedWithoutLoading = 1;
 
-QCursor pictureCursor(App& app, const QString& file, int hotX, int hotY, Qt::CursorShape fallback)
-{
-    const QPixmap picture = app.picture(file);
-    if (picture.isNull()) return QCursor(fallback);
-    return QCursor(picture, hotX, hotY);
-}
-
 struct SlotPlaces {
     int frameTop, nameTop, deleteTop;
 };
@@ -49,8 +42,8 @@ LoadDialog::LoadDialog(App& app, QWidget* parent) : Popup(app, parent)
     setPalette(palette);
     setBackground("bg_savegame.jpg");
 
-    const QCursor mainCursor = pictureCursor(app, "cursor_hand.png", 11, 2, Qt::PointingHandCursor);
-    const QCursor smallCursor = pictureCursor(app, "cursor_main.png", 2, 2, Qt::PointingHandCursor);
+    const QCursor mainCursor = gameCursor(app, "cursor_hand.png", 11, 2);
+    const QCursor smallCursor = gameCursor(app, "cursor_main.png", 2, 2);
 
     cancel_ = makeClickLabel(this, "Image1", 32, 32, 32, 32);
     cancel_->setPicture(app, "btn_cancel.png");

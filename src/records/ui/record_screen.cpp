@@ -57,8 +57,7 @@ RecordScreen::RecordScreen(App& app, QWidget* parent, const RecordDesign& design
     if (design.upArrowOverClose) {
         close_->setCursor(Qt::UpArrowCursor);
     } else {
-        const QPixmap pointer = app.picture("cursor_hand.png");
-        close_->setCursor(pointer.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pointer, 11, 2));
+        close_->setCursor(gameCursor(app, "cursor_hand.png", 11, 2));
     }
     connect(close_, &ClickLabel::clicked, this, &RecordScreen::closeScreen);
 }
