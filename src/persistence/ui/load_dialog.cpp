@@ -62,6 +62,7 @@ LoadDialog::LoadDialog(App& app, QWidget* parent) : Popup(app, parent)
         names_[i] = makeClickLabel(this, kLabelNames[i], 200, kPlaces[i].nameTop, 145, 17);
         styleLabel(names_[i], "Arial", 8.25, true, "black", Qt::AlignCenter);
         names_[i]->setWordWrap(false);
+        names_[i]->setTextFormat(Qt::PlainText);  // a manager's name as typed, never as markup
         names_[i]->setToolTip("Load Save Game");
         names_[i]->setCursor(slot == 1 ? QCursor(Qt::UpArrowCursor) : smallCursor);
         names_[i]->hide();

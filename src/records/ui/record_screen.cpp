@@ -46,6 +46,7 @@ RecordScreen::RecordScreen(App& app, QWidget* parent, const RecordDesign& design
                                   left ? design.leftWidth : design.rightWidth, design.rowHeight);
         styleLabel(label, "Gentium Book Basic", design.points, true, design.colour, Qt::AlignCenter);
         label->setWordWrap(false);
+        label->setTextFormat(Qt::PlainText);  // names are shown as typed, never as markup
         label->hide();
         rows_[static_cast<std::size_t>(k - 1)] = label;
     }

@@ -91,6 +91,7 @@ TEST_F(LoadDialogTest, ShowsTheListedSlotsWithAName)
             EXPECT_TRUE(control(popup, n)->isVisible()) << n;
         EXPECT_EQ(caption(control(popup, "Label2")), "Aurelia");
         EXPECT_EQ(caption(control(popup, "Label3")), "Brutus");
+        EXPECT_EQ(control(popup, "Label2")->textFormat(), Qt::PlainText);
         click(control(popup, "Image1"));
     });
     EXPECT_EQ(state.ui.handOverValue, 1);

@@ -100,6 +100,7 @@ TEST_P(RecordScreenTest, EntryKStandsInRowKAndFreeEntriesKeepTheirPlace)
     EXPECT_EQ(row(26)->geometry().top(), GetParam().firstRow.top());
     EXPECT_EQ(row(25)->geometry().top(), GetParam().lastRow.top());
     EXPECT_TRUE(caption(row(3)).startsWith("Third"));
+    EXPECT_EQ(row(3)->textFormat(), Qt::PlainText);  // a name like "<b>Rex" stays as typed
     EXPECT_TRUE(caption(row(50)).startsWith("  ") || caption(row(50)).startsWith(" ,") ||
                 caption(row(50)).startsWith(" -"));
     EXPECT_TRUE(state == before);
