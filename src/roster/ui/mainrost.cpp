@@ -67,13 +67,25 @@ const QString Header = QStringLiteral("Seagram tfb");
 // Dark ink for the texts on the rows' light bars.
 const QString RowInk = QStringLiteral("#2b1a0c");
 
-// Layout of the rows: the first row's top, the step between rows, the stat columns.
-constexpr int RowTop = 246;
-constexpr int RowStep = 104;
+// Layout of the rows. Each row is laid out around its energy bar: the name line, the contract
+// and injury lines and the bar on the left, the stats on the right, the action buttons under
+// the stats.
+constexpr std::array<int, 3> EnergyBarTop = {330, 418, 514};
+constexpr std::array<int, 3> EnergyBarWidth = {169, 161, 161};
+constexpr int EnergyBarLeft = 328;
+constexpr int EnergyBarHeight = 13;
+constexpr int RowAboveBar = 74;  // from a row's top to its energy bar
 constexpr int RowLeft = 200;
 constexpr int StatLeft = 660;
 constexpr int StatStep = 95;
 constexpr int StatWidth = 90;
+constexpr int ButtonLeft = 510;
+constexpr int ButtonStep = 109;
+constexpr int ButtonWidth = 104;
+constexpr int ButtonHeight = 28;
+constexpr int ButtonDown = 56;  // from a row's top to its buttons
+
+int rowTop(int slot) { return EnergyBarTop[static_cast<std::size_t>(slot - 1)] - RowAboveBar; }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -112,11 +124,11 @@ MainRost::MainRost(App& app, QWidget* parent) : Screen(app, parent)
     buildPanel();
     for (std::size_t i = 0; i < 5; ++i) {
         auto* header = makeLabel(this, ColumnHeaders[i], StatLeft + static_cast<int>(i) * StatStep,
-                                 RowTop - 24, StatWidth, 22);
+                                 rowTop(1) - 24, StatWidth, 22);
         header->setText(StatNames[i]);
         styleLabel(header, Header, 13, false, "white", Qt::AlignCenter);
     }
-    for (int slot = 1; slot <= RosterSlots; ++slot) buildRow(slot, RowTop + (slot - 1) * RowStep);
+    for (int slot = 1; slot <= RosterSlots; ++slot) buildRow(slot, rowTop(slot));
     buildSchoolButtons();
     addHubFrame(*this, "mainrost");
 }
@@ -140,9 +152,9 @@ void MainRost::buildRow(int slot, int top)
     Row& row = rows_[static_cast<std::size_t>(slot - 1)];
 
     // Pictures first, so the texts lie on them.
-    const std::array<QRect, 3> pictureRects = {QRect(RowLeft, top, 390, 28),
-                                               QRect(RowLeft, top + 30, 390, 40),
-                                               QRect(RowLeft + 396, top, 52, 28)};
+    const std::array<QRect, 3> pictureRects = {QRect(RowLeft, top, 390, 26),
+                                               QRect(RowLeft, top + 28, 300, 38),
+                                               QRect(RowLeft + 396, top, 52, 26)};
     for (std::size_t i = 0; i < 3; ++i) {
         const QRect& r = pictureRects[i];
         auto* picture = makeLabel(this, names.pictures[i], r.x(), r.y(), r.width(), r.height());
@@ -150,17 +162,17 @@ void MainRost::buildRow(int slot, int top)
         row.pictures[i] = picture;
     }
 
-    row.name = makeClickLabel(this, names.name, RowLeft + 10, top + 2, 375, 24);
+    row.name = makeClickLabel(this, names.name, RowLeft + 10, top + 1, 375, 24);
     styleLabel(row.name, Title, NameLinePoints, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
     row.name->setToolTip("Click to rename this gladiator.");
     row.name->setWordWrap(false);
     connect(row.name, &ClickLabel::clicked, this, [this, slot] { renameSlot(slot); });
 
-    row.contract = makeLabel(this, names.contract, RowLeft + 10, top + 31, 375, 19);
+    row.contract = makeLabel(this, names.contract, RowLeft + 10, top + 29, 285, 18);
     styleLabel(row.contract, Body, 11, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
-    row.injury = makeLabel(this, names.injury, RowLeft + 10, top + 50, 375, 19);
+    row.injury = makeLabel(this, names.injury, RowLeft + 10, top + 46, 285, 18);
     styleLabel(row.injury, Body, 11, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
-    row.age = makeLabel(this, names.age, RowLeft + 396, top + 2, 52, 24);
+    row.age = makeLabel(this, names.age, RowLeft + 396, top + 1, 52, 24);
     styleLabel(row.age, Body, 12, true, RowInk, Qt::AlignCenter);
 
     for (std::size_t i = 0; i < 5; ++i) {
@@ -174,22 +186,26 @@ void MainRost::buildRow(int slot, int top)
 
     // The bar keeps its defaults: 0 to 100, filled from the left, no percent text.
     row.energy = new XPBar(this, names.energy);
-    row.energy->setGeometry(StatLeft, top + 48, 5 * StatStep - 5, 12);
+    const auto k = static_cast<std::size_t>(slot - 1);
+    row.energy->setGeometry(EnergyBarLeft, EnergyBarTop[k], EnergyBarWidth[k], EnergyBarHeight);
     row.energy->setToolTip("Energy Bar");
+    // Its caption shows and hides with it.
+    row.energyCaption = makeLabel(this, QString(names.energy) + "Caption", RowLeft + 10,
+                                  EnergyBarTop[k] - 4, EnergyBarLeft - RowLeft - 16, 20);
+    row.energyCaption->setText("Energy");
+    styleLabel(row.energyCaption, Body, 10, true, "white", Qt::AlignRight | Qt::AlignVCenter);
 
-    const int buttonTop = top + 68;
-    row.details = pictureButton(names.details, "btn_details.png", "Details",
-                                QRect(RowLeft + 0, buttonTop, 118, 32));
-    row.primary = pictureButton(names.primary, "btn_primary.png", "Primary",
-                                QRect(RowLeft + 122, buttonTop, 118, 32));
-    row.quest = pictureButton(names.quest, "btn_quest.png", "Quest",
-                              QRect(RowLeft + 244, buttonTop, 118, 32));
-    row.train = pictureButton(names.train, "btn_train.png", "Train",
-                              QRect(RowLeft + 366, buttonTop, 118, 32));
-    row.release = pictureButton(names.release, "btn_release.png", "Release",
-                                QRect(RowLeft + 488, buttonTop, 118, 32));
-    row.stopTraining = pictureButton(names.stopTraining, "btn_stoptrain.png", "Stop Training",
-                                     QRect(RowLeft + 610, buttonTop, 118, 32));
+    const int buttonTop = top + ButtonDown;
+    const auto button = [buttonTop](int i) {
+        return QRect(ButtonLeft + i * ButtonStep, buttonTop, ButtonWidth, ButtonHeight);
+    };
+    row.details = pictureButton(names.details, "btn_details.png", "Details", button(0));
+    row.primary = pictureButton(names.primary, "btn_primary.png", "Primary", button(1));
+    row.quest = pictureButton(names.quest, "btn_quest.png", "Quest", button(2));
+    row.train = pictureButton(names.train, "btn_train.png", "Train", button(3));
+    row.release = pictureButton(names.release, "btn_release.png", "Release", button(4));
+    row.stopTraining =
+        pictureButton(names.stopTraining, "btn_stoptrain.png", "Stop Training", button(5));
     row.details->setToolTip("View this gladiator's details.");
     row.primary->setToolTip("Make this gladiator your primary fighter.");
     row.quest->setToolTip("Send this gladiator on a quest.");
@@ -208,11 +224,15 @@ void MainRost::buildRow(int slot, int top)
     connect(row.release, &ClickLabel::clicked, this, [this, slot] { releaseSlot(slot); });
     connect(row.stopTraining, &ClickLabel::clicked, this, [this, slot] { stopTrainingSlot(slot); });
 
-    // The away line covers the place of the action buttons.
-    row.awayPicture = makeLabel(this, names.awayPicture, RowLeft + 122, buttonTop + 2, 400, 28);
+    // The away line covers the place of the action buttons beside the details button.
+    const int awayLeft = ButtonLeft + ButtonStep;
+    const int awayWidth = 5 * ButtonStep - (ButtonStep - ButtonWidth);
+    row.awayPicture =
+        makeLabel(this, names.awayPicture, awayLeft, buttonTop, awayWidth, ButtonHeight);
     showPicture(app_, row.awayPicture, "bar_away.png");
     row.awayPicture->hide();
-    row.awayLine = makeLabel(this, names.awayLine, RowLeft + 132, buttonTop + 2, 380, 28);
+    row.awayLine =
+        makeLabel(this, names.awayLine, awayLeft + 10, buttonTop, awayWidth - 20, ButtonHeight);
     styleLabel(row.awayLine, Body, 11, true, "#ffd27d", Qt::AlignCenter);
     row.awayLine->hide();
 }
@@ -298,7 +318,7 @@ void MainRost::applyRow(Row& row, const RowView& view)
     // An empty row shows nothing at all; a filled one shows its texts, pictures, energy bar
     // and details button whatever else holds.
     for (QWidget* w : std::initializer_list<QWidget*>{row.name, row.contract, row.injury, row.age,
-                                                      row.energy, row.details})
+                                                      row.energy, row.energyCaption, row.details})
         w->setVisible(view.occupied);
     for (QLabel* w : row.stats) w->setVisible(view.occupied);
     for (QLabel* w : row.pictures) w->setVisible(view.occupied);

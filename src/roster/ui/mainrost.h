@@ -30,6 +30,7 @@ private:
         std::array<QLabel*, 5> stats{};
         std::array<QLabel*, 5> marks{};
         XPBar* energy = nullptr;
+        QLabel* energyCaption = nullptr;
         ClickLabel* details = nullptr;
         ClickLabel* primary = nullptr;
         ClickLabel* quest = nullptr;

@@ -100,8 +100,8 @@ constexpr const char* EmptyRow[] = {
     "Label30", "Label31", "Label38", "Label47", "Label29", "Label23", "Label20", "Label27",
     "Label25",
     // the five buttons, energy bar, details button and the three pictures
-    "Image11", "Image8", "Image15", "Image9", "Image16", "XPBar2", "Image17", "Image6", "Image5",
-    "Image7",
+    "Image11", "Image8", "Image15", "Image9", "Image16", "XPBar2", "XPBar2Caption", "Image17",
+    "Image6", "Image5", "Image7",
     // gain marks and the away line
     "Label48", "Label22", "Label26", "Label24", "Label28", "Label72", "Image32"};
 
@@ -365,10 +365,13 @@ TEST_F(RosterScreen, ButtonsOfPopUpsNotYetInTheGameAreGreyedOut)
         EXPECT_EQ(find(button)->isEnabled(), app.hasScreen(popup)) << button;
 }
 
-TEST_F(RosterScreen, ToolTipsOfTheEnergyBarsAndTheRecruitButton)
+TEST_F(RosterScreen, EnergyBarPlacesAndToolTips)
 {
     ASSERT_NE(open(), nullptr);
     for (const char* bar : {"XPBar1", "XPBar3"}) EXPECT_EQ(find(bar)->toolTip(), "Energy Bar");
+    EXPECT_EQ(find("XPBar1")->geometry(), QRect(328, 330, 169, 13));
+    EXPECT_EQ(find("XPBar2")->geometry(), QRect(328, 418, 161, 13));
+    EXPECT_EQ(find("XPBar3")->geometry(), QRect(328, 514, 161, 13));
     EXPECT_EQ(find("Image2")->toolTip(), "View and recruit free warriors.");
     EXPECT_EQ(find("Image35")->toolTip(),
               "King's Secret Mission - Complete this goal for a bonus!");
