@@ -285,6 +285,30 @@ TEST_F(RosterScreen, RenameAsksAgainAfterARefusedNameAndRedrawsTheLine)
     EXPECT_EQ(text("Label63"), "Marcus  2-1-0 (10-4-3)");
 }
 
+TEST_F(RosterScreen, ANameThatLooksLikeMarkupIsShownAsTyped)
+{
+    ASSERT_NE(open(), nullptr);
+    dialogs.inputs.push_back(std::string("<b>Rex</b>"));
+    click(find("Label71"));
+    EXPECT_EQ(state.roster[1].name, "<b>Rex</b>");
+    for (const char* name : {"Label71", "Label39"})
+        EXPECT_EQ(find<QLabel>(name)->textFormat(), Qt::PlainText) << name;
+    EXPECT_EQ(text("Label71"), "<b>Rex</b>  2-1-0 (10-4-3)");
+
+    QString cardName;
+    Qt::TextFormat cardFormat = Qt::AutoText;
+    app.modalHook = [&](Popup& card) {
+        auto* label = qobject_cast<QLabel*>(findIn(&card, "Label1"));
+        cardName = caption(label);
+        cardFormat = label->textFormat();
+        click(findIn(&card, "Image2"));
+    };
+    click(find("Image20"));
+    settle();
+    EXPECT_EQ(cardName, "<b>Rex</b>");
+    EXPECT_EQ(cardFormat, Qt::PlainText);
+}
+
 TEST_F(RosterScreen, RenameCancelledKeepsTheName)
 {
     ASSERT_NE(open(), nullptr);
