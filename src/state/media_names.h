@@ -178,10 +178,10 @@ inline constexpr Picture kPictures[] = {
     {"opt_season_down.png", 300, 40},
     // roster screen
     {"btn_details.png", 120, 36},
-    {"btn_primary.png", 120, 36},
+    {"btn_primary.png", 170, 36},
     {"btn_quest.png", 120, 36},
-    {"btn_train.png", 120, 36},
-    {"btn_release.png", 120, 36},
+    {"btn_train.png", 130, 36},
+    {"btn_release.png", 130, 36},
     {"btn_stoptrain.png", 120, 36},
     {"bar_row.png", 400, 30},
     {"bar_away.png", 400, 30},

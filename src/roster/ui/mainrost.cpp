@@ -80,8 +80,8 @@ constexpr int StatLeft = 660;
 constexpr int StatStep = 95;
 constexpr int StatWidth = 90;
 constexpr int ButtonLeft = 510;
-constexpr int ButtonStep = 109;
-constexpr int ButtonWidth = 104;
+constexpr int ButtonGap = 6;
+constexpr int DefaultButtonWidth = 93;  // a button whose picture is missing
 constexpr int ButtonHeight = 28;
 constexpr int ButtonDown = 56;  // from a row's top to its buttons
 
@@ -197,17 +197,25 @@ void MainRost::buildRow(int slot, int top)
     row.energyCaption->setText("Energy");
     styleLabel(row.energyCaption, Body, 10, true, "white", Qt::AlignRight | Qt::AlignVCenter);
 
+    // The buttons stand side by side, each as wide as its picture at the button height.
     const int buttonTop = top + ButtonDown;
-    const auto button = [buttonTop](int i) {
-        return QRect(ButtonLeft + i * ButtonStep, buttonTop, ButtonWidth, ButtonHeight);
+    int buttonLeft = ButtonLeft;
+    const auto button = [&](const char* objectName, const QString& picture,
+                            const QString& caption) {
+        const QSize size = app_.picture(picture).size();
+        const int width =
+            size.isEmpty() ? DefaultButtonWidth : size.width() * ButtonHeight / size.height();
+        ClickLabel* b = pictureButton(objectName, picture, caption,
+                                      QRect(buttonLeft, buttonTop, width, ButtonHeight));
+        buttonLeft += width + ButtonGap;
+        return b;
     };
-    row.details = pictureButton(names.details, "btn_details.png", "Details", button(0));
-    row.primary = pictureButton(names.primary, "btn_primary.png", "Primary", button(1));
-    row.quest = pictureButton(names.quest, "btn_quest.png", "Quest", button(2));
-    row.train = pictureButton(names.train, "btn_train.png", "Train", button(3));
-    row.release = pictureButton(names.release, "btn_release.png", "Release", button(4));
-    row.stopTraining =
-        pictureButton(names.stopTraining, "btn_stoptrain.png", "Stop Training", button(5));
+    row.details = button(names.details, "btn_details.png", "Details");
+    row.primary = button(names.primary, "btn_primary.png", "Assign Primary Fighter");
+    row.quest = button(names.quest, "btn_quest.png", "Quest");
+    row.train = button(names.train, "btn_train.png", "Train Warrior");
+    row.release = button(names.release, "btn_release.png", "Release Warrior");
+    row.stopTraining = button(names.stopTraining, "btn_stoptrain.png", "Stop Training");
     row.details->setToolTip("View this gladiator's details.");
     row.primary->setToolTip("Make this gladiator your primary fighter.");
     row.quest->setToolTip("Send this gladiator on a quest.");
@@ -227,8 +235,8 @@ void MainRost::buildRow(int slot, int top)
     connect(row.stopTraining, &ClickLabel::clicked, this, [this, slot] { stopTrainingSlot(slot); });
 
     // The away line covers the place of the action buttons beside the details button.
-    const int awayLeft = ButtonLeft + ButtonStep;
-    const int awayWidth = 5 * ButtonStep - (ButtonStep - ButtonWidth);
+    const int awayLeft = row.primary->x();
+    const int awayWidth = row.stopTraining->geometry().right() + 1 - awayLeft;
     row.awayPicture =
         makeLabel(this, names.awayPicture, awayLeft, buttonTop, awayWidth, ButtonHeight);
     showPicture(app_, row.awayPicture, "bar_away.png");
