@@ -35,6 +35,8 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top,
     label->setGeometry(left, top, width, height);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setWordWrap(true);
+    // Every text the game shows is plain: a typed name such as "<b>Rex" is never read as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -45,6 +47,8 @@ ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left,
     label->setGeometry(left, top, width, height);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setWordWrap(true);
+    // Every text the game shows is plain: a typed name such as "<b>Rex" is never read as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

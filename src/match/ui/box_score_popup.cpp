@@ -70,7 +70,7 @@ BoxScorePopup::BoxScorePopup(App& app, QWidget* parent) : Popup(app, parent)
     influence_ = makeLabel(this, "Label4", 396, 470, 120, 48);
     styleLabel(influence_, Body, 18, true, "#f3e2b3", Qt::AlignLeft | Qt::AlignVCenter);
     done_ = doneButton(app_, this, 327, 580, "Close Match Report");
-    connect(done_, &ClickLabel::clicked, this, [this] { done(); });
+    connect(done_, &ClickLabel::clicked, this, [this] { closeReport(); });
 }
 
 void BoxScorePopup::load()
@@ -96,7 +96,7 @@ void BoxScorePopup::load()
     }
 }
 
-void BoxScorePopup::done()
+void BoxScorePopup::closeReport()
 {
     app_.audio().playSound("train.wav");
     closeBoxScore(app_.state(), app_.rng());

@@ -15,7 +15,7 @@ public:
     void load() override;
 
 private:
-    void done();
+    void closeReport();
     QLabel* text(const char* name, int left, int top, int width, double points, const QString& colour);
     QLabel *heading_, *playerName_, *opponentName_, *playerWinner_, *opponentWinner_;
     QLabel *playerHits_, *opponentHits_, *playerRate_, *opponentRate_;
