@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "newgame/traits.h"
 #include "support/ui_fixture.h"
 
 namespace corvale::test {
@@ -68,6 +69,27 @@ TEST_F(WarriorCardScreen, DraftCardStatesTheFixedTerms)
     EXPECT_EQ(seen["Label1"], "Titus Vell");
     EXPECT_EQ(seen["Label2"], "Age: 17");
     EXPECT_EQ(seen["Label14"], "Signing Fee: 100 Gold, 1 Season");
+}
+
+TEST_F(WarriorCardScreen, EveryTraitFitsItsBoxWhole)
+{
+    std::string longest;
+    for (std::string_view trait : TraitList)
+        if (trait.size() > longest.size()) longest = std::string(trait);
+    state.roster[2].name = "Gaius";
+    state.roster[2].trait = longest;
+    state.ui.handOverValue = 2;
+    QRect needed, room;
+    app.modalHook = [&](Popup& card) {
+        auto* box = qobject_cast<QLabel*>(findIn(&card, "Label12"));
+        room = box->contentsRect();
+        needed = QFontMetrics(box->font()).boundingRect(room, Qt::TextWordWrap, box->text());
+        click(findIn(&card, "Image2"));
+    };
+    ASSERT_TRUE(app.showPopup("recpop"));
+    settle();
+    EXPECT_LE(needed.height(), room.height()) << longest;
+    EXPECT_LE(needed.width(), room.width()) << longest;
 }
 
 TEST_F(WarriorCardScreen, AnIndexOutOfRangeShowsAnEmptyCard)
