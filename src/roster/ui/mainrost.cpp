@@ -130,8 +130,6 @@ MainRost::MainRost(App& app, QWidget* parent) : Screen(app, parent)
     }
     for (int slot = 1; slot <= RosterSlots; ++slot) buildRow(slot, rowTop(slot));
     buildSchoolButtons();
-    // Names are shown as typed, never as markup ("<b>Rex" is a name like any other).
-    for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     addHubFrame(*this, "mainrost");
 }
 

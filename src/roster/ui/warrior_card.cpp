@@ -74,8 +74,6 @@ WarriorCard::WarriorCard(App& app, QWidget* parent, const QString& background)
         styleLabel(closeButton_, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
     closeButton_->setToolTip("Close");
-    // Names are shown as typed, never as markup.
-    for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     connect(closeButton_, &ClickLabel::clicked, this, [this] { closeCard(); });
 }
 
