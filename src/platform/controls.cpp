@@ -33,7 +33,6 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top,
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setGeometry(left, top, width, height);
-    label->setAttribute(Qt::WA_TranslucentBackground);
     label->setWordWrap(true);
     // Every text the game shows is plain: a typed name such as "<b>Rex" is never read as markup.
     label->setTextFormat(Qt::PlainText);
@@ -45,7 +44,6 @@ ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left,
 {
     auto* label = new ClickLabel(parent, objectName);
     label->setGeometry(left, top, width, height);
-    label->setAttribute(Qt::WA_TranslucentBackground);
     label->setWordWrap(true);
     // Every text the game shows is plain: a typed name such as "<b>Rex" is never read as markup.
     label->setTextFormat(Qt::PlainText);

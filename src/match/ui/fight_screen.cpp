@@ -31,13 +31,10 @@ void setColour(QLabel* label, const QString& colour)
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
 }
 
-// A shaded band behind the commentary, the event line and the texts over the stands keeps them readable on the sand; an
-// empty line shows no band. (The labels are made translucent, which would keep a style-sheet
-// background from being painted at all.)
+// A shaded band behind the commentary, the event line and the texts over the stands keeps them
+// readable on the sand; an empty line shows no band.
 void setShadedText(QLabel* label, const QString& colour, const QString& text)
 {
-    label->setAttribute(Qt::WA_TranslucentBackground, false);
-    label->setAttribute(Qt::WA_NoSystemBackground, false);
     const QString band = text.isEmpty()
                              ? QStringLiteral("background: transparent;")
                              : QStringLiteral("background: rgba(0, 0, 0, 110); border-radius: 10px;");

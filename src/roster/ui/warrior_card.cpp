@@ -19,13 +19,6 @@ constexpr std::array<const char*, 5> StatLabels = {"Label3", "Label4", "Label5",
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// Lets a label paint the background and border its style sheet gives it.
-void showOwnBackground(QLabel* label)
-{
-    label->setAttribute(Qt::WA_TranslucentBackground, false);
-    label->setAttribute(Qt::WA_NoSystemBackground, false);
-}
-
 }  // namespace
 
 WarriorCard::WarriorCard(App& app, QWidget* parent, const QString& background)
@@ -42,13 +35,11 @@ WarriorCard::WarriorCard(App& app, QWidget* parent, const QString& background)
     portrait_ = makeLabel(this, "Image3", 40, 84, 260, 300);
     portrait_->setScaledContents(true);
     portrait_->setStyleSheet("background: rgba(0, 0, 0, 90); border: 2px solid #8a6a2c;");
-    showOwnBackground(portrait_);  // the frame shows even without a portrait
 
     trait_ = makeLabel(this, "Label12", 40, 396, 260, 124);
     styleLabel(trait_, Body, 11, true, "white", Qt::AlignLeft | Qt::AlignTop);
     trait_->setStyleSheet(
         "color: white; background: rgba(0, 0, 0, 110); border: 1px solid #8a6a2c; padding: 6px;");
-    showOwnBackground(trait_);
     trait_->setToolTip("Warrior Trait");
 
     height_ = makeLabel(this, "Label18", 360, 96, 220, 30);
