@@ -20,14 +20,18 @@ QString text(const std::string& s)
 
 void QtDialogs::message(const std::string& title, const std::string& body)
 {
-    QMessageBox::information(owner(), text(title), text(body));
+    QMessageBox box(QMessageBox::NoIcon, text(title), text(body), QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
-bool QtDialogs::askYesNo(const std::string& title, const std::string& body)
+bool QtDialogs::askYesNo(const std::string& title, const std::string& body, DialogIcon icon)
 {
-    return QMessageBox::question(owner(), text(title), text(body),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(icon == DialogIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    text(title), text(body), QMessageBox::Yes | QMessageBox::No, owner());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& title, const std::string& prompt,

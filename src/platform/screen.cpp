@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/app.h"
+#include "state/tables.h"
 
 namespace corvale {
 namespace {
@@ -57,8 +58,8 @@ void Screen::paintEvent(QPaintEvent*)
 
 void Screen::exitRequested()
 {
-    if (app_.dialogs().askYesNo("Corvale: Iron Wagers",
-                                "Leave the game? Anything not saved is lost."))
+    if (app_.dialogs().askYesNo(std::string(QuitQuestionTitle), std::string(QuitQuestionText),
+                                DialogIcon::Critical))
         app_.quit();
 }
 

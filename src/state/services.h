@@ -41,13 +41,18 @@ public:
     virtual void stopMedia() = 0;
 };
 
+// The icon a message box shows; the game's boxes have none unless they ask to stop the game.
+enum class DialogIcon { None, Critical };
+
 // Message boxes and the input box.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    // A message with an OK button and no icon.
     virtual void message(const std::string& title, const std::string& text) = 0;
-    // A Yes/No question; true for Yes.
-    virtual bool askYesNo(const std::string& title, const std::string& text) = 0;
+    // A Yes/No question, Yes the default button; true for Yes.
+    virtual bool askYesNo(const std::string& title, const std::string& text,
+                          DialogIcon icon = DialogIcon::None) = 0;
     // The input box; nothing when the player cancels.
     virtual std::optional<std::string> inputBox(const std::string& title, const std::string& prompt,
                                                 const std::string& initial) = 0;

@@ -175,4 +175,10 @@ inline constexpr std::array<CombatTextSpeed, 7> CombatTextSpeeds = {{
 // UiState.ambientMusicRequest: the roster screen restarts the ambient music.
 inline constexpr std::int16_t AmbientMusicRestart = 9999;
 
+// The question asked before the game ends on the player's request (Yes/No, critical icon).
+inline constexpr std::string_view QuitQuestionTitle = "Confirmation - Quit Corvale";
+inline constexpr std::string_view QuitQuestionText =
+    "Are you sure you wish to quit Corvale and exit to your operating system? Also, you will "
+    "lose any unsaved data from your current season if you have not saved the game already.";
+
 }  // namespace corvale

@@ -56,15 +56,16 @@ class ScriptedDialogs final : public Dialogs {
 public:
     struct Shown {
         std::string title, text;
+        DialogIcon icon = DialogIcon::None;
     };
     std::vector<Shown> messages;
     std::deque<bool> answers;                       // for askYesNo
     std::deque<std::optional<std::string>> inputs;  // for inputBox
 
     void message(const std::string& t, const std::string& x) override { messages.push_back({t, x}); }
-    bool askYesNo(const std::string& t, const std::string& x) override
+    bool askYesNo(const std::string& t, const std::string& x, DialogIcon icon) override
     {
-        messages.push_back({t, x});
+        messages.push_back({t, x, icon});
         if (answers.empty()) throw std::logic_error("unscripted question: " + x);
         bool a = answers.front();
         answers.pop_front();

@@ -230,6 +230,7 @@ TEST_F(RosterScreen, ReleaseAnsweredNoChangesNothing)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "Confirmation");
     EXPECT_EQ(dialogs.messages[0].text, releaseQuestion(before.roster[3]));
+    EXPECT_EQ(dialogs.messages[0].icon, DialogIcon::None);
     EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"});
     EXPECT_EQ(state, before);
     EXPECT_TRUE(shown("Label63"));

@@ -205,7 +205,9 @@ TEST_F(TitleScreenTest, WindowCloseElsewhereAsksFirst)
     QCloseEvent second;
     QCoreApplication::sendEvent(&app.frame(), &second);
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].title, "Confirmation - Quit Corvale");
+    EXPECT_EQ(dialogs.messages[0].icon, DialogIcon::Critical);
 }
 
 TEST_F(TitleScreenTest, ReturnFromTheHallReloadsTheTitle)
