@@ -57,8 +57,9 @@ public:
     void heattacks(MatchContext& c) override
     {
         MatchState& m = c.state.match;
-        const int damage = strike(c, m.playerWp, m.opponentHit, c.state.boxScore.opponentAttacks,
-                                  c.state.boxScore.opponentHits, c.state.boxScore.opponentHitDamage);
+        const int damage =
+            strike(c, m.playerWp, m.opponentHit, c.state.boxScore.opponentAttacks,
+                   c.state.boxScore.opponentHits, c.state.boxScore.opponentHitDamage);
         if (damage > 0) bleedingyou(c.state, c.rng);
         showAttackCommentary(c);
         m.opponentHit = 0;
@@ -68,8 +69,8 @@ public:
     void heattacksagain(MatchContext& c) override { heattacks(c); }
 
 private:
-    static int strike(MatchContext& c, std::int32_t& wp, std::int32_t& hitFlag, std::int32_t& attacks,
-                      std::int32_t& hits, SlotArray<std::int32_t, 50>& list)
+    static int strike(MatchContext& c, std::int32_t& wp, std::int32_t& hitFlag,
+                      std::int32_t& attacks, std::int32_t& hits, SlotArray<std::int32_t, 50>& list)
     {
         attacks += 1;
         hitFlag = 0;
@@ -145,7 +146,8 @@ void BM_WholeMatch(benchmark::State& st)
         benchmark::DoNotOptimize(runMatch(ctx, attacks, host));
         rounds += state.boxScore.playerAttacks;
     }
-    st.counters["attacks/match"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
+    st.counters["attacks/match"] =
+        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeMatch);
 

@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "../tests/persistence/sample_game.h"
 #include "persistence/saved_game.h"
@@ -19,8 +19,8 @@ using namespace corvale;
 
 // A folder of its own under the system's temporary folder, removed at the end.
 struct BenchFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("corvale-bench-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("corvale-bench-" + std::to_string(::getpid()));
     BenchFolder() { std::filesystem::create_directories(path); }
     ~BenchFolder()
     {
@@ -34,7 +34,8 @@ GameState fullSlot()
 {
     GameState s = test::sampleGame(2024);
     for (int i = 1; i <= HallSlots; ++i) {
-        s.memorial[i] = {"Fallen Warrior " + std::to_string(i), 30 + i, 10, i % 7, "Killed in Battle"};
+        s.memorial[i] = {"Fallen Warrior " + std::to_string(i), 30 + i, 10, i % 7,
+                         "Killed in Battle"};
         s.tome[i] = {"Champion " + std::to_string(i), 60 + i, 12, i % 5, i};
     }
     return s;
@@ -44,7 +45,8 @@ void BM_SaveSlot(benchmark::State& st)
 {
     BenchFolder folder;
     const GameState game = fullSlot();
-    for (auto _ : st) benchmark::DoNotOptimize(writeSavedGame(game, folder.path.string(), 1, nullptr));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(writeSavedGame(game, folder.path.string(), 1, nullptr));
 }
 BENCHMARK(BM_SaveSlot);
 
@@ -53,7 +55,8 @@ void BM_LoadSlot(benchmark::State& st)
     BenchFolder folder;
     writeSavedGame(fullSlot(), folder.path.string(), 1, nullptr);
     GameState loaded;
-    for (auto _ : st) benchmark::DoNotOptimize(readSavedGame(loaded, folder.path.string(), 1, nullptr));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(readSavedGame(loaded, folder.path.string(), 1, nullptr));
 }
 BENCHMARK(BM_LoadSlot);
 

@@ -20,7 +20,8 @@ int main(int argc, char** argv)
         corvale::test::SampleOptions options;
         options.commasInTexts = seed % 2 == 0;
         std::ofstream out(folder / ("seed" + std::to_string(seed) + ".sav"), std::ios::binary);
-        out << corvale::savedGameText(corvale::test::sampleGame(static_cast<unsigned>(seed), options));
+        out << corvale::savedGameText(
+            corvale::test::sampleGame(static_cast<unsigned>(seed), options));
     }
     // A default world, and the hand-written file with its foreign spellings.
     corvale::GameState plain;

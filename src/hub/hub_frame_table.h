@@ -20,7 +20,10 @@ struct TwipRect {
     int height;
 };
 // A place in pixels at 96 dots per inch, rounded to the nearest pixel.
-constexpr int twipsToPixels(int twips) { return (twips * 2 + 15) / 30; }
+constexpr int twipsToPixels(int twips)
+{
+    return (twips * 2 + 15) / 30;
+}
 
 struct HubTab {
     std::string_view control;      // the tab's control name, the same on every screen
@@ -30,22 +33,34 @@ struct HubTab {
 };
 
 inline constexpr std::array<HubTab, 6> HubTabs = {{
-    {"Label12", "mainrost", {840, 2280, 1455, 1335},
+    {"Label12",
+     "mainrost",
+     {840, 2280, 1455, 1335},
      "This allows you to assign a new fighter as your prime one, and make decisions regarding "
      "your men."},
-    {"Label14", "favors", {840, 4440, 1575, 1335},
+    {"Label14",
+     "favors",
+     {840, 4440, 1575, 1335},
      "This allows you to access and get various Favors using your Influence that have effects "
      "on the game."},
-    {"Label15", "gameopt", {720, 6480, 1695, 1455},
+    {"Label15",
+     "gameopt",
+     {720, 6480, 1695, 1455},
      "This displays your overall record and your stats as a manager, and allows you to save the "
      "current season and exit the game."},
-    {"Label16", "nextday", {18120, 2280, 1575, 1455},
+    {"Label16",
+     "nextday",
+     {18120, 2280, 1575, 1455},
      "Allows you to view the next warrior you are scheduled to fight, and their stats, and start "
      "the next day of the season."},
-    {"Label17", "notices", {18120, 4440, 1695, 1455},
+    {"Label17",
+     "notices",
+     {18120, 4440, 1695, 1455},
      "Allows you to promote your warriors to the surrounding regions using your Influence, "
      "possibly increasing your earnings and attendance for a match."},
-    {"Label18", "standing", {18000, 6600, 1935, 1455},
+    {"Label18",
+     "standing",
+     {18000, 6600, 1935, 1455},
      "Allows you to read news reports about occurances and events in the league, and view "
      "current league standings."},
 }};
@@ -58,7 +73,7 @@ struct HubScreenLayout {
     std::string_view progressLabel;  // the mission progress label; "" = no mission strip
     bool hasInfluenceTip;            // carries Label20, the Influence tool-tip area
     TwipRect influenceTip;
-    int headerWidth;                 // width of Label1
+    int headerWidth;  // width of Label1
 };
 
 inline constexpr std::array<HubScreenLayout, 7> HubScreens = {{
@@ -96,9 +111,9 @@ inline constexpr std::string_view HubHelpButtonTip = "View Help about this scree
 
 // What the status bar of a hub screen shows.
 struct HubStatus {
-    std::string header;     // "Day 1, Season 1 - Praetor Name"
-    std::string gold;       // whole gold, grouped: "1,250"
-    std::string influence;  // plain: "15", "15.5"
+    std::string header;         // "Day 1, Season 1 - Praetor Name"
+    std::string gold;           // whole gold, grouped: "1,250"
+    std::string influence;      // plain: "15", "15.5"
     bool missionShown = false;  // only while a mission is set
     std::string missionText;
     std::string progress;  // "Progress: 2/5"

@@ -50,7 +50,8 @@ void playAttackSound(MatchContext& ctx, int kind, bool hit, bool blocked)
 {
     std::string file;
     if (hit)
-        file = isUnarmedKind(kind) ? drawFrom(ctx.rng, FistHitSounds) : drawFrom(ctx.rng, SwordHitSounds);
+        file = isUnarmedKind(kind) ? drawFrom(ctx.rng, FistHitSounds)
+                                   : drawFrom(ctx.rng, SwordHitSounds);
     else
         file = blocked ? drawFrom(ctx.rng, BlockSounds) : drawFrom(ctx.rng, MissSounds);
     ctx.audio.playSoundSync(file);

@@ -7,7 +7,7 @@ namespace corvale {
 namespace {
 
 constexpr int BleedingChance = 5;
-constexpr int PreciseBleedingChance = 20;  // bleedingthem under the precise-bleed order
+constexpr int PreciseBleedingChance = 20;    // bleedingthem under the precise-bleed order
 constexpr int OpenGuardBleedingChance = 10;  // bleedingyou under the all-out order
 
 void bleed(GameState& state, RandomSource& rng, int chance, std::int16_t& field, const char* who)
@@ -15,8 +15,8 @@ void bleed(GameState& state, RandomSource& rng, int chance, std::int16_t& field,
     if (rng.randomInt(1, 100) > chance) return;
     const int wound = rng.randomInt(1, 3);
     field = static_cast<std::int16_t>(field + wound);
-    state.match.commentaryLine2 +=
-        std::string(" ") + who + " also sustain " + std::to_string(wound) + " Bleeding damage as well.";
+    state.match.commentaryLine2 += std::string(" ") + who + " also sustain " +
+                                   std::to_string(wound) + " Bleeding damage as well.";
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ void bleedingthem(GameState& state, RandomSource& rng)
 
 void bleedingyou(GameState& state, RandomSource& rng)
 {
-    const int chance =
-        state.match.attackTactic == TacticAllOutAggressive ? OpenGuardBleedingChance : BleedingChance;
+    const int chance = state.match.attackTactic == TacticAllOutAggressive ? OpenGuardBleedingChance
+                                                                          : BleedingChance;
     bleed(state, rng, chance, state.match.playerBleeding, "You");
 }
 

@@ -58,15 +58,16 @@ BoxScoreTexts boxScoreTexts(const GameState& s)
     const BoxScore& b = s.boxScore;
     BoxScoreTexts t;
     t.heading = "Match #" + std::to_string(s.calendar.day) + " - Season " +
-                std::to_string(s.calendar.season) + "     Attendance: " +
-                groupThousands(s.dayLedger.attendance);
+                std::to_string(s.calendar.season) +
+                "     Attendance: " + groupThousands(s.dayLedger.attendance);
     t.playerName = b.playerName;
     t.opponentName = b.opponentName;
     t.playerWinner = b.playerWinner == 1;
     t.opponentWinner = b.opponentWinner == 1;
-    t.playerHits = "Hits Landed/Attacks: " + std::to_string(b.playerHits) + "/" + std::to_string(b.playerAttacks);
-    t.opponentHits =
-        "Hits Landed/Attacks: " + std::to_string(b.opponentHits) + "/" + std::to_string(b.opponentAttacks);
+    t.playerHits = "Hits Landed/Attacks: " + std::to_string(b.playerHits) + "/" +
+                   std::to_string(b.playerAttacks);
+    t.opponentHits = "Hits Landed/Attacks: " + std::to_string(b.opponentHits) + "/" +
+                     std::to_string(b.opponentAttacks);
     t.playerRate = "Hit Percentage: " + calcActualWin(b.playerHits, b.playerAttacks);
     t.opponentRate = "Hit Percentage: " + calcActualWin(b.opponentHits, b.opponentAttacks);
     t.playerHighest = "Highest Damage: " + maxArray(b.playerHitDamage);

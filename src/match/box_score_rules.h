@@ -22,18 +22,17 @@ std::string averageArray(const HitList& hits);
 // zero); "1.000" when hits equal attacks, 0 of 0 included.
 std::string calcActualWin(int hits, int attacks);
 
-
 // The report's texts.
 struct BoxScoreTexts {
-    std::string heading;                      // Label3
-    std::string playerName, opponentName;     // Label2, Label6
+    std::string heading;                                // Label3
+    std::string playerName, opponentName;               // Label2, Label6
     bool playerWinner = false, opponentWinner = false;  // Label5, Label1
-    std::string playerHits, opponentHits;     // Label9, Label12
-    std::string playerRate, opponentRate;     // Label11, Label10
-    std::string playerHighest, opponentHighest;  // Label18, Label7
-    std::string playerAverage, opponentAverage;  // Label16, Label8
-    bool influenceShown = false;              // Image2
-    std::string influence;                    // Label4: "+2"
+    std::string playerHits, opponentHits;               // Label9, Label12
+    std::string playerRate, opponentRate;               // Label11, Label10
+    std::string playerHighest, opponentHighest;         // Label18, Label7
+    std::string playerAverage, opponentAverage;         // Label16, Label8
+    bool influenceShown = false;                        // Image2
+    std::string influence;                              // Label4: "+2"
 };
 BoxScoreTexts boxScoreTexts(const GameState& state);
 

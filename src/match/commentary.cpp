@@ -9,7 +9,8 @@ namespace {
 template <typename Array>
 std::string drawText(RandomSource& rng, const Array& texts)
 {
-    return std::string(texts[static_cast<std::size_t>(rng.randomInt(1, static_cast<int>(texts.size())) - 1)]);
+    return std::string(
+        texts[static_cast<std::size_t>(rng.randomInt(1, static_cast<int>(texts.size())) - 1)]);
 }
 
 }  // namespace
@@ -45,8 +46,17 @@ void fightbridge(MatchContext& ctx)
     ctx.view.showAttitude("Current Attitude: " + m.opponentAttitude);
 }
 
-void youdef(MatchContext& ctx) { ctx.view.showEvent(drawText(ctx.rng, YourSurrenderTexts)); }
-void opdef(MatchContext& ctx) { ctx.view.showEvent(drawText(ctx.rng, OpponentSurrenderTexts)); }
-void opdietex(MatchContext& ctx) { ctx.view.showEvent(drawText(ctx.rng, OpponentDeathTexts)); }
+void youdef(MatchContext& ctx)
+{
+    ctx.view.showEvent(drawText(ctx.rng, YourSurrenderTexts));
+}
+void opdef(MatchContext& ctx)
+{
+    ctx.view.showEvent(drawText(ctx.rng, OpponentSurrenderTexts));
+}
+void opdietex(MatchContext& ctx)
+{
+    ctx.view.showEvent(drawText(ctx.rng, OpponentDeathTexts));
+}
 
 }  // namespace corvale

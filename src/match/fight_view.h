@@ -47,10 +47,25 @@ public:
     bool continueVisible = false;
     bool recordLines = true;  // false keeps only the latest values (benchmarks)
 
-    void showCommentary(const std::string& t) override { commentary = t; note("commentary: " + t); }
-    void showEvent(const std::string& t) override { event = t; note("event: " + t); }
-    void showWelcome(const std::string& t) override { welcome = t; note("welcome: " + t); }
-    void showAttacker(Side a) override { note(a == Side::Player ? "attacker player" : "attacker opponent"); }
+    void showCommentary(const std::string& t) override
+    {
+        commentary = t;
+        note("commentary: " + t);
+    }
+    void showEvent(const std::string& t) override
+    {
+        event = t;
+        note("event: " + t);
+    }
+    void showWelcome(const std::string& t) override
+    {
+        welcome = t;
+        note("welcome: " + t);
+    }
+    void showAttacker(Side a) override
+    {
+        note(a == Side::Player ? "attacker player" : "attacker opponent");
+    }
     void showNoAttacker() override { note("attacker none"); }
     void showWp(Side s, int wp) override
     {
@@ -67,7 +82,11 @@ public:
         (s == Side::Player ? playerBleeding : opponentBleeding) = n;
         note(std::string("bleeding ") + name(s) + " " + std::to_string(n));
     }
-    void showAttitude(const std::string& t) override { attitude = t; note("attitude: " + t); }
+    void showAttitude(const std::string& t) override
+    {
+        attitude = t;
+        note("attitude: " + t);
+    }
     void showContinueButton(bool v) override
     {
         continueVisible = v;

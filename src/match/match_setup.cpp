@@ -36,8 +36,10 @@ int pairedOpponent(const GameState& s)
     if (c.semiFinalMatch == 1) {
         const int first = c.playerSemiFinal == 1 ? c.seed1 : c.playerSemiFinal == 2 ? c.seed3 : 0;
         const int second = c.playerSemiFinal == 1 ? c.seed2 : c.playerSemiFinal == 2 ? c.seed4 : 0;
-        if (first == ChampionshipPlayerSeed && validLeagueSlot(second)) paired = second;
-        else if (second == ChampionshipPlayerSeed && validLeagueSlot(first)) paired = first;
+        if (first == ChampionshipPlayerSeed && validLeagueSlot(second))
+            paired = second;
+        else if (second == ChampionshipPlayerSeed && validLeagueSlot(first))
+            paired = first;
     } else if (c.finalMatch == 1) {
         for (int seed : {c.seed1, c.seed2, c.seed3, c.seed4}) {
             if (seed != ChampionshipPlayerSeed && seed != 0 && validLeagueSlot(seed)) paired = seed;
@@ -59,10 +61,12 @@ std::string welcomeText(const GameState& s, const std::string& player, const std
 {
     if (s.championship.semiFinalMatch == 1)
         return "Welcome to today's Championship Tournament match, featuring " + player + " vs. " +
-               opp + " in a contest of physical strength. The victor in this match will move on to the finals!";
+               opp +
+               " in a contest of physical strength. The victor in this match will move on to the finals!";
     if (s.championship.finalMatch == 1)
         return "Welcome to today's Championship Tournament match, featuring " + player + " vs. " +
-               opp + " in a contest of physical strength. The victor in this match will win the Championship Title!";
+               opp +
+               " in a contest of physical strength. The victor in this match will win the Championship Title!";
     return "Welcome to today's Gladiator match, featuring " + player + " vs. " + opp +
            " in a contest of physical strength and will on this Day " +
            std::to_string(s.calendar.day) + " of the Season.";
@@ -82,7 +86,6 @@ void restWarriors(GameState& s, RandomSource& rng)
 }
 
 }  // namespace
-
 
 FightSetup prepareMatch(GameState& s, RandomSource& rng)
 {
@@ -112,7 +115,8 @@ FightSetup prepareMatch(GameState& s, RandomSource& rng)
     m.upgradeHitBonus = 0;
     m.upgradeDamageBonus = 0;
     for (const OwnedUpgrade& u : s.ownedUpgrades) {
-        if (u.kind == "chancetohit") m.upgradeHitBonus = static_cast<std::int16_t>(m.upgradeHitBonus + u.amount);
+        if (u.kind == "chancetohit")
+            m.upgradeHitBonus = static_cast<std::int16_t>(m.upgradeHitBonus + u.amount);
         if (u.kind == "moredamage")
             m.upgradeDamageBonus = static_cast<std::int16_t>(m.upgradeDamageBonus + u.amount);
     }
@@ -148,7 +152,8 @@ FightSetup prepareMatch(GameState& s, RandomSource& rng)
     }
     out.welcome = welcomeText(s, w.name, o.name);
 
-    m.commentaryLine1 = std::string(WeatherOpeners[static_cast<std::size_t>(rng.randomInt(1, 15) - 1)]);
+    m.commentaryLine1 =
+        std::string(WeatherOpeners[static_cast<std::size_t>(rng.randomInt(1, 15) - 1)]);
     const MatchText& entrance = EntranceLines[static_cast<std::size_t>(rng.randomInt(1, 21) - 1)];
     if (entrance.named) {
         const std::string& name = rng.randomInt(1, 2) == 1 ? w.name : o.name;

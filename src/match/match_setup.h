@@ -17,14 +17,14 @@ struct FightSetup {
     std::string playerPortrait;    // "glad<n>.jpg"
     std::string opponentPortrait;  // "glad<n>.jpg"
     std::string playerName, opponentName;
-    bool weaponShown = false;      // the fighter holds a weapon
-    std::string weaponPicture;     // "" for a name outside the weapon table
-    std::string weaponTooltip;     // "Mace  Damage: 3-9"
-    std::string attitudeCaption;   // "Current Attitude: Normal"
+    bool weaponShown = false;     // the fighter holds a weapon
+    std::string weaponPicture;    // "" for a name outside the weapon table
+    std::string weaponTooltip;    // "Mace  Damage: 3-9"
+    std::string attitudeCaption;  // "Current Attitude: Normal"
     bool favourShown = false;
     std::string favourName, favourDescription;
     std::string welcome;
-    std::string commentary;        // weather opener, a blank, entrance line
+    std::string commentary;  // weather opener, a blank, entrance line
     int playerWp = 0, opponentWp = 0;
 };
 

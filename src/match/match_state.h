@@ -45,20 +45,47 @@ inline constexpr std::string_view MatchTypeRoyalGuest = "royalguest";
 
 // Combat-text speeds above this wait for the space bar or the continue picture.
 inline constexpr std::int32_t LongestTimedSpeed = 7;
-inline bool isManualPacing(std::int32_t combatTextSpeed) { return combatTextSpeed > LongestTimedSpeed; }
+inline bool isManualPacing(std::int32_t combatTextSpeed)
+{
+    return combatTextSpeed > LongestTimedSpeed;
+}
 
 // The match is over once either outcome flag is set.
-inline bool matchDecided(const MatchState& m) { return m.playerWon != Undecided || m.playerLost != Undecided; }
+inline bool matchDecided(const MatchState& m)
+{
+    return m.playerWon != Undecided || m.playerLost != Undecided;
+}
 
 // The player's warrior (the primary fighter) and today's opponent. The primary slot is 1-3
 // and the opponent 1-9 for the whole match.
-inline RosterWarrior& fighter(GameState& s) { return s.roster[s.ludus.primarySlot]; }
-inline const RosterWarrior& fighter(const GameState& s) { return s.roster[s.ludus.primarySlot]; }
-inline LeagueWarrior& opponent(GameState& s) { return s.league[s.match.opponentIndex]; }
-inline const LeagueWarrior& opponent(const GameState& s) { return s.league[s.match.opponentIndex]; }
+inline RosterWarrior& fighter(GameState& s)
+{
+    return s.roster[s.ludus.primarySlot];
+}
+inline const RosterWarrior& fighter(const GameState& s)
+{
+    return s.roster[s.ludus.primarySlot];
+}
+inline LeagueWarrior& opponent(GameState& s)
+{
+    return s.league[s.match.opponentIndex];
+}
+inline const LeagueWarrior& opponent(const GameState& s)
+{
+    return s.league[s.match.opponentIndex];
+}
 
-inline bool suddenDeathMatch(const GameState& s) { return s.calendar.matchType == MatchTypeSuddenDeath; }
-inline bool favourActive(const GameState& s, std::string_view name) { return s.activeFavor.name == name; }
-inline bool hasTrait(const RosterWarrior& w, std::string_view fullText) { return w.trait == fullText; }
+inline bool suddenDeathMatch(const GameState& s)
+{
+    return s.calendar.matchType == MatchTypeSuddenDeath;
+}
+inline bool favourActive(const GameState& s, std::string_view name)
+{
+    return s.activeFavor.name == name;
+}
+inline bool hasTrait(const RosterWarrior& w, std::string_view fullText)
+{
+    return w.trait == fullText;
+}
 
 }  // namespace corvale

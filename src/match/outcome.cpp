@@ -68,7 +68,8 @@ void hewin(MatchContext& ctx)
     const bool died = m.playerLost == LostByDeath;
 
     // The fear of failure takes a point of every stat for good, base values included.
-    if (ctx.rng.randomInt(1, 100) == 1 && hasTrait(w, TraitAtychiphobia)) addToAllStats(w, -1, true);
+    if (ctx.rng.randomInt(1, 100) == 1 && hasTrait(w, TraitAtychiphobia))
+        addToAllStats(w, -1, true);
     if (s.mission.kind == MissionWinStraight && s.mission.progress > 0) s.mission.progress = 0;
     s.mission.lastResultMark = 5;
     s.boxScore.opponentWinner = 1;
@@ -122,7 +123,8 @@ void youwi(MatchContext& ctx)
     const bool killed = m.playerWon == WonByKill;
     const int slot = s.ludus.primarySlot;
 
-    if (ctx.rng.randomInt(1, 100) == 1 && hasTrait(w, TraitDestructivePersonality)) addToAllStats(w, 1, true);
+    if (ctx.rng.randomInt(1, 100) == 1 && hasTrait(w, TraitDestructivePersonality))
+        addToAllStats(w, 1, true);
     if (s.mission.kind == MissionWinStraight) {
         // A streak counts wins from its first one on: a win made before the streak began (the
         // mark of the previous match) is not counted again.
@@ -161,7 +163,8 @@ void youwi(MatchContext& ctx)
     if (killed) {
         for (int r = 1; r <= RosterSlots; ++r) s.headToHead[r][m.opponentIndex] = HeadToHead{};
     }
-    if (favourActive(s, FavorBloodIsMyGlory) && ctx.rng.randomInt(1, 100) <= 30) w.leaguePoints += 1;
+    if (favourActive(s, FavorBloodIsMyGlory) && ctx.rng.randomInt(1, 100) <= 30)
+        w.leaguePoints += 1;
     if (s.dayLedger.kingAttends == 1) w.leaguePoints += 1;
     if (s.calendar.matchType == MatchTypeChallenge) w.leaguePoints += 2;
     if (!killed) {

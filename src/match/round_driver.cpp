@@ -124,7 +124,8 @@ private:
         if (!playerFirst) m_.roundOrder = OpponentTurnNow;
         next = playerFirst ? playerTurn() : opponentTurn();
         if (quitting()) return Next::Continue;
-        if (next == Next::Continue && !turnRoundOver_) next = playerFirst ? opponentTurn() : playerTurn();
+        if (next == Next::Continue && !turnRoundOver_)
+            next = playerFirst ? opponentTurn() : playerTurn();
         turnRoundOver_ = false;
         if (next != Next::Continue) return next;
 
@@ -147,7 +148,8 @@ private:
     // The round-damage display: a side's loss since its round-start WP.
     void firstUpdate(Side side)
     {
-        std::int32_t& start = side == Side::Player ? m_.playerRoundStartWp : m_.opponentRoundStartWp;
+        std::int32_t& start =
+            side == Side::Player ? m_.playerRoundStartWp : m_.opponentRoundStartWp;
         const std::int32_t wp = side == Side::Player ? m_.playerWp : m_.opponentWp;
         if (wp >= start) return;
         m_.roundDamage = start - wp;
@@ -156,7 +158,8 @@ private:
     }
     void laterUpdate(Side side, bool moveStart = true)
     {
-        std::int32_t& start = side == Side::Player ? m_.playerRoundStartWp : m_.opponentRoundStartWp;
+        std::int32_t& start =
+            side == Side::Player ? m_.playerRoundStartWp : m_.opponentRoundStartWp;
         const std::int32_t wp = side == Side::Player ? m_.playerWp : m_.opponentWp;
         if (wp >= start) return;
         m_.roundDamage += start - wp;
@@ -200,7 +203,10 @@ private:
         return m_.opponentWp <= 15 && d <= 3;
     }
 
-    bool decidedForPlayer() const { return m_.playerWon == WonByDefeat || m_.playerWon == WonByKill; }
+    bool decidedForPlayer() const
+    {
+        return m_.playerWon == WonByDefeat || m_.playerWon == WonByKill;
+    }
 
     void extraAttacks()
     {
@@ -217,7 +223,8 @@ private:
         if (decidedForPlayer() || quitting()) return;
 
         const int sandals = roll(1, 100);
-        if (favourActive(s_, FavorExpertlyMadeSandals) && sandals <= 30) attacks_.youattackagain(ctx_);
+        if (favourActive(s_, FavorExpertlyMadeSandals) && sandals <= 30)
+            attacks_.youattackagain(ctx_);
         laterUpdate(Side::Opponent);
         if (decidedForPlayer() || quitting()) return;
 
@@ -248,7 +255,8 @@ private:
                 if (m_.cautiousTactic == 1) chance += roll(10, 40);
                 if (chance <= m_.opponentSpeedRating) attacks_.heattacksagain(ctx_);
                 laterUpdate(Side::Player, false);
-                if (m_.playerLost == LostByDefeat || m_.playerLost == LostByDeath) return Next::Loss;
+                if (m_.playerLost == LostByDefeat || m_.playerLost == LostByDeath)
+                    return Next::Loss;
             }
         }
         if (m_.roundOrder == OpponentTurnNow) {

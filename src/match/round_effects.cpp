@@ -21,7 +21,10 @@ bool failsSave(RandomSource& rng, int durability)
     return rng.randomInt(1, durability >= 190 ? 220 : 200) > durability;
 }
 
-bool healthy(const std::string& injury) { return injury == InjuryHealthy; }
+bool healthy(const std::string& injury)
+{
+    return injury == InjuryHealthy;
+}
 
 // One stat struck by an injury of `percent`: the loss and the stat left, each rounded on its own.
 void strike(std::int32_t& stat, std::int32_t& loss, int percent)
@@ -128,7 +131,8 @@ InjuryResult midFightInjury(MatchContext& ctx)
         }
     }
 
-    if (playerStruck ? (!healthy(w.injury) || favourActive(s, FavorExtraPadding)) : !healthy(o.injury))
+    if (playerStruck ? (!healthy(w.injury) || favourActive(s, FavorExtraPadding))
+                     : !healthy(o.injury))
         return InjuryResult::None;
 
     const std::string name = ctx.lists.injuries.pick(ctx.rng);
@@ -144,7 +148,8 @@ InjuryResult midFightInjury(MatchContext& ctx)
     const int days = ctx.rng.randomInt(tier->daysMin, tier->daysMax);
 
     if (playerStruck) {
-        injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility, w.baseDurability);
+        injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility,
+               w.baseDurability);
         // Every boost of the day is gone with the injury.
         w.strength = w.baseStrength;
         w.speed = w.baseSpeed;

@@ -28,7 +28,8 @@ struct InjuryTier {
     int percentMin, percentMax;
     int daysMin, daysMax;
 };
-inline constexpr InjuryTier InjuryTiers[3] = {{60, 3, 8, 2, 6}, {80, 5, 15, 4, 12}, {100, 15, 50, 12, 36}};
+inline constexpr InjuryTier InjuryTiers[3] = {
+    {60, 3, 8, 2, 6}, {80, 5, 15, 4, 12}, {100, 15, 50, 12, 36}};
 
 enum class InjuryResult { None, PlayerForfeits, OpponentForfeits };
 // C. The mid-fight injury roll with its gate, its 29-in-1000 chance and the choice of the

@@ -46,9 +46,12 @@ std::optional<TextLists> loadTextLists(const std::string& folder, std::string* e
         int count;
     };
     const Spec specs[] = {
-        {&lists.firstNames, "firstnames.txt", 207}, {&lists.surnames, "names.txt", 223},
-        {&lists.potions, "potions.txt", 100},       {&lists.arenaCities, "arenacity.txt", 309},
-        {&lists.clans, "clan.txt", 100},            {&lists.questPlaces, "qloc.txt", 262},
+        {&lists.firstNames, "firstnames.txt", 207},
+        {&lists.surnames, "names.txt", 223},
+        {&lists.potions, "potions.txt", 100},
+        {&lists.arenaCities, "arenacity.txt", 309},
+        {&lists.clans, "clan.txt", 100},
+        {&lists.questPlaces, "qloc.txt", 262},
         {&lists.injuries, "inj.txt", 119},
     };
     for (const Spec& s : specs) {

@@ -19,7 +19,7 @@ public:
     struct Item {
         std::string text;
         bool quoted = false;
-        int line = 1;  // 1-based line the item starts on
+        int line = 1;                 // 1-based line the item starts on
         bool textAfterQuote = false;  // something other than blanks followed the closing quote
     };
 

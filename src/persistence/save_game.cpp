@@ -71,8 +71,9 @@ SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std
     if (!writeSlotIndex(state, folder)) {
         state.ui.saveSlotsCode = storedCode;
         dialogs.message(GameTitle, "Current Season NOT saved. The game was written to save slot " +
-                                       std::to_string(*target) + ", but the list of saved games (\"" +
-                                       SlotIndexFile + "\") could not be written.");
+                                       std::to_string(*target) +
+                                       ", but the list of saved games (\"" + SlotIndexFile +
+                                       "\") could not be written.");
         return SaveOutcome::Failed;
     }
     if (!hallWritten) {

@@ -19,9 +19,9 @@ inline constexpr const char* SlotsFullMessage =
 inline constexpr int DeleteOnlyHandOver = 100;
 
 enum class SaveOutcome {
-    Saved,          // written, "Current Season saved!" shown
-    AllSlotsFull,   // the delete-only load dialog was shown, nothing written
-    Failed,         // a file could not be written; the player was told, nothing listed anew
+    Saved,         // written, "Current Season saved!" shown
+    AllSlotsFull,  // the delete-only load dialog was shown, nothing written
+    Failed,        // a file could not be written; the player was told, nothing listed anew
 };
 
 // The save button of the manager screen. The manager's save goes to the lowest slot in use

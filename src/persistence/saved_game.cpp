@@ -31,7 +31,8 @@ void walkSavedGame(Io& io, S& s)
         for (int i = from; i <= to; ++i) io.item(field(slots[i]));
     };
 #define CORVALE_EACH(slots, from, to, member) \
-    each(slots, from, to, [](auto& e) -> auto& { return e.member; })
+    each(                                     \
+        slots, from, to, [](auto& e) -> auto& { return e.member; })
 
     // 1
     io.item(s.manager.name);
@@ -460,7 +461,8 @@ public:
         // Minus zero is written as 0.
         if (!std::isfinite(value) || value == 0) value = 0;
         char buffer[512];  // the longest fixed spelling of a double is about 330 characters
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
         if (result.ec != std::errc()) {
             out_ += '0';
             return;
@@ -532,8 +534,8 @@ public:
         }
         double value = 0;
         if (plain && digit) {
-            auto result = std::from_chars(t.data(), t.data() + t.size(), value,
-                                          std::chars_format::general);
+            auto result =
+                std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
             plain = result.ec == std::errc() && result.ptr == t.data() + t.size() &&
                     std::isfinite(value);
         }
@@ -554,7 +556,8 @@ public:
         if (failed_) return false;
         if (!items_.atEnd()) {
             failed_ = true;
-            error_ = "line " + std::to_string(items_.line()) + " holds more items than a saved game";
+            error_ =
+                "line " + std::to_string(items_.line()) + " holds more items than a saved game";
             return false;
         }
         return true;
@@ -584,7 +587,8 @@ private:
             t.remove_prefix(1);
         T value = 0;
         auto result = std::from_chars(t.data(), t.data() + t.size(), value);
-        if (it->quoted || t.empty() || result.ec != std::errc() || result.ptr != t.data() + t.size()) {
+        if (it->quoted || t.empty() || result.ec != std::errc() ||
+            result.ptr != t.data() + t.size()) {
             fail(*it, std::string("should be ") + what);
             return;
         }
@@ -593,8 +597,8 @@ private:
     void fail(const ItemReader::ItemView& it, const std::string& why)
     {
         failed_ = true;
-        std::string shown = it.text.size() > 24 ? std::string(it.text.substr(0, 24)) + "..."
-                                                : std::string(it.text);
+        std::string shown =
+            it.text.size() > 24 ? std::string(it.text.substr(0, 24)) + "..." : std::string(it.text);
         error_ = "item " + std::to_string(count_) + " on line " + std::to_string(it.line) + " (\"" +
                  savedGameSafeText(shown) + "\") " + why;
     }
@@ -638,7 +642,9 @@ std::string savedGameText(const GameState& state)
 
 std::optional<std::string> savedGameValueProblem(const GameState& s)
 {
-    auto inRange = [](std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; };
+    auto inRange = [](std::int64_t v, std::int64_t lo, std::int64_t hi) {
+        return v >= lo && v <= hi;
+    };
     auto problem = [](const std::string& what, std::int64_t v) {
         return std::optional<std::string>(what + " is " + std::to_string(v) +
                                           ", which the game cannot use");
@@ -657,8 +663,10 @@ std::optional<std::string> savedGameValueProblem(const GameState& s)
     for (int m = 1; m <= RivalMatchSlots; ++m) {
         const RivalMatch& rm = s.rivalMatches[m];
         const std::string match = "league match " + std::to_string(m);
-        if (!inRange(rm.sideA, 1, LeagueSlots)) return problem("the first side of " + match, rm.sideA);
-        if (!inRange(rm.sideB, 1, LeagueSlots)) return problem("the second side of " + match, rm.sideB);
+        if (!inRange(rm.sideA, 1, LeagueSlots))
+            return problem("the first side of " + match, rm.sideA);
+        if (!inRange(rm.sideB, 1, LeagueSlots))
+            return problem("the second side of " + match, rm.sideB);
         if (!inRange(rm.betSide, 0, 2)) return problem("the side bet on in " + match, rm.betSide);
     }
     for (int w = 1; w <= RosterSlots; ++w) {
@@ -669,9 +677,11 @@ std::optional<std::string> savedGameValueProblem(const GameState& s)
     // Switches and keys the rules test by value.
     if (!inRange(s.ui.musicOff, 0, 1)) return problem("the music switch", s.ui.musicOff);
     if (s.ui.combatTextSpeed < 1) return problem("the combat text speed", s.ui.combatTextSpeed);
-    if (s.calendar.seasonEndDay != 11 && s.calendar.seasonEndDay != 16 && s.calendar.seasonEndDay != 21)
+    if (s.calendar.seasonEndDay != 11 && s.calendar.seasonEndDay != 16 &&
+        s.calendar.seasonEndDay != 21)
         return problem("the season's last day", s.calendar.seasonEndDay);
-    if (!inRange(s.calendar.day, 1, s.calendar.seasonEndDay)) return problem("the day", s.calendar.day);
+    if (!inRange(s.calendar.day, 1, s.calendar.seasonEndDay))
+        return problem("the day", s.calendar.day);
     if (s.calendar.season < 1) return problem("the season", s.calendar.season);
     if (!inRange(s.mission.kind, 0, 5)) return problem("the mission's kind", s.mission.kind);
     if (!inRange(s.mission.rewardKind, 0, 4))
@@ -730,7 +740,9 @@ bool writeSavedGame(const GameState& state, const std::string& folder, int slot,
     }
     const std::string file = slotFileName(slot);
     if (!replaceFile(pathInFolder(folder, file), savedGameText(state))) {
-        if (error) *error = "Save slot " + std::to_string(slot) + " (\"" + file + "\") could not be written.";
+        if (error)
+            *error =
+                "Save slot " + std::to_string(slot) + " (\"" + file + "\") could not be written.";
         return false;
     }
     return true;

@@ -21,24 +21,33 @@ RecordRows rowsOf(const SlotArray<Entry, HallSlots>& list, Text text)
 
 std::string hallRowText(const HallEntry& e)
 {
-    return e.name + ", Age: " + std::to_string(e.age) + ", Career Record: " +
-           record(e.careerWins, e.careerLosses, e.careerKills);
+    return e.name + ", Age: " + std::to_string(e.age) +
+           ", Career Record: " + record(e.careerWins, e.careerLosses, e.careerKills);
 }
 
 std::string memorialRowText(const MemorialEntry& e)
 {
-    return e.name + " - " + e.fate + ", Career Record: " +
-           record(e.careerWins, e.careerLosses, e.careerKills);
+    return e.name + " - " + e.fate +
+           ", Career Record: " + record(e.careerWins, e.careerLosses, e.careerKills);
 }
 
 std::string tomeRowText(const TomeEntry& e)
 {
-    return e.name + " - Season " + std::to_string(e.season) + ", Season Rec: " +
-           record(e.careerWins, e.careerLosses, e.careerKills);
+    return e.name + " - Season " + std::to_string(e.season) +
+           ", Season Rec: " + record(e.careerWins, e.careerLosses, e.careerKills);
 }
 
-RecordRows hallRows(const GameState& state) { return rowsOf(state.hall, hallRowText); }
-RecordRows memorialRows(const GameState& state) { return rowsOf(state.memorial, memorialRowText); }
-RecordRows tomeRows(const GameState& state) { return rowsOf(state.tome, tomeRowText); }
+RecordRows hallRows(const GameState& state)
+{
+    return rowsOf(state.hall, hallRowText);
+}
+RecordRows memorialRows(const GameState& state)
+{
+    return rowsOf(state.memorial, memorialRowText);
+}
+RecordRows tomeRows(const GameState& state)
+{
+    return rowsOf(state.tome, tomeRowText);
+}
 
 }  // namespace corvale

@@ -41,9 +41,9 @@ struct PanelView {
     bool present = false;  // banner and stat headers
     std::string name;      // "" without a primary fighter
     std::array<std::string, 5> stats;
-    bool brewButton = false;    // the brew lab can be opened
-    std::string brewLine;       // "" = hidden
-    bool weaponShown = false;   // weapon picture and durability
+    bool brewButton = false;   // the brew lab can be opened
+    std::string brewLine;      // "" = hidden
+    bool weaponShown = false;  // weapon picture and durability
     std::string weaponName;
     std::string weaponPicture;  // "" = a name outside the weapon kinds: keep the old picture
     std::string weaponTooltip;

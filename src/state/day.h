@@ -76,37 +76,37 @@ struct DayLog {
 
 // The arena match being fought. Only opponentIndex outlives the match.
 struct MatchState {
-    std::int32_t opponentIndex = 0;               // league slot of today's opponent
-    std::int32_t playerWp = 0;                    // wound points of the player's warrior
-    std::int32_t opponentWp = 0;                  // wound points of the opponent
-    std::int32_t playerWon = 0;                   // 0 not yet, 1 won, 2 won by a kill
-    std::int32_t playerLost = 0;                  // 0 not yet, 1 lost, 2 the warrior died
-    std::int32_t roundOrder = 0;                  // 0 player first, 1 opponent first, 2 player done
-    std::int32_t playerSpeedRating = 0;           // Agility + Speed of the player's warrior
-    std::int32_t opponentSpeedRating = 0;         // Agility + Speed of the opponent
-    std::int32_t playerHit = 0;                   // 1 = the player's last attack hit
-    std::int32_t opponentHit = 0;                 // 1 = the opponent's last attack hit
-    std::int16_t playerAttackSkipped = 0;         // 11 = the player's attack skipped by a trait
-    std::int16_t playerInjuryForfeit = 0;         // 1 = the player's warrior forfeited, injured
-    std::int16_t opponentInjuryForfeit = 0;       // 1 = the opponent forfeited, injured
-    std::int16_t playerMagicDeath = 0;            // 1 = the player's warrior died of magic poisoning
-    std::int32_t prisonHardenedBoost = 0;         // points the Prison Hardened trait added this match
-    std::int16_t playerBleeding = 0;              // bleeding damage the player takes each round
-    std::int16_t opponentBleeding = 0;            // bleeding damage the opponent takes each round
-    std::int32_t roundDamage = 0;                 // wound points lost this round by the side hit
-    std::int32_t playerRoundStartWp = 0;          // player's wound points at the round's start
-    std::int32_t opponentRoundStartWp = 0;        // opponent's wound points at the round's start
-    std::string commentaryLine1;                  // first half of the commentary line
-    std::string commentaryLine2;                  // second half of the commentary line
-    std::string opponentAttitude;                 // "Defensive", "Normal" or "Aggressive"
-    std::int32_t attackTactic = 0;                // 0 normal, 1 all-out aggressive, 2 precise
-    std::int32_t cautiousTactic = 0;              // 1 = cautious order
-    std::int32_t tacticLocked = 0;                // 1 = the order holds to the end of the match
-    std::int32_t tacticJustLocked = 0;            // 1 = such an order was just given
-    std::int16_t continueRequested = 0;           // -1 = continue asked during a manual wait
-    std::int16_t upgradeHitBonus = 0;             // sum of owned "chancetohit" upgrades
-    std::int16_t upgradeDamageBonus = 0;          // sum of owned "moredamage" upgrades
-    std::int32_t performanceBonusActive = 0;      // 1 = the performance bonus fired this match
+    std::int32_t opponentIndex = 0;           // league slot of today's opponent
+    std::int32_t playerWp = 0;                // wound points of the player's warrior
+    std::int32_t opponentWp = 0;              // wound points of the opponent
+    std::int32_t playerWon = 0;               // 0 not yet, 1 won, 2 won by a kill
+    std::int32_t playerLost = 0;              // 0 not yet, 1 lost, 2 the warrior died
+    std::int32_t roundOrder = 0;              // 0 player first, 1 opponent first, 2 player done
+    std::int32_t playerSpeedRating = 0;       // Agility + Speed of the player's warrior
+    std::int32_t opponentSpeedRating = 0;     // Agility + Speed of the opponent
+    std::int32_t playerHit = 0;               // 1 = the player's last attack hit
+    std::int32_t opponentHit = 0;             // 1 = the opponent's last attack hit
+    std::int16_t playerAttackSkipped = 0;     // 11 = the player's attack skipped by a trait
+    std::int16_t playerInjuryForfeit = 0;     // 1 = the player's warrior forfeited, injured
+    std::int16_t opponentInjuryForfeit = 0;   // 1 = the opponent forfeited, injured
+    std::int16_t playerMagicDeath = 0;        // 1 = the player's warrior died of magic poisoning
+    std::int32_t prisonHardenedBoost = 0;     // points the Prison Hardened trait added this match
+    std::int16_t playerBleeding = 0;          // bleeding damage the player takes each round
+    std::int16_t opponentBleeding = 0;        // bleeding damage the opponent takes each round
+    std::int32_t roundDamage = 0;             // wound points lost this round by the side hit
+    std::int32_t playerRoundStartWp = 0;      // player's wound points at the round's start
+    std::int32_t opponentRoundStartWp = 0;    // opponent's wound points at the round's start
+    std::string commentaryLine1;              // first half of the commentary line
+    std::string commentaryLine2;              // second half of the commentary line
+    std::string opponentAttitude;             // "Defensive", "Normal" or "Aggressive"
+    std::int32_t attackTactic = 0;            // 0 normal, 1 all-out aggressive, 2 precise
+    std::int32_t cautiousTactic = 0;          // 1 = cautious order
+    std::int32_t tacticLocked = 0;            // 1 = the order holds to the end of the match
+    std::int32_t tacticJustLocked = 0;        // 1 = such an order was just given
+    std::int16_t continueRequested = 0;       // -1 = continue asked during a manual wait
+    std::int16_t upgradeHitBonus = 0;         // sum of owned "chancetohit" upgrades
+    std::int16_t upgradeDamageBonus = 0;      // sum of owned "moredamage" upgrades
+    std::int32_t performanceBonusActive = 0;  // 1 = the performance bonus fired this match
     SlotArray<std::int32_t, 4> performanceBonus;  // points added to Str, Spe, Agi, Dur
     std::int32_t influenceGained = 0;             // Influence gained by today's match
 

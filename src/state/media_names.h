@@ -42,25 +42,66 @@ inline constexpr std::string_view kLists[] = {
 
 inline constexpr std::string_view kSounds[] = {
     // interface
-    "click.wav", "sword.wav", "train.wav", "bet.wav", "release.wav", "primf.wav", "coach.wav",
-    "potion.wav", "spell.wav", "adsound.wav", "retire.wav", "simtheme.wav", "hurt.wav",
+    "click.wav",
+    "sword.wav",
+    "train.wav",
+    "bet.wav",
+    "release.wav",
+    "primf.wav",
+    "coach.wav",
+    "potion.wav",
+    "spell.wav",
+    "adsound.wav",
+    "retire.wav",
+    "simtheme.wav",
+    "hurt.wav",
     // fight
-    "fisthit1.wav", "fisthit2.wav", "fisthit3.wav", "swordhit1.wav", "swordhit2.wav",
-    "swordhit3.wav", "swordhit4.wav", "swordhit5.wav", "swordhit6.wav", "swordblock1.wav",
-    "swordblock2.wav", "swordblock3.wav", "swordblock4.wav", "miss1.wav", "miss2.wav",
-    "miss3.wav", "miss4.wav", "death.wav", "lion.wav",
+    "fisthit1.wav",
+    "fisthit2.wav",
+    "fisthit3.wav",
+    "swordhit1.wav",
+    "swordhit2.wav",
+    "swordhit3.wav",
+    "swordhit4.wav",
+    "swordhit5.wav",
+    "swordhit6.wav",
+    "swordblock1.wav",
+    "swordblock2.wav",
+    "swordblock3.wav",
+    "swordblock4.wav",
+    "miss1.wav",
+    "miss2.wav",
+    "miss3.wav",
+    "miss4.wav",
+    "death.wav",
+    "lion.wav",
     // growls of the simulated championship
-    "growl1.wav", "growl2.wav", "growl3.wav", "growl4.wav", "growl5.wav", "growl6.wav",
-    "growl7.wav", "growl8.wav", "growl9.wav", "growl10.wav", "growl11.wav", "growl12.wav",
-    "growl13.wav", "growl14.wav", "growl15.wav", "growl16.wav", "growl17.wav", "growl18.wav",
+    "growl1.wav",
+    "growl2.wav",
+    "growl3.wav",
+    "growl4.wav",
+    "growl5.wav",
+    "growl6.wav",
+    "growl7.wav",
+    "growl8.wav",
+    "growl9.wav",
+    "growl10.wav",
+    "growl11.wav",
+    "growl12.wav",
+    "growl13.wav",
+    "growl14.wav",
+    "growl15.wav",
+    "growl16.wav",
+    "growl17.wav",
+    "growl18.wav",
     "growl19.wav",
 };
 
 inline constexpr std::string_view kMusic[] = {
-    "intro.mp3",       // title screen
-    "cremus.mp3",      // manager set-up
-    "ambient.mp3",     // welcome and roster screens, six tracks
-    "ambient2.mp3", "ambient3.mp3", "ambient4.mp3", "ambient5.mp3", "ambient6.mp3",
+    "intro.mp3",    // title screen
+    "cremus.mp3",   // manager set-up
+    "ambient.mp3",  // welcome and roster screens, six tracks
+    "ambient2.mp3",    "ambient3.mp3", "ambient4.mp3",  "ambient5.mp3", "ambient6.mp3",
     "prefightmus.mp3",  // pre-fight
     "roarhard.mp3",     // crowd roars
     "roarsmaller.mp3", "roarloud.mp3", "roarloud2.mp3",

@@ -31,7 +31,10 @@ std::string readFile(const fs::path& path)
     return buffer.str();
 }
 
-std::string portraitName(int n) { return "glad" + std::to_string(n) + ".jpg"; }
+std::string portraitName(int n)
+{
+    return "glad" + std::to_string(n) + ".jpg";
+}
 
 // Every file name of the media list, in list order.
 std::vector<std::string> listedFiles()
@@ -54,7 +57,10 @@ unsigned le16(const std::string& s, std::size_t i)
 {
     return static_cast<unsigned char>(s[i]) | (static_cast<unsigned char>(s[i + 1]) << 8);
 }
-std::uint32_t le32(const std::string& s, std::size_t i) { return le16(s, i) | (le16(s, i + 2) << 16); }
+std::uint32_t le32(const std::string& s, std::size_t i)
+{
+    return le16(s, i) | (le16(s, i + 2) << 16);
+}
 
 struct Size {
     int width = -1;
@@ -92,7 +98,8 @@ TEST(DataManifest, EveryListedFileIsInTheDataFolder)
 {
     for (const auto& n : listedFiles()) {
         const fs::path path = kData / n;
-        ASSERT_TRUE(fs::is_regular_file(path)) << n << " is missing from data/ (run tools/make-media)";
+        ASSERT_TRUE(fs::is_regular_file(path))
+            << n << " is missing from data/ (run tools/make-media)";
         EXPECT_GT(fs::file_size(path), 0u) << n;
     }
 }
@@ -134,10 +141,14 @@ TEST(DataManifest, PictureFormatMatchesItsName)
         const std::string bytes = readFile(kData / p.file);
         const std::string name(p.file);
         const std::string ext = name.substr(name.rfind('.'));
-        if (ext == ".jpg") EXPECT_EQ(bytes.substr(0, 2), "\xFF\xD8") << name;
-        else if (ext == ".png") EXPECT_EQ(bytes.substr(1, 3), "PNG") << name;
-        else if (ext == ".gif") EXPECT_EQ(bytes.substr(0, 3), "GIF") << name;
-        else ADD_FAILURE() << name << " has an unknown picture type";
+        if (ext == ".jpg")
+            EXPECT_EQ(bytes.substr(0, 2), "\xFF\xD8") << name;
+        else if (ext == ".png")
+            EXPECT_EQ(bytes.substr(1, 3), "PNG") << name;
+        else if (ext == ".gif")
+            EXPECT_EQ(bytes.substr(0, 3), "GIF") << name;
+        else
+            ADD_FAILURE() << name << " has an unknown picture type";
     }
 }
 

@@ -17,7 +17,8 @@ TEST(HelpPages, FourteenPagesEachWithAFewParagraphs)
         EXPECT_GE(page.paragraphs.size() + 1, 3u) << page.name;
         EXPECT_LE(page.paragraphs.size() + 1, 10u) << page.name;
         for (std::string_view p : page.paragraphs) EXPECT_FALSE(p.empty()) << page.name;
-        const bool sizeable = page.name == "help3" || page.name == "help12" || page.name == "help13";
+        const bool sizeable =
+            page.name == "help3" || page.name == "help12" || page.name == "help13";
         EXPECT_EQ(page.resizable, sizeable) << page.name;
     }
     EXPECT_EQ(names, (std::set<std::string_view>{"help1", "help2", "help3", "help6", "help7",

@@ -15,7 +15,8 @@ TEST(NumberFormat, GroupsThousandsWithCommas)
     EXPECT_EQ(groupThousands(1000), "1,000");
     EXPECT_EQ(groupThousands(1234567), "1,234,567");
     EXPECT_EQ(groupThousands(-1500), "-1,500");
-    EXPECT_EQ(groupThousands(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(groupThousands(std::numeric_limits<std::int64_t>::min()),
+              "-9,223,372,036,854,775,808");
 }
 
 TEST(NumberFormat, GoldIsRoundedHalfAwayFromZeroThenGrouped)

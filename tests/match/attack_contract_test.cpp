@@ -14,9 +14,9 @@ using test::MatchFixture;
 
 struct BleedCase {
     const char* name;
-    bool them;      // bleedingthem, else bleedingyou
-    int tactic;     // MatchState.attackTactic
-    int roll;       // roll 1-100
+    bool them;   // bleedingthem, else bleedingyou
+    int tactic;  // MatchState.attackTactic
+    int roll;    // roll 1-100
     bool wounds;
 };
 
@@ -41,18 +41,17 @@ TEST_P(BleedingTable, WoundsOnlyWithinItsChance)
     EXPECT_EQ(state.match.commentaryLine2, c.wounds ? "Hit. (-4 WP)" + sentence : "Hit. (-4 WP)");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Match, BleedingTable,
-    ::testing::Values(BleedCase{"you_allout_10", false, 1, 10, true},
-                      BleedCase{"you_allout_11", false, 1, 11, false},
-                      BleedCase{"you_normal_5", false, 0, 5, true},
-                      BleedCase{"you_normal_6", false, 0, 6, false},
-                      BleedCase{"you_precise_6", false, 2, 6, false},
-                      BleedCase{"them_precise_20", true, 2, 20, true},
-                      BleedCase{"them_precise_21", true, 2, 21, false},
-                      BleedCase{"them_allout_5", true, 1, 5, true},
-                      BleedCase{"them_allout_6", true, 1, 6, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Match, BleedingTable,
+                         ::testing::Values(BleedCase{"you_allout_10", false, 1, 10, true},
+                                           BleedCase{"you_allout_11", false, 1, 11, false},
+                                           BleedCase{"you_normal_5", false, 0, 5, true},
+                                           BleedCase{"you_normal_6", false, 0, 6, false},
+                                           BleedCase{"you_precise_6", false, 2, 6, false},
+                                           BleedCase{"them_precise_20", true, 2, 20, true},
+                                           BleedCase{"them_precise_21", true, 2, 21, false},
+                                           BleedCase{"them_allout_5", true, 1, 5, true},
+                                           BleedCase{"them_allout_6", true, 1, 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, WoundsAddUpAndEachSentenceNamesItsOwnWound)
 {
@@ -192,7 +191,8 @@ TEST_F(MatchFixture, LionSwipeCanTakeAFighterBelowZeroWithoutEndingTheMatch)
     lionround(ctx);
     EXPECT_EQ(state.match.playerWp, -3);
     EXPECT_EQ(state.match.playerLost, 0);
-    EXPECT_EQ(view.commentary, "The Lion swipes its paw at Aulus Varro and connects for 12 damage!");
+    EXPECT_EQ(view.commentary,
+              "The Lion swipes its paw at Aulus Varro and connects for 12 damage!");
     EXPECT_EQ(audio.events, std::vector<std::string>{"sound lion.wav"});
     EXPECT_EQ(pacer.calls, std::vector<std::string>{"wait 3"});
 }

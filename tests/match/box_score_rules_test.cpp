@@ -37,7 +37,8 @@ TEST_P(HitFigures, HighestAndAverage)
 INSTANTIATE_TEST_SUITE_P(Match, HitFigures,
                          ::testing::Values(AverageCase{"none", {}, "0", "0"},
                                            AverageCase{"three", {3, 8, 5}, "8", "5.3"},
-                                           AverageCase{"half_to_even_down", {7, 7, 8, 7}, "8", "7.2"},
+                                           AverageCase{
+                                               "half_to_even_down", {7, 7, 8, 7}, "8", "7.2"},
                                            AverageCase{"half_to_even_up", {7, 8, 8, 8}, "8", "7.8"},
                                            AverageCase{"whole", {12, 12}, "12", "12"},
                                            AverageCase{"zeros_between", {4, 0, 6}, "6", "5"}),
@@ -56,17 +57,15 @@ TEST_P(HitRate, WrittenLikeABattingAverage)
     EXPECT_EQ(calcActualWin(GetParam().hits, GetParam().attacks), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Match, HitRate,
-                         ::testing::Values(RateCase{"none_of_none", 0, 0, "1.000"},
-                                           RateCase{"all", 4, 4, "1.000"},
-                                           RateCase{"half", 1, 2, ".500"},
-                                           RateCase{"quarter", 1, 4, ".250"},
-                                           RateCase{"third", 1, 3, ".333"},
-                                           RateCase{"sixteenth_half_to_even", 1, 16, ".062"},
-                                           RateCase{"nothing", 0, 5, ".000"},
-                                           RateCase{"three_quarters", 3, 4, ".750"},
-                                           RateCase{"two_thirds", 2, 3, ".667"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Match, HitRate,
+    ::testing::Values(RateCase{"none_of_none", 0, 0, "1.000"}, RateCase{"all", 4, 4, "1.000"},
+                      RateCase{"half", 1, 2, ".500"}, RateCase{"quarter", 1, 4, ".250"},
+                      RateCase{"third", 1, 3, ".333"},
+                      RateCase{"sixteenth_half_to_even", 1, 16, ".062"},
+                      RateCase{"nothing", 0, 5, ".000"}, RateCase{"three_quarters", 3, 4, ".750"},
+                      RateCase{"two_thirds", 2, 3, ".667"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoxScore, ReportTexts)
 {
@@ -119,7 +118,7 @@ TEST(BoxScore, ClosingClearsTheLeftoversAndWearsTheWeapon)
     closeBoxScore(s, rng);
     EXPECT_EQ(w.weaponDurability, -1);
     EXPECT_EQ(w.weaponName, "");
-    closeBoxScore(s, rng);  // unarmed: no wear drawn
+    closeBoxScore(s, rng);    // unarmed: no wear drawn
     s.ludus.primarySlot = 0;  // the fighter died: nothing to wear
     closeBoxScore(s, rng);
     EXPECT_TRUE(rng.exhausted());
@@ -130,10 +129,11 @@ TEST(Funeral, NoticeNamesAsStored)
     GameState s;
     s.dayLog.victimName = "Brutus Kane";
     s.dayLog.killerName = "Aulus Varro";
-    EXPECT_EQ(funeralText(s),
-              "Warrior Brutus Kane was tragically killed in an arena match against Aulus Varro. The league "
-              "mourns at his passing, and pauses for a moment of silence to acknowledge the death of this "
-              "brave fighter.");
+    EXPECT_EQ(
+        funeralText(s),
+        "Warrior Brutus Kane was tragically killed in an arena match against Aulus Varro. The league "
+        "mourns at his passing, and pauses for a moment of silence to acknowledge the death of this "
+        "brave fighter.");
 }
 
 TEST(Funeral, ALeagueDeathKeepsThePendingNoticeOfThePlayersMatch)

@@ -49,9 +49,10 @@ TEST_F(MatchFixture, NamedOpenerHasOneBlankEachSideOfTheName)
     rng.expect(1, 2, 2);
     rng.expect(1, 100, 1);
     fightbridge(ctx);
-    EXPECT_EQ(state.match.commentaryLine1,
-              "The two gladiators advance, with Brutus Kane stumbling briefly as he charges into battle, "
-              "but recovering quickly, weapon raised high...");
+    EXPECT_EQ(
+        state.match.commentaryLine1,
+        "The two gladiators advance, with Brutus Kane stumbling briefly as he charges into battle, "
+        "but recovering quickly, weapon raised high...");
     EXPECT_EQ(view.attitude, "Current Attitude: Normal");  // rewritten though unchanged
 }
 

@@ -51,14 +51,15 @@ TEST_P(StartingWp, FavoursReplaceTheStartValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Match, StartingWp,
-    ::testing::Values(StartWpCase{"plain", "", "", 1, 0, 40, 40, false},
-                      StartWpCase{"endurance", "endurance", "", 1, 0, 70, 70, false},
-                      StartWpCase{"endurance_fear", "endurance", "Fear is a Good Weapon", 1, 0, 70, 35, false},
-                      StartWpCase{"poison", "", "Poison Them Ahead of Time", 1, 0, 40, 30, false},
-                      StartWpCase{"arenamaster", "", "Bribe the Arenamaster", 1, 0, 40, 20, false},
-                      StartWpCase{"illegal_40_fires", "endurance", "Illegal Tactics", 40, 0, 70, 10, true},
-                      StartWpCase{"illegal_41_not", "", "Illegal Tactics", 41, 0, 40, 40, false},
-                      StartWpCase{"illegal_while_barred", "", "Illegal Tactics", 1, 2, 40, 40, false}),
+    ::testing::Values(
+        StartWpCase{"plain", "", "", 1, 0, 40, 40, false},
+        StartWpCase{"endurance", "endurance", "", 1, 0, 70, 70, false},
+        StartWpCase{"endurance_fear", "endurance", "Fear is a Good Weapon", 1, 0, 70, 35, false},
+        StartWpCase{"poison", "", "Poison Them Ahead of Time", 1, 0, 40, 30, false},
+        StartWpCase{"arenamaster", "", "Bribe the Arenamaster", 1, 0, 40, 20, false},
+        StartWpCase{"illegal_40_fires", "endurance", "Illegal Tactics", 40, 0, 70, 10, true},
+        StartWpCase{"illegal_41_not", "", "Illegal Tactics", 41, 0, 40, 40, false},
+        StartWpCase{"illegal_while_barred", "", "Illegal Tactics", 1, 2, 40, 40, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetupTest, IllegalTacticsMarkOfTheLastMatchIsClearedWhateverHappens)
@@ -121,9 +122,10 @@ TEST_F(SetupTest, ChampionshipPairings)
     EXPECT_EQ(out.opponentName, "Gaius Seven");
     EXPECT_EQ(out.opponentPortrait, "glad71.jpg");
     EXPECT_EQ(out.background, "champback.jpg");
-    EXPECT_EQ(out.welcome,
-              "Welcome to today's Championship Tournament match, featuring Aulus Varro vs. Gaius Seven "
-              "in a contest of physical strength. The victor in this match will move on to the finals!");
+    EXPECT_EQ(
+        out.welcome,
+        "Welcome to today's Championship Tournament match, featuring Aulus Varro vs. Gaius Seven "
+        "in a contest of physical strength. The victor in this match will move on to the finals!");
 
     state.championship = {};
     state.championship.finalMatch = 1;
@@ -141,9 +143,10 @@ TEST_F(SetupTest, RegularWelcomeWeaponAndFavour)
     w.weaponDamageMax = 9;
     state.activeFavor = {"Drugged", "Your opponent may miss a turn", 3, 0};
     const FightSetup out = prepareMatch(state, rng);
-    EXPECT_EQ(out.welcome,
-              "Welcome to today's Gladiator match, featuring Aulus Varro vs. Brutus Kane in a contest "
-              "of physical strength and will on this Day 5 of the Season.");
+    EXPECT_EQ(
+        out.welcome,
+        "Welcome to today's Gladiator match, featuring Aulus Varro vs. Brutus Kane in a contest "
+        "of physical strength and will on this Day 5 of the Season.");
     EXPECT_TRUE(out.weaponShown);
     EXPECT_EQ(out.weaponPicture, "mace.jpg");
     EXPECT_EQ(out.weaponTooltip, "Mace  Damage: 3-9");
@@ -162,10 +165,11 @@ TEST_F(SetupTest, OpeningCommentaryReadsAsOneSentence)
     rng.script(1, 21, {20});
     rng.script(1, 2, {2});
     const FightSetup out = prepareMatch(state, rng);
-    EXPECT_EQ(out.commentary,
-              "One of the hottest days on record in the kingdom opens today's match as the warriors are "
-              "due to enter the arena to begin the match. Brutus Kane reportedly had a rusty defective "
-              "sword replaced before the match, then arrives to take his place for the event.");
+    EXPECT_EQ(
+        out.commentary,
+        "One of the hottest days on record in the kingdom opens today's match as the warriors are "
+        "due to enter the arena to begin the match. Brutus Kane reportedly had a rusty defective "
+        "sword replaced before the match, then arrives to take his place for the event.");
 }
 
 TEST_F(SetupTest, RestingWarriorsRegainEnergy)
@@ -204,9 +208,9 @@ TEST_F(SetupTest, StartFixesTheRatingsBeforeThePerformanceBonus)
 
 TEST(MatchTraits, EveryTraitTheMatchTestsIsInTheTraitList)
 {
-    for (std::string_view t : {TraitPrisonHardened, TraitHealingBlood, TraitBlindAsABat, TraitAmbidextrous,
-                               TraitPartyAnimal, TraitAtychiphobia, TraitDestructivePersonality,
-                               TraitExhaustedRage, TraitGloryHound}) {
+    for (std::string_view t : {TraitPrisonHardened, TraitHealingBlood, TraitBlindAsABat,
+                               TraitAmbidextrous, TraitPartyAnimal, TraitAtychiphobia,
+                               TraitDestructivePersonality, TraitExhaustedRage, TraitGloryHound}) {
         EXPECT_NE(std::find(TraitList.begin(), TraitList.end(), t), TraitList.end()) << t;
     }
 }

@@ -78,34 +78,38 @@ using V = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(
     Match, DriverScenario,
     ::testing::Values(
-        DriverCase{"initiative_to_the_player",
-                   [](DriverFixture&) {},
+        DriverCase{"initiative_to_the_player", [](DriverFixture&) {},
                    [](DriverFixture& f) {
                        EXPECT_EQ(f.firstCalls(2), (V{"youattack", "heattacks"}));
                        EXPECT_EQ(f.end, MatchEnd::Won);
                        EXPECT_EQ(f.state.boxScore.playerAttacks, 4);
                    }},
-        DriverCase{"initiative_to_the_opponent",
-                   [](DriverFixture& f) { f.rng.script(1, 400, {400, 1}); },
-                   [](DriverFixture& f) {
-                       EXPECT_EQ(f.firstCalls(4), (V{"heattacks", "youattack", "youattack", "heattacks"}));
-                   }},
-        DriverCase{"skip_after_winning_the_initiative_leaves_the_opponent_his_turn",
-                   [](DriverFixture& f) { f.attacks.first.push_back(FakeAttacks::skip()); },
-                   [](DriverFixture& f) {
-                       EXPECT_EQ(f.firstCalls(4), (V{"youattack", "heattacks", "youattack", "heattacks"}));
-                       EXPECT_EQ(f.state.boxScore.playerAttacks, 4);  // the skip counts nothing
-                   }},
-        DriverCase{"skip_after_the_opponent_attacked_ends_the_round",
-                   [](DriverFixture& f) {
-                       f.rng.script(1, 400, {400, 1});
-                       f.attacks.first.push_back(FakeAttacks::skip());
-                   },
-                   [](DriverFixture& f) {
-                       // Round 2 starts afresh with the player's won initiative.
-                       EXPECT_EQ(f.firstCalls(4), (V{"heattacks", "youattack", "youattack", "heattacks"}));
-                       EXPECT_EQ(f.state.match.roundOrder, 0);
-                   }},
+        DriverCase{
+            "initiative_to_the_opponent",
+            [](DriverFixture& f) {
+                f.rng.script(1, 400, {400, 1});
+            },
+            [](DriverFixture& f) {
+                EXPECT_EQ(f.firstCalls(4), (V{"heattacks", "youattack", "youattack", "heattacks"}));
+            }},
+        DriverCase{
+            "skip_after_winning_the_initiative_leaves_the_opponent_his_turn",
+            [](DriverFixture& f) { f.attacks.first.push_back(FakeAttacks::skip()); },
+            [](DriverFixture& f) {
+                EXPECT_EQ(f.firstCalls(4), (V{"youattack", "heattacks", "youattack", "heattacks"}));
+                EXPECT_EQ(f.state.boxScore.playerAttacks, 4);  // the skip counts nothing
+            }},
+        DriverCase{
+            "skip_after_the_opponent_attacked_ends_the_round",
+            [](DriverFixture& f) {
+                f.rng.script(1, 400, {400, 1});
+                f.attacks.first.push_back(FakeAttacks::skip());
+            },
+            [](DriverFixture& f) {
+                // Round 2 starts afresh with the player's won initiative.
+                EXPECT_EQ(f.firstCalls(4), (V{"heattacks", "youattack", "youattack", "heattacks"}));
+                EXPECT_EQ(f.state.match.roundOrder, 0);
+            }},
         DriverCase{"extra_attacks_stop_once_the_match_is_won",
                    [](DriverFixture& f) {
                        f.state.activeFavor.name = "Expertly Made Sandals";
@@ -157,14 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(s.memorial[1].careerWins, 6);
                        EXPECT_EQ(s.league[4].name, "First207 Sur223");
                        EXPECT_EQ(s.league[4].careerWins, 0);
-                       EXPECT_EQ(s.league[4].seasonLosses, 0);  // the successor is not booked a loss
+                       EXPECT_EQ(s.league[4].seasonLosses,
+                                 0);  // the successor is not booked a loss
                        EXPECT_EQ(s.headToHead[2][4].wins, 0);
                        EXPECT_EQ(s.roster[1].careerKills, 1);
                        EXPECT_EQ(s.manager.careerKills, 1);
                    }},
         DriverCase{"death_roll_of_the_driver_kills",
                    [](DriverFixture& f) {
-                       f.attacks.playerDamage = 25;        // 40 -> 15
+                       f.attacks.playerDamage = 25;       // 40 -> 15
                        f.rng.script(1, 1000, {1000, 3});  // injury roll (none), then the death roll
                        f.rng.script(1, 200, {200});       // his save fails
                        f.state.match.opponentWp = 39;     // the injury gate opens in round 1
@@ -198,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                        f.rng.fallback(1, 100, 25);
                    },
                    [](DriverFixture& f) {
-                       EXPECT_EQ(std::count(f.attacks.calls.begin(), f.attacks.calls.end(), "heattacks"), 0);
+                       EXPECT_EQ(
+                           std::count(f.attacks.calls.begin(), f.attacks.calls.end(), "heattacks"),
+                           0);
                    }},
         DriverCase{"opponent_extra_attack_on_his_roll",
                    [](DriverFixture& f) { f.rng.script(1, 410, {1}); },
@@ -212,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](DriverFixture& f) {
                        EXPECT_EQ(f.rng.count(1, 410), 0);
-                       EXPECT_EQ(std::count(f.attacks.calls.begin(), f.attacks.calls.end(), "heattacksagain"), 0);
+                       EXPECT_EQ(std::count(f.attacks.calls.begin(), f.attacks.calls.end(),
+                                            "heattacksagain"),
+                                 0);
                    }},
         DriverCase{"opponent_kills_the_player",
                    [](DriverFixture& f) {
@@ -233,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                        // The lion picks the opponent (12 each): 40 -10 -12, -10 -12 leaves him at
                        // -4, and he is beaten in round 3 at the test after the pre-attack
                        // favours, before any attack.
-                       EXPECT_EQ(std::count(f.audio.events.begin(), f.audio.events.end(), "sound lion.wav"), 2);
+                       EXPECT_EQ(std::count(f.audio.events.begin(), f.audio.events.end(),
+                                            "sound lion.wav"),
+                                 2);
                        EXPECT_EQ(f.state.boxScore.playerAttacks, 2);
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -245,10 +256,12 @@ TEST(MatchDriver, RoundLossShowsTheSumOfTheTurn)
     // Round 1 draws 1-100 for: Prison Hardened, Healing Blood, the wine, the attitude drift, the
     // crowd roar, Blind As A Bat, the sandals, then Ambidextrous.
     f.rng.script(1, 100, {100, 100, 100, 100, 100, 100, 100, 1});
-    f.state.roster[1].trait = "Ambidextrous: Can use both hands with ease, 3% chance of an extra bonus attack during combat";
+    f.state.roster[1].trait =
+        "Ambidextrous: Can use both hands with ease, 3% chance of an extra bonus attack during combat";
     f.run();
     // Round 1: the first attack (7) and the Ambidextrous extra attack (7) show as 14.
-    EXPECT_NE(std::find(f.view.lines.begin(), f.view.lines.end(), "round damage opponent 14-"), f.view.lines.end());
+    EXPECT_NE(std::find(f.view.lines.begin(), f.view.lines.end(), "round damage opponent 14-"),
+              f.view.lines.end());
 }
 
 TEST(MatchDriver, ManualPacingWaitsOnceForEveryCommentaryStep)
@@ -259,7 +272,8 @@ TEST(MatchDriver, ManualPacingWaitsOnceForEveryCommentaryStep)
     // Per round: the opener, the player's attack, the opponent's attack. Four rounds, the
     // last one ends after the player's attack.
     EXPECT_EQ(f.pacer.calls.size(), 11u);
-    EXPECT_TRUE(std::all_of(f.pacer.calls.begin(), f.pacer.calls.end(), [](auto& c) { return c == "continue"; }));
+    EXPECT_TRUE(std::all_of(f.pacer.calls.begin(), f.pacer.calls.end(),
+                            [](auto& c) { return c == "continue"; }));
     EXPECT_FALSE(f.view.continueVisible);  // hidden when the match ends
 }
 

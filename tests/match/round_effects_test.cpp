@@ -69,12 +69,14 @@ const std::string healing(TraitHealingBlood);
 
 INSTANTIATE_TEST_SUITE_P(
     Match, RoundWp,
-    ::testing::Values(WpCase{"healing_blood_38_to_40_then_no_ale", healing.c_str(), "A Swig of Good Ale", 38, 3, 100, 40},
+    ::testing::Values(WpCase{"healing_blood_38_to_40_then_no_ale", healing.c_str(),
+                             "A Swig of Good Ale", 38, 3, 100, 40},
                       WpCase{"healing_blood_roll_4", healing.c_str(), "", 38, 4, 100, 38},
                       WpCase{"healing_blood_at_40", healing.c_str(), "", 40, 1, 100, 40},
                       WpCase{"ale_below_40", "", "A Swig of Good Ale", 39, 100, 100, 40},
                       WpCase{"ferocious_drive", "", "Ferocious Drive", 20, 100, 100, 22},
-                      WpCase{"wine_35_passes_the_start", "", "Swig The Finest Wine", 40, 100, 35, 50},
+                      WpCase{"wine_35_passes_the_start", "", "Swig The Finest Wine", 40, 100, 35,
+                             50},
                       WpCase{"wine_36", "", "Swig The Finest Wine", 40, 100, 36, 40},
                       WpCase{"fire_with_fire", "", "Fight Fire With Fire", 1, 1, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -123,8 +125,8 @@ TEST_F(MatchFixture, AnInjuredFighterWhoFailsHisSaveSparesTheOther)
     state.match.playerWp = 38;
     state.roster[1].injury = "Sprain";
     rng.expect(1, 1000, 29);
-    rng.expect(1, 100, 50);   // the player's warrior is picked
-    rng.expect(1, 200, 46);   // and fails his save (Durability 45)
+    rng.expect(1, 100, 50);  // the player's warrior is picked
+    rng.expect(1, 200, 46);  // and fails his save (Durability 45)
     EXPECT_EQ(midFightInjury(ctx), InjuryResult::None);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(state.league[4].injury, "Healthy");
@@ -147,11 +149,11 @@ TEST_F(MatchFixture, ASaveEqualToDurabilityHoldsAndThePickIsRepeated)
     state.league[4].durability = 190;  // save range 1-220
     rng.expect(1, 1000, 5);
     rng.expect(1, 100, 1);
-    rng.expect(1, 200, 45);   // equal: held
+    rng.expect(1, 200, 45);  // equal: held
     rng.expect(1, 100, 51);
     rng.expect(1, 220, 191);  // the opponent fails
     rng.expect(1, 119, 7);
-    rng.expect(1, 100, 61);   // the middle band
+    rng.expect(1, 100, 61);  // the middle band
     rng.expect(5, 15, 10);
     rng.expect(4, 12, 9);
     rng.expect(1, 5, 3);
@@ -183,7 +185,7 @@ TEST_F(MatchFixture, PlayersInjuryStrikesTheBaseAndDropsTheDaysBoosts)
     state.match.playerWp = 38;
     RosterWarrior& w = state.roster[1];
     w.baseStrength = 70;
-    w.strength = 85;  // a brew
+    w.strength = 85;   // a brew
     w.baseSpeed = 50;  // 50 * 23% = 11.5: both halves round to even
     state.match.performanceBonusActive = 1;
     state.match.prisonHardenedBoost = 5;

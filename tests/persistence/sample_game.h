@@ -24,7 +24,8 @@ inline std::string sampleSavedGameText(std::uint64_t seed, SampleOptions options
     auto between = [&rng](std::int64_t lo, std::int64_t hi) {
         return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
     };
-    const std::string letters = options.commasInTexts ? "abcdefghij KLMNOP,'-." : "abcdefghij KLMNOP'-.";
+    const std::string letters =
+        options.commasInTexts ? "abcdefghij KLMNOP,'-." : "abcdefghij KLMNOP'-.";
     std::string text;
     for (const auto& line : savedGameLayout()) {
         bool first = true;
@@ -32,32 +33,33 @@ inline std::string sampleSavedGameText(std::uint64_t seed, SampleOptions options
             if (!first) text += ',';
             first = false;
             switch (kind) {
-            case SavedItemKind::Text: {
-                text += '"';
-                const auto length = between(0, 3) == 0 ? 0 : between(1, 20);
-                for (std::int64_t i = 0; i < length; ++i)
-                    text += letters[static_cast<std::size_t>(between(0, static_cast<std::int64_t>(letters.size()) - 1))];
-                text += '"';
-                break;
-            }
-            case SavedItemKind::Int16:
-                text += std::to_string(between(-32768, 32767));
-                break;
-            case SavedItemKind::Int32:
-                text += std::to_string(between(INT32_MIN, INT32_MAX));
-                break;
-            case SavedItemKind::Real: {
-                // Quarters and hundredths, as gold and Influence come out of the rules.
-                const double value = static_cast<double>(between(-400000000, 400000000)) /
-                                     (between(0, 1) ? 4.0 : 100.0);
-                char buffer[64];
-                const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                                   std::chars_format::fixed);
-                text.append(buffer, written.ptr);
-                break;
-            }
-            case SavedItemKind::Empty:
-                break;
+                case SavedItemKind::Text: {
+                    text += '"';
+                    const auto length = between(0, 3) == 0 ? 0 : between(1, 20);
+                    for (std::int64_t i = 0; i < length; ++i)
+                        text += letters[static_cast<std::size_t>(
+                            between(0, static_cast<std::int64_t>(letters.size()) - 1))];
+                    text += '"';
+                    break;
+                }
+                case SavedItemKind::Int16:
+                    text += std::to_string(between(-32768, 32767));
+                    break;
+                case SavedItemKind::Int32:
+                    text += std::to_string(between(INT32_MIN, INT32_MAX));
+                    break;
+                case SavedItemKind::Real: {
+                    // Quarters and hundredths, as gold and Influence come out of the rules.
+                    const double value = static_cast<double>(between(-400000000, 400000000)) /
+                                         (between(0, 1) ? 4.0 : 100.0);
+                    char buffer[64];
+                    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                       std::chars_format::fixed);
+                    text.append(buffer, written.ptr);
+                    break;
+                }
+                case SavedItemKind::Empty:
+                    break;
             }
         }
         text += "\r\n";
@@ -72,7 +74,9 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     std::string error;
     if (!parseSavedGameItems(sampleSavedGameText(seed, options), s, &error)) return s;
     std::mt19937_64 rng(seed ^ 0x5eed);
-    auto between = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto between = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
     s.ludus.primarySlot = between(0, RosterSlots);
     s.ludus.barredSlot = between(0, RosterSlots);
     s.ludus.arenaLevel = static_cast<std::int16_t>(between(1, ArenaLevelSlots));

@@ -28,8 +28,8 @@ struct SlotChoice {
     const char* name;
     int code;
     const char* stored[3];
-    int target;    // AllFull for the delete-only path
-    int newCode;   // code in "svi.col" afterwards
+    int target;   // AllFull for the delete-only path
+    int newCode;  // code in "svi.col" afterwards
 };
 
 const SlotChoice kChoices[] = {
@@ -168,7 +168,8 @@ TEST(SaveGame, AfterDeletingInTheFullDialogTheNextClickSaves)
         writeSlotIndex(scratch, folder.path());
         state.ui.handOverValue = 1;
     };
-    EXPECT_EQ(saveGame(state, audio, dialogs, folder.path(), deleteSlot2), SaveOutcome::AllSlotsFull);
+    EXPECT_EQ(saveGame(state, audio, dialogs, folder.path(), deleteSlot2),
+              SaveOutcome::AllSlotsFull);
     EXPECT_FALSE(folder.exists(slotFileName(2)));
     EXPECT_FALSE(folder.exists(HallOfFameFile));
     ASSERT_EQ(dialogs.messages.size(), 1u);

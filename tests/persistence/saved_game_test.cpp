@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <locale>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <cstdint>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -42,40 +42,140 @@ std::vector<std::string> splitLines(const std::string& text)
 // Kinds of the items of statements 1 to 134 (T text, s 16-bit, i 32-bit, f real, e empty);
 // statements 133 and 134 are written once per Memorial and Tome entry.
 const char* const kStatementKinds[] = {
-    "Tiieiiifs", "TTssss", "TTTTTTTTTT", "ssssssssss",
-    "TTTTssss", "ssssssss", "ssss", "TTT",
-    "ssssss", "ssssss", "sTTTT", "sssiiii",
-    "iii", "Tiiiiii", "iiiii", "iiii",
-    "iiii", "iifiii", "iiiiii", "iiiiii",
-    "iiiii", "iTTT", "TTTiii", "iiiiii",
-    "iiiiii", "iiiiii", "iiiiii", "iiiTTT",
-    "iiiiii", "iiiiii", "TTTTTTTTT", "iiiiiiiii",
-    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiiiiii",
-    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiiiiii",
-    "iiiiiiiii", "TTTTTTTTT", "iiiiiiiii", "TTTTTiiiii",
-    "iiiiiiiiii", "iiiiiiiiii", "iiiiiiiiii", "iiiiiiiiii",
-    "iiiii", "iiiii", "iiiiii", "iiiTTTTTT",
-    "TTT", "sss", "sssss", "sssss",
-    "sssssssss", "iiiiiiiiii", "iiiiiTTTTTTTTTT", "TTTTT",
-    "iiiiiiiiii", "iiiiiTTTTTTTTTT", "TTTTT", "iiii",
-    "iiii", "iiiii", "TTT", "iii",
-    "iii", "iii", "iii", "iii",
-    "iii", "iii", "iii", "iiii",
-    "iiiiii", "iii", "iiiiii", "iiiiii",
-    "iii", "iiiiii", "iiiiii", "iiiiiiiii",
-    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiii",
-    "iiiiii", "iiiiii", "iiiiii", "iiiiii",
-    "iiiiii", "iii", "TTi", "TTTTii",
-    "ii", "iiiiiiiii", "iiiiiiiii", "iiiiiiiii",
-    "iiiiiiiii", "iiiiiiiii", "iiiiiiiii", "iiiiii",
-    "iiiiii", "iii", "iii", "iii",
-    "iii", "iii", "iii", "iii",
-    "iii", "iii", "iii", "iii",
-    "iii", "iii", "iii", "iii",
-    "i", "TTTT", "TTTT", "TTT",
-    "iii", "TTT", "sss", "sss",
-    "sss", "sss", "ii", "ii",
-    "TiiiT", "Tiiii",
+    "Tiieiiifs",
+    "TTssss",
+    "TTTTTTTTTT",
+    "ssssssssss",
+    "TTTTssss",
+    "ssssssss",
+    "ssss",
+    "TTT",
+    "ssssss",
+    "ssssss",
+    "sTTTT",
+    "sssiiii",
+    "iii",
+    "Tiiiiii",
+    "iiiii",
+    "iiii",
+    "iiii",
+    "iifiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiii",
+    "iTTT",
+    "TTTiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiTTT",
+    "iiiiii",
+    "iiiiii",
+    "TTTTTTTTT",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "TTTTTTTTT",
+    "iiiiiiiii",
+    "TTTTTiiiii",
+    "iiiiiiiiii",
+    "iiiiiiiiii",
+    "iiiiiiiiii",
+    "iiiiiiiiii",
+    "iiiii",
+    "iiiii",
+    "iiiiii",
+    "iiiTTTTTT",
+    "TTT",
+    "sss",
+    "sssss",
+    "sssss",
+    "sssssssss",
+    "iiiiiiiiii",
+    "iiiiiTTTTTTTTTT",
+    "TTTTT",
+    "iiiiiiiiii",
+    "iiiiiTTTTTTTTTT",
+    "TTTTT",
+    "iiii",
+    "iiii",
+    "iiiii",
+    "TTT",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iiii",
+    "iiiiii",
+    "iii",
+    "iiiiii",
+    "iiiiii",
+    "iii",
+    "iiiiii",
+    "iiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iii",
+    "TTi",
+    "TTTTii",
+    "ii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiiiiii",
+    "iiiiii",
+    "iiiiii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "iii",
+    "i",
+    "TTTT",
+    "TTTT",
+    "TTT",
+    "iii",
+    "TTT",
+    "sss",
+    "sss",
+    "sss",
+    "sss",
+    "ii",
+    "ii",
+    "TiiiT",
+    "Tiiii",
 };
 
 TEST(SavedGameLayout, StatementsLinesAndKinds)
@@ -91,8 +191,7 @@ TEST(SavedGameLayout, StatementsLinesAndKinds)
     std::size_t items = 0;
     for (std::size_t line = 0; line < layout.size(); ++line) {
         std::string kinds;
-        for (SavedItemKind k : layout[line])
-            kinds += "Tsife"[static_cast<int>(k)];
+        for (SavedItemKind k : layout[line]) kinds += "Tsife"[static_cast<int>(k)];
         EXPECT_EQ(kinds, expected[line]) << "line " << line + 1;
         items += layout[line].size();
     }
@@ -221,13 +320,15 @@ TEST_P(SavedGameReal, GoldIsWrittenPlainAndReadBackExactly)
     EXPECT_EQ(back.ludus.gold, GetParam().value == 0 ? 0.0 : GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SavedGameReal,
-    ::testing::Values(RealCase{"whole", 1500, "1500"}, RealCase{"half", 1234.5, "1234.5"},
-                      RealCase{"below_one", 0.25, "0.25"}, RealCase{"negative", -37.75, "-37.75"},
-                      RealCase{"minus_zero", -0.0, "0"}, RealCase{"tenths_sum", 0.1 + 0.2, "0.30000000000000004"},
-                      RealCase{"large", 1e15, "1000000000000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, SavedGameReal,
+                         ::testing::Values(RealCase{"whole", 1500, "1500"},
+                                           RealCase{"half", 1234.5, "1234.5"},
+                                           RealCase{"below_one", 0.25, "0.25"},
+                                           RealCase{"negative", -37.75, "-37.75"},
+                                           RealCase{"minus_zero", -0.0, "0"},
+                                           RealCase{"tenths_sum", 0.1 + 0.2, "0.30000000000000004"},
+                                           RealCase{"large", 1e15, "1000000000000000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A locale that writes numbers the continental way: 1.234,5.
 struct CommaPunct : std::numpunct<char> {
@@ -238,7 +339,8 @@ struct CommaPunct : std::numpunct<char> {
 
 TEST(SavedGameText, NumbersIgnoreTheLocale)
 {
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
     GameState s = sampleGame(5);
     s.ludus.gold = 1234.5;
     s.roster[1].salary = 1500000;
@@ -407,7 +509,8 @@ std::string withItem(const std::string& text, int line, int item, const std::str
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = l.find(',', start);
-        items.push_back(l.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        items.push_back(
+            l.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -424,11 +527,15 @@ struct Malformed {
     std::string (*make)(const std::string& valid);
 };
 
-std::string validText() { return savedGameText(sampleGame(77, {.commasInTexts = false})); }
+std::string validText()
+{
+    return savedGameText(sampleGame(77, {.commasInTexts = false}));
+}
 
 const Malformed kMalformed[] = {
     {"empty_file", [](const std::string&) { return std::string(); }},
-    {"foreign_file", [](const std::string&) { return std::string("<html>hello, world</html>\r\n"); }},
+    {"foreign_file",
+     [](const std::string&) { return std::string("<html>hello, world</html>\r\n"); }},
     {"half_the_file", [](const std::string& v) { return v.substr(0, v.size() / 2); }},
     {"last_line_missing",
      [](const std::string& v) { return v.substr(0, v.rfind("\r\n", v.size() - 3) + 2); }},
@@ -445,9 +552,10 @@ const Malformed kMalformed[] = {
     {"real_out_of_range", [](const std::string& v) { return withItem(v, 18, 3, "1e400"); }},
     {"real_not_a_number", [](const std::string& v) { return withItem(v, 18, 3, "nan"); }},
     {"real_with_a_decimal_comma", [](const std::string& v) { return withItem(v, 18, 3, "12,5"); }},
-    {"quote_inside_a_name", [](const std::string& v) { return withItem(v, 23, 1, "\"Mar\"cus\""); }},
+    {"quote_inside_a_name",
+     [](const std::string& v) { return withItem(v, 23, 1, "\"Mar\"cus\""); }},
     {"text_runs_over_the_end",
-     [](const std::string& v) { return withItem(v, 182, 5, "\"Killed") .substr(0, v.size() - 2); }},
+     [](const std::string& v) { return withItem(v, 182, 5, "\"Killed").substr(0, v.size() - 2); }},
     {"primary_slot_4", [](const std::string& v) { return withItem(v, 20, 1, "4"); }},
     {"primary_slot_negative", [](const std::string& v) { return withItem(v, 20, 1, "-1"); }},
     {"opponent_0", [](const std::string& v) { return withItem(v, 18, 4, "0"); }},

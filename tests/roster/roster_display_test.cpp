@@ -17,8 +17,10 @@ std::string readableName(const std::string& text)
 {
     std::string name;
     for (char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        else if (!name.empty() && name.back() != '_') name += '_';
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
     }
     while (!name.empty() && name.back() == '_') name.pop_back();
     return name.empty() ? "empty" : name;
@@ -136,22 +138,19 @@ TEST_P(ReleaseCost, PaysTheSeasonsAfterTheCurrentOne)
     EXPECT_EQ(releaseAffordable(w, c.gold), c.affordable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, ReleaseCost,
-                         ::testing::Values(PayoutCase{3, 540, 1080, true, 1080},
-                                           PayoutCase{3, 540, 1079, false, 1080},
-                                           PayoutCase{1, 5000, 0, true, 0},
-                                           PayoutCase{0, 5000, -10, true, 0},
-                                           PayoutCase{3, 250, 500, true, 500},
-                                           // No overflow for a huge contract.
-                                           PayoutCase{2147483647, 2147483647, 1e18, false,
-                                                      2147483646.0 * 2147483647.0}),
-                         [](const auto& info) {
-                             const PayoutCase& c = info.param;
-                             return std::to_string(c.seasons) + "_seasons_at_" +
-                                    std::to_string(c.salary) + "_gold_" +
-                                    readableName(std::to_string(static_cast<long long>(c.gold))) +
-                                    (c.gold < 0 ? "_in_debt" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, ReleaseCost,
+    ::testing::Values(PayoutCase{3, 540, 1080, true, 1080}, PayoutCase{3, 540, 1079, false, 1080},
+                      PayoutCase{1, 5000, 0, true, 0}, PayoutCase{0, 5000, -10, true, 0},
+                      PayoutCase{3, 250, 500, true, 500},
+                      // No overflow for a huge contract.
+                      PayoutCase{2147483647, 2147483647, 1e18, false, 2147483646.0 * 2147483647.0}),
+    [](const auto& info) {
+        const PayoutCase& c = info.param;
+        return std::to_string(c.seasons) + "_seasons_at_" + std::to_string(c.salary) + "_gold_" +
+               readableName(std::to_string(static_cast<long long>(c.gold))) +
+               (c.gold < 0 ? "_in_debt" : "");
+    });
 
 struct MarkCase {
     int m;

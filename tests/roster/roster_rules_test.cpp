@@ -48,12 +48,12 @@ TEST_P(ReleaseLoyaltyRoll, CostsAPointOnlyOnALowRollOverTheLoyalty)
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, ReleaseLoyaltyRoll,
-    ::testing::Values(LoyaltyCase{10, {{1, 100, 40}}, 10},                // no second roll
-                      LoyaltyCase{10, {{1, 100, 39}, {1, 50, 11}}, 9},    // over the Loyalty
-                      LoyaltyCase{10, {{1, 100, 1}, {1, 50, 10}}, 10},    // equal: kept
-                      LoyaltyCase{0, {{1, 100, 39}, {1, 50, 1}}, -1},     // below zero
-                      LoyaltyCase{-1, {{1, 100, 5}, {1, 50, 1}}, -2},     // no floor
-                      LoyaltyCase{50, {{1, 100, 2}, {1, 50, 50}}, 50}),   // never at 50
+    ::testing::Values(LoyaltyCase{10, {{1, 100, 40}}, 10},               // no second roll
+                      LoyaltyCase{10, {{1, 100, 39}, {1, 50, 11}}, 9},   // over the Loyalty
+                      LoyaltyCase{10, {{1, 100, 1}, {1, 50, 10}}, 10},   // equal: kept
+                      LoyaltyCase{0, {{1, 100, 39}, {1, 50, 1}}, -1},    // below zero
+                      LoyaltyCase{-1, {{1, 100, 5}, {1, 50, 1}}, -2},    // no floor
+                      LoyaltyCase{50, {{1, 100, 2}, {1, 50, 50}}, 50}),  // never at 50
     [](const auto& info) {
         const LoyaltyCase& c = info.param;
         std::string name = "loyalty_" + std::string(c.loyalty < 0 ? "minus_" : "") +
@@ -99,8 +99,9 @@ TEST(Release, QuestionNamesTheWarrior)
               "would need to be paid out and you would lose them forever!");
     w.contractSeasons = 3;
     w.salary = 540000;
-    EXPECT_EQ(releaseRefusal(w), "You cannot afford to release Gaius: paying out the rest of the "
-                                 "contract costs 1,080,000 Gold.");
+    EXPECT_EQ(releaseRefusal(w),
+              "You cannot afford to release Gaius: paying out the rest of the "
+              "contract costs 1,080,000 Gold.");
 }
 
 struct NameCase {

@@ -62,7 +62,10 @@ public:
     std::deque<bool> answers;                       // for askYesNo
     std::deque<std::optional<std::string>> inputs;  // for inputBox
 
-    void message(const std::string& t, const std::string& x) override { messages.push_back({t, x}); }
+    void message(const std::string& t, const std::string& x) override
+    {
+        messages.push_back({t, x});
+    }
     bool askYesNo(const std::string& t, const std::string& x, DialogIcon icon) override
     {
         messages.push_back({t, x, icon});

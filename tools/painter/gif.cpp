@@ -96,7 +96,8 @@ bool writeGif(const QImage& source, const QString& path)
         for (int k = 0; k < 3; ++k) out.push_back(palette.rgb[i][k]);
     if (hasAlpha) {
         // graphic control extension: palette entry kTransparent is transparent
-        for (int b : {0x21, 0xF9, 4, 0x01, 0, 0, kTransparent, 0}) out.push_back(static_cast<unsigned char>(b));
+        for (int b : {0x21, 0xF9, 4, 0x01, 0, 0, kTransparent, 0})
+            out.push_back(static_cast<unsigned char>(b));
     }
     out.push_back(0x2C);
     word(0);
@@ -107,7 +108,8 @@ bool writeGif(const QImage& source, const QString& path)
     out.push_back(8);  // minimum code size
 
     // 9-bit codes: after the clear code (256) the decoder adds one table entry per code, and
-    // it widens to 10 bits at entry 512, so a clear code goes out every 250 pixels (a few to spare).
+    // it widens to 10 bits at entry 512, so a clear code goes out every 250 pixels (a few to
+    // spare).
     BitWriter bits;
     const unsigned clear = 256, end = 257;
     bits.put(clear, 9);
@@ -119,7 +121,8 @@ bool writeGif(const QImage& source, const QString& path)
                 bits.put(clear, 9);
                 sinceClear = 0;
             }
-            const int index = hasAlpha && qAlpha(line[x]) < 128 ? kTransparent : nearest(palette, line[x]);
+            const int index =
+                hasAlpha && qAlpha(line[x]) < 128 ? kTransparent : nearest(palette, line[x]);
             bits.put(static_cast<unsigned>(index), 9);
             ++sinceClear;
         }

@@ -8,14 +8,14 @@
 #include "paint.h"
 #include "state/media_names.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLinearGradient>
+#include <QMap>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QDir>
-#include <QMap>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,7 +28,10 @@ namespace {
 QString gOut;
 int gFailures = 0;
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 void save(const QImage& img, std::string_view file)
 {
@@ -40,9 +43,10 @@ void save(const QImage& img, std::string_view file)
         writer.setQuality(80);
         writer.setOptimizedWrite(true);
         ok = writer.write(img.convertToFormat(QImage::Format_RGB32));
-    }
-    else if (name.endsWith(".gif")) ok = writeGif(img, path);
-    else ok = img.save(path, "PNG", 9);
+    } else if (name.endsWith(".gif"))
+        ok = writeGif(img, path);
+    else
+        ok = img.save(path, "PNG", 9);
     if (!ok) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ++gFailures;
@@ -66,7 +70,20 @@ QImage transparent(int w, int h)
 // ---------------------------------------------------------------------------------------------
 // Backgrounds
 
-enum class Motif { None, Arena, Colosseum, Torches, Coins, Skull, Laurel, Scroll, Crown, Lion, Flasks, Training };
+enum class Motif {
+    None,
+    Arena,
+    Colosseum,
+    Torches,
+    Coins,
+    Skull,
+    Laurel,
+    Scroll,
+    Crown,
+    Lion,
+    Flasks,
+    Training
+};
 
 struct Scene {
     const char* file;
@@ -92,14 +109,18 @@ const Scene kScenes[] = {
     {"bg_eos.jpg", Texture::Wood, QColor(120, 80, 50), "", "", Motif::Coins, true},
     {"bg_eos2.jpg", Texture::Wood, QColor(110, 75, 45), "Available War Academy Graduates",
      "Post-Season: Draft Phase", Motif::Coins, true},
-    {"bg_savegame.jpg", Texture::Parchment, QColor(200, 170, 120), "Saved Games", "", Motif::None, false},
+    {"bg_savegame.jpg", Texture::Parchment, QColor(200, 170, 120), "Saved Games", "", Motif::None,
+     false},
     {"bg_recpop.jpg", Texture::Leather, QColor(85, 60, 40), "", "", Motif::None, false},
     {"bg_recfree.jpg", Texture::Leather, QColor(75, 60, 45), "", "", Motif::None, false},
     {"bg_recdraft.jpg", Texture::Leather, QColor(80, 65, 45), "", "", Motif::None, false},
     {"bg_help.jpg", Texture::Parchment, QColor(205, 185, 145), "", "", Motif::None, false},
-    {"bg_warmod.jpg", Texture::Leather, QColor(90, 55, 35), "Gladiator Strategy", "", Motif::None, false},
-    {"bg_boxscore.jpg", Texture::Leather, QColor(70, 50, 40), "Match Stats", "", Motif::None, false},
-    {"bg_funeral.jpg", Texture::Stone, QColor(70, 65, 70), "Warrior Death!", "", Motif::Skull, false},
+    {"bg_warmod.jpg", Texture::Leather, QColor(90, 55, 35), "Gladiator Strategy", "", Motif::None,
+     false},
+    {"bg_boxscore.jpg", Texture::Leather, QColor(70, 50, 40), "Match Stats", "", Motif::None,
+     false},
+    {"bg_funeral.jpg", Texture::Stone, QColor(70, 65, 70), "Warrior Death!", "", Motif::Skull,
+     false},
     {"bg_earntally.jpg", Texture::Wood, QColor(120, 85, 50), "", "", Motif::Coins, false},
     {"bg_sched.jpg", Texture::Parchment, QColor(190, 165, 120), "", "", Motif::None, false},
     {"bg_arenamap.jpg", Texture::Leather, QColor(90, 70, 45), "", "", Motif::None, false},
@@ -121,93 +142,101 @@ const Scene kScenes[] = {
 void paintMotif(QPainter& p, Motif motif, int w, int h, int seed)
 {
     switch (motif) {
-    case Motif::None:
-        break;
-    case Motif::Arena: {
-        // the arena wall along the top, a stain of blood in the sand
-        drawColosseum(p, QRectF(0, 0, w, h * 0.28), QColor(150, 125, 95), QColor(70, 50, 35));
-        Dice d(static_cast<std::uint64_t>(seed));
-        for (int i = 0; i < 5; ++i) {
-            QRadialGradient g(QPointF(d.between(0.2, 0.8) * w, d.between(0.55, 0.9) * h), d.between(20, 50));
-            g.setColorAt(0, QColor(110, 20, 15, 90));
-            g.setColorAt(1, QColor(110, 20, 15, 0));
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawEllipse(g.center(), g.radius(), g.radius() * 0.6);
-        }
-        break;
-    }
-    case Motif::Colosseum:
-        drawColosseum(p, QRectF(0, h * 0.35, w, h * 0.65), QColor(140, 115, 90), QColor(50, 35, 30));
-        break;
-    case Motif::Torches:
-        drawTorch(p, QPointF(w * 0.04, h * 0.62), h * 0.3);
-        drawTorch(p, QPointF(w * 0.96, h * 0.62), h * 0.3);
-        break;
-    case Motif::Coins:
-        drawCoinHeap(p, QRectF(w * 0.01, h * 0.72, w * 0.12, h * 0.22), seed);
-        break;
-    case Motif::Skull:
-        p.setOpacity(0.35);
-        drawSkull(p, QRectF(w * 0.04, h * 0.7, h * 0.2, h * 0.22), QColor(220, 210, 190));
-        drawSkull(p, QRectF(w * 0.96 - h * 0.2, h * 0.7, h * 0.2, h * 0.22), QColor(220, 210, 190));
-        p.setOpacity(1);
-        break;
-    case Motif::Laurel:
-        p.setOpacity(0.55);
-        drawLaurel(p, QRectF(w * 0.02, h * 0.25, w * 0.1, h * 0.5), QColor(110, 140, 60));
-        p.save();
-        p.translate(w, 0);
-        p.scale(-1, 1);
-        drawLaurel(p, QRectF(w * 0.02, h * 0.25, w * 0.1, h * 0.5), QColor(110, 140, 60));
-        p.restore();
-        p.setOpacity(1);
-        break;
-    case Motif::Scroll:
-        p.setOpacity(0.4);
-        drawQuill(p, QPointF(w * 0.93, h * 0.92), QPointF(w * 0.98, h * 0.7), QColor(230, 230, 220));
-        p.setOpacity(1);
-        break;
-    case Motif::Crown:
-        p.setOpacity(0.5);
-        drawCrown(p, QRectF(w * 0.44, h * 0.02, w * 0.12, h * 0.1), QColor(230, 190, 80));
-        p.setOpacity(1);
-        break;
-    case Motif::Flasks: {
-        // a shelf of brews along the foot, clear of the middle
-        Dice d(static_cast<std::uint64_t>(seed));
-        const QColor liquids[] = {QColor(60, 170, 80), QColor(170, 40, 40), QColor(70, 90, 190),
-                                  QColor(200, 160, 40), QColor(130, 60, 160)};
-        for (const double x0 : {w * 0.03, w * 0.7}) {
-            p.fillRect(QRectF(x0 - 6, h * 0.955, w * 0.28, 8), QColor(70, 45, 25));
-            double x = x0;
-            while (x < x0 + w * 0.25) {
-                const double fw = d.between(34, 52), fh = fw * d.between(1.1, 1.5);
-                drawFlask(p, QRectF(x, h * 0.955 - fh, fw, fh), liquids[d.range(0, 4)]);
-                x += fw + d.between(4, 12);
+        case Motif::None:
+            break;
+        case Motif::Arena: {
+            // the arena wall along the top, a stain of blood in the sand
+            drawColosseum(p, QRectF(0, 0, w, h * 0.28), QColor(150, 125, 95), QColor(70, 50, 35));
+            Dice d(static_cast<std::uint64_t>(seed));
+            for (int i = 0; i < 5; ++i) {
+                QRadialGradient g(QPointF(d.between(0.2, 0.8) * w, d.between(0.55, 0.9) * h),
+                                  d.between(20, 50));
+                g.setColorAt(0, QColor(110, 20, 15, 90));
+                g.setColorAt(1, QColor(110, 20, 15, 0));
+                p.setPen(Qt::NoPen);
+                p.setBrush(g);
+                p.drawEllipse(g.center(), g.radius(), g.radius() * 0.6);
             }
+            break;
         }
-        break;
-    }
-    case Motif::Training: {
-        // a wooden training post with a shield and crossed practice swords, at the right
-        const double cx = w * 0.74, top = h * 0.12;
-        QLinearGradient post(cx - 14, 0, cx + 14, 0);
-        post.setColorAt(0, QColor(70, 45, 22));
-        post.setColorAt(0.5, QColor(140, 95, 50));
-        post.setColorAt(1, QColor(60, 38, 18));
-        p.setPen(QPen(QColor(40, 25, 10), 1.5));
-        p.setBrush(post);
-        p.drawRect(QRectF(cx - 14, top, 28, h * 0.5));
-        p.drawRect(QRectF(cx - 90, top + 70, 180, 22));
-        drawShield(p, QRectF(cx - 45, top + 110, 90, 110), QColor(120, 40, 30), QColor(190, 150, 70));
-        drawSword(p, QPointF(cx - 150, top + 300), QPointF(cx - 40, top + 20), 6, QColor(150, 120, 80));
-        drawSword(p, QPointF(cx + 150, top + 300), QPointF(cx + 40, top + 20), 6, QColor(150, 120, 80));
-        break;
-    }
-    case Motif::Lion:
-        drawLion(p, QRectF(w * 0.4, h * 0.3, w * 0.2, h * 0.3), QColor(160, 100, 40), QColor(210, 160, 90));
-        break;
+        case Motif::Colosseum:
+            drawColosseum(p, QRectF(0, h * 0.35, w, h * 0.65), QColor(140, 115, 90),
+                          QColor(50, 35, 30));
+            break;
+        case Motif::Torches:
+            drawTorch(p, QPointF(w * 0.04, h * 0.62), h * 0.3);
+            drawTorch(p, QPointF(w * 0.96, h * 0.62), h * 0.3);
+            break;
+        case Motif::Coins:
+            drawCoinHeap(p, QRectF(w * 0.01, h * 0.72, w * 0.12, h * 0.22), seed);
+            break;
+        case Motif::Skull:
+            p.setOpacity(0.35);
+            drawSkull(p, QRectF(w * 0.04, h * 0.7, h * 0.2, h * 0.22), QColor(220, 210, 190));
+            drawSkull(p, QRectF(w * 0.96 - h * 0.2, h * 0.7, h * 0.2, h * 0.22),
+                      QColor(220, 210, 190));
+            p.setOpacity(1);
+            break;
+        case Motif::Laurel:
+            p.setOpacity(0.55);
+            drawLaurel(p, QRectF(w * 0.02, h * 0.25, w * 0.1, h * 0.5), QColor(110, 140, 60));
+            p.save();
+            p.translate(w, 0);
+            p.scale(-1, 1);
+            drawLaurel(p, QRectF(w * 0.02, h * 0.25, w * 0.1, h * 0.5), QColor(110, 140, 60));
+            p.restore();
+            p.setOpacity(1);
+            break;
+        case Motif::Scroll:
+            p.setOpacity(0.4);
+            drawQuill(p, QPointF(w * 0.93, h * 0.92), QPointF(w * 0.98, h * 0.7),
+                      QColor(230, 230, 220));
+            p.setOpacity(1);
+            break;
+        case Motif::Crown:
+            p.setOpacity(0.5);
+            drawCrown(p, QRectF(w * 0.44, h * 0.02, w * 0.12, h * 0.1), QColor(230, 190, 80));
+            p.setOpacity(1);
+            break;
+        case Motif::Flasks: {
+            // a shelf of brews along the foot, clear of the middle
+            Dice d(static_cast<std::uint64_t>(seed));
+            const QColor liquids[] = {QColor(60, 170, 80), QColor(170, 40, 40), QColor(70, 90, 190),
+                                      QColor(200, 160, 40), QColor(130, 60, 160)};
+            for (const double x0 : {w * 0.03, w * 0.7}) {
+                p.fillRect(QRectF(x0 - 6, h * 0.955, w * 0.28, 8), QColor(70, 45, 25));
+                double x = x0;
+                while (x < x0 + w * 0.25) {
+                    const double fw = d.between(34, 52), fh = fw * d.between(1.1, 1.5);
+                    drawFlask(p, QRectF(x, h * 0.955 - fh, fw, fh), liquids[d.range(0, 4)]);
+                    x += fw + d.between(4, 12);
+                }
+            }
+            break;
+        }
+        case Motif::Training: {
+            // a wooden training post with a shield and crossed practice swords, at the right
+            const double cx = w * 0.74, top = h * 0.12;
+            QLinearGradient post(cx - 14, 0, cx + 14, 0);
+            post.setColorAt(0, QColor(70, 45, 22));
+            post.setColorAt(0.5, QColor(140, 95, 50));
+            post.setColorAt(1, QColor(60, 38, 18));
+            p.setPen(QPen(QColor(40, 25, 10), 1.5));
+            p.setBrush(post);
+            p.drawRect(QRectF(cx - 14, top, 28, h * 0.5));
+            p.drawRect(QRectF(cx - 90, top + 70, 180, 22));
+            drawShield(p, QRectF(cx - 45, top + 110, 90, 110), QColor(120, 40, 30),
+                       QColor(190, 150, 70));
+            drawSword(p, QPointF(cx - 150, top + 300), QPointF(cx - 40, top + 20), 6,
+                      QColor(150, 120, 80));
+            drawSword(p, QPointF(cx + 150, top + 300), QPointF(cx + 40, top + 20), 6,
+                      QColor(150, 120, 80));
+            break;
+        }
+        case Motif::Lion:
+            drawLion(p, QRectF(w * 0.4, h * 0.3, w * 0.2, h * 0.3), QColor(160, 100, 40),
+                     QColor(210, 160, 90));
+            break;
     }
 }
 
@@ -233,7 +262,8 @@ QImage sceneBackground(const Scene& s, int w, int h)
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        if (s.parchmentSheet) parchmentSheet(p, QRectF(w * 0.08, h * 0.05, w * 0.84, h * 0.9), seed % 977);
+        if (s.parchmentSheet)
+            parchmentSheet(p, QRectF(w * 0.08, h * 0.05, w * 0.84, h * 0.9), seed % 977);
         paintMotif(p, s.motif, w, h, seed);
     }
     vignette(img, 0.75);
@@ -326,7 +356,8 @@ QImage hallPicture(int w, int h)
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double fold = 0.5 + 0.5 * std::sin(x / 19.0 + 0.6 * std::sin(y / 140.0 + x / 300.0));
+            const double fold =
+                0.5 + 0.5 * std::sin(x / 19.0 + 0.6 * std::sin(y / 140.0 + x / 300.0));
             const double n = fbm(x / 40.0, y / 160.0, 77, 3);
             const double light = 0.35 + 0.55 * fold * fold + 0.2 * (n - 0.5);
             line[x] = qRgb(std::clamp(static_cast<int>(150 * light), 0, 255),
@@ -395,13 +426,16 @@ QImage tomePicture(int w, int h)
     p.drawRoundedRect(book.adjusted(-12, -8, 12, 8), 14, 14);
     const double spine = book.center().x();
     for (int side = 0; side < 2; ++side) {
-        const QRectF page = side == 0 ? QRectF(book.left(), book.top(), spine - book.left(), book.height())
-                                      : QRectF(spine, book.top(), book.right() - spine, book.height());
-        const QImage paper = texture(static_cast<int>(page.width()), static_cast<int>(page.height()),
-                                     Texture::Parchment, QColor(230, 212, 170), 600 + side);
+        const QRectF page =
+            side == 0 ? QRectF(book.left(), book.top(), spine - book.left(), book.height())
+                      : QRectF(spine, book.top(), book.right() - spine, book.height());
+        const QImage paper =
+            texture(static_cast<int>(page.width()), static_cast<int>(page.height()),
+                    Texture::Parchment, QColor(230, 212, 170), 600 + side);
         p.drawImage(page.topLeft(), paper);
         // the page curves into the spine
-        QLinearGradient g(side == 0 ? page.right() : page.left(), 0, side == 0 ? page.right() - 80 : page.left() + 80, 0);
+        QLinearGradient g(side == 0 ? page.right() : page.left(), 0,
+                          side == 0 ? page.right() - 80 : page.left() + 80, 0);
         g.setColorAt(0, QColor(60, 35, 10, 130));
         g.setColorAt(1, QColor(60, 35, 10, 0));
         p.fillRect(page, g);
@@ -467,46 +501,54 @@ QImage titlePicture(int w, int h)
 void tabIcon(QPainter& p, int which, const QRectF& r)
 {
     const QColor paper(230, 210, 165);
-    const QRectF inner = r.adjusted(r.width() * 0.05, r.height() * 0.05, -r.width() * 0.05, -r.height() * 0.05);
+    const QRectF inner =
+        r.adjusted(r.width() * 0.05, r.height() * 0.05, -r.width() * 0.05, -r.height() * 0.05);
     switch (which) {
-    case 0:  // scroll with quill and ink pot
-        drawScroll(p, inner, paper);
-        drawQuill(p, QPointF(inner.right() - inner.width() * 0.3, inner.bottom()),
-                  QPointF(inner.right(), inner.top()), QColor(245, 245, 240));
-        p.setBrush(QColor(30, 30, 40));
-        p.setPen(QPen(QColor(10, 10, 10), 1));
-        p.drawRoundedRect(QRectF(inner.left(), inner.bottom() - inner.height() * 0.25,
-                                 inner.width() * 0.22, inner.height() * 0.25), 3, 3);
-        break;
-    case 1:  // scales
-        drawScales(p, inner, QColor(220, 180, 80));
-        break;
-    case 2:  // scroll with cog wheels
-        drawScroll(p, inner, paper);
-        drawGear(p, inner.center() + QPointF(-inner.width() * 0.12, 0), inner.height() * 0.22, 10,
-                 QColor(150, 150, 160));
-        drawGear(p, inner.center() + QPointF(inner.width() * 0.2, inner.height() * 0.12),
-                 inner.height() * 0.15, 8, QColor(190, 150, 70));
-        break;
-    case 3:  // scroll with crossed swords
-        drawScroll(p, inner, paper);
-        drawSword(p, QPointF(inner.left() + inner.width() * 0.2, inner.bottom() - inner.height() * 0.1),
-                  QPointF(inner.right() - inner.width() * 0.15, inner.top() + inner.height() * 0.1), 5,
-                  QColor(200, 205, 215));
-        drawSword(p, QPointF(inner.right() - inner.width() * 0.2, inner.bottom() - inner.height() * 0.1),
-                  QPointF(inner.left() + inner.width() * 0.15, inner.top() + inner.height() * 0.1), 5,
-                  QColor(200, 205, 215));
-        break;
-    case 4:  // open scroll with a gold coin
-        drawScroll(p, inner, paper);
-        drawCoin(p, inner.center(), inner.height() * 0.22);
-        break;
-    default:  // scroll with fighters and a helmet
-        drawScroll(p, inner, paper);
-        drawHelmet(p, QRectF(inner.center().x() - inner.height() * 0.28, inner.top() + inner.height() * 0.15,
-                             inner.height() * 0.56, inner.height() * 0.6),
-                   QColor(180, 185, 195), QColor(170, 30, 30));
-        break;
+        case 0:  // scroll with quill and ink pot
+            drawScroll(p, inner, paper);
+            drawQuill(p, QPointF(inner.right() - inner.width() * 0.3, inner.bottom()),
+                      QPointF(inner.right(), inner.top()), QColor(245, 245, 240));
+            p.setBrush(QColor(30, 30, 40));
+            p.setPen(QPen(QColor(10, 10, 10), 1));
+            p.drawRoundedRect(QRectF(inner.left(), inner.bottom() - inner.height() * 0.25,
+                                     inner.width() * 0.22, inner.height() * 0.25),
+                              3, 3);
+            break;
+        case 1:  // scales
+            drawScales(p, inner, QColor(220, 180, 80));
+            break;
+        case 2:  // scroll with cog wheels
+            drawScroll(p, inner, paper);
+            drawGear(p, inner.center() + QPointF(-inner.width() * 0.12, 0), inner.height() * 0.22,
+                     10, QColor(150, 150, 160));
+            drawGear(p, inner.center() + QPointF(inner.width() * 0.2, inner.height() * 0.12),
+                     inner.height() * 0.15, 8, QColor(190, 150, 70));
+            break;
+        case 3:  // scroll with crossed swords
+            drawScroll(p, inner, paper);
+            drawSword(
+                p,
+                QPointF(inner.left() + inner.width() * 0.2, inner.bottom() - inner.height() * 0.1),
+                QPointF(inner.right() - inner.width() * 0.15, inner.top() + inner.height() * 0.1),
+                5, QColor(200, 205, 215));
+            drawSword(
+                p,
+                QPointF(inner.right() - inner.width() * 0.2, inner.bottom() - inner.height() * 0.1),
+                QPointF(inner.left() + inner.width() * 0.15, inner.top() + inner.height() * 0.1), 5,
+                QColor(200, 205, 215));
+            break;
+        case 4:  // open scroll with a gold coin
+            drawScroll(p, inner, paper);
+            drawCoin(p, inner.center(), inner.height() * 0.22);
+            break;
+        default:  // scroll with fighters and a helmet
+            drawScroll(p, inner, paper);
+            drawHelmet(p,
+                       QRectF(inner.center().x() - inner.height() * 0.28,
+                              inner.top() + inner.height() * 0.15, inner.height() * 0.56,
+                              inner.height() * 0.6),
+                       QColor(180, 185, 195), QColor(170, 30, 30));
+            break;
     }
 }
 
@@ -519,7 +561,8 @@ QImage hubBackground(const char* file, const QString& title, bool light, int w, 
         p.setRenderHint(QPainter::Antialiasing);
         // a parchment sheet where the screen writes black text, a dark panel where it writes white
         const QRectF content(190, 120, w - 380, 440);
-        if (light) parchmentSheet(p, content, seed % 991);
+        if (light)
+            parchmentSheet(p, content, seed % 991);
         else {
             p.setPen(QPen(QColor(200, 160, 70, 160), 2));
             p.setBrush(QColor(10, 8, 6, 165));
@@ -534,7 +577,7 @@ QImage hubBackground(const char* file, const QString& title, bool light, int w, 
 
     // the six tab icons, where the tabs lie
     const QRectF tabs[] = {
-        QRectF(56, 152, 97, 89),   QRectF(56, 296, 105, 89), QRectF(48, 432, 113, 97),
+        QRectF(56, 152, 97, 89),    QRectF(56, 296, 105, 89),   QRectF(48, 432, 113, 97),
         QRectF(1208, 152, 105, 97), QRectF(1208, 296, 113, 97), QRectF(1200, 440, 129, 97),
     };
     for (int i = 0; i < 6; ++i) {
@@ -580,7 +623,8 @@ QImage hubBackground(const char* file, const QString& title, bool light, int w, 
 
 QImage weaponPicture(const QString& kind, int w, int h)
 {
-    QImage img = texture(w, h, Texture::Leather, QColor(70, 50, 35), seedOf(kind.toStdString()) % 1000);
+    QImage img =
+        texture(w, h, Texture::Leather, QColor(70, 50, 35), seedOf(kind.toStdString()) % 1000);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(190, 150, 70), 2));
@@ -597,25 +641,38 @@ QImage matchPicture(const QString& kind, int w, int h)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF art(w * 0.3, 8, w * 0.4, h * 0.62);
-    if (kind == "glory") drawLaurel(p, art, QColor(120, 160, 60));
+    if (kind == "glory")
+        drawLaurel(p, art, QColor(120, 160, 60));
     else if (kind == "challenge") {
-        drawSword(p, QPointF(art.left(), art.bottom()), QPointF(art.right(), art.top()), 5, QColor(210, 210, 220));
-        drawSword(p, QPointF(art.right(), art.bottom()), QPointF(art.left(), art.top()), 5, QColor(210, 210, 220));
+        drawSword(p, QPointF(art.left(), art.bottom()), QPointF(art.right(), art.top()), 5,
+                  QColor(210, 210, 220));
+        drawSword(p, QPointF(art.right(), art.bottom()), QPointF(art.left(), art.top()), 5,
+                  QColor(210, 210, 220));
     } else if (kind == "flamingsword") {
         drawFlame(p, art);
-        drawSword(p, QPointF(art.center().x(), art.bottom()), QPointF(art.center().x(), art.top()), 6,
-                  QColor(230, 200, 160));
-    } else if (kind == "brewcheat") drawFlask(p, art, QColor(60, 170, 80));
-    else if (kind == "lion") drawLion(p, art, QColor(160, 100, 40), QColor(215, 165, 95));
-    else if (kind == "royalguest") drawCrown(p, art, QColor(235, 190, 70));
-    else if (kind == "greed") drawCoinHeap(p, art, seed);
-    else if (kind == "endurance") drawShield(p, art, QColor(140, 40, 40), QColor(210, 170, 80));
-    else drawSkull(p, art, QColor(230, 220, 200));
+        drawSword(p, QPointF(art.center().x(), art.bottom()), QPointF(art.center().x(), art.top()),
+                  6, QColor(230, 200, 160));
+    } else if (kind == "brewcheat")
+        drawFlask(p, art, QColor(60, 170, 80));
+    else if (kind == "lion")
+        drawLion(p, art, QColor(160, 100, 40), QColor(215, 165, 95));
+    else if (kind == "royalguest")
+        drawCrown(p, art, QColor(235, 190, 70));
+    else if (kind == "greed")
+        drawCoinHeap(p, art, seed);
+    else if (kind == "endurance")
+        drawShield(p, art, QColor(140, 40, 40), QColor(210, 170, 80));
+    else
+        drawSkull(p, art, QColor(230, 220, 200));
     static const QMap<QString, QString> names = {
-        {"glory", "Glory Match"},           {"challenge", "Challenge Match"},
-        {"flamingsword", "Flaming Sword"},  {"brewcheat", "Brew Cheat"},
-        {"lion", "Lion Match"},             {"royalguest", "Royal Guest"},
-        {"greed", "Greed Match"},           {"endurance", "Endurance Match"},
+        {"glory", "Glory Match"},
+        {"challenge", "Challenge Match"},
+        {"flamingsword", "Flaming Sword"},
+        {"brewcheat", "Brew Cheat"},
+        {"lion", "Lion Match"},
+        {"royalguest", "Royal Guest"},
+        {"greed", "Greed Match"},
+        {"endurance", "Endurance Match"},
         {"suddendeath", "Sudden Death"},
     };
     goldTitle(p, QRectF(6, h * 0.7, w - 12, h * 0.27), names.value(kind), 20);
@@ -732,7 +789,8 @@ const Order kOrders[] = {
 };
 
 // A round medallion with a symbol.
-QImage medallionPicture(int w, int h, QColor base, const std::function<void(QPainter&, const QRectF&)>& symbol)
+QImage medallionPicture(int w, int h, QColor base,
+                        const std::function<void(QPainter&, const QRectF&)>& symbol)
 {
     QImage img = transparent(w, h);
     QPainter p(&img);
@@ -758,7 +816,8 @@ void sign(QPainter& p, const QRectF& r, bool plus, QColor c)
     p.setPen(QPen(QColor(40, 25, 5), 1));
     p.setBrush(c);
     p.drawRoundedRect(QRectF(r.left(), r.center().y() - t / 2, r.width(), t), t / 3, t / 3);
-    if (plus) p.drawRoundedRect(QRectF(r.center().x() - t / 2, r.top(), t, r.height()), t / 3, t / 3);
+    if (plus)
+        p.drawRoundedRect(QRectF(r.center().x() - t / 2, r.top(), t, r.height()), t / 3, t / 3);
 }
 
 void glyph(QPainter& p, const QRectF& r, const QString& text, QColor c)
@@ -791,37 +850,61 @@ QImage smallPicture(const media::Picture& pic)
         const Promotion& promo = promotions[name.mid(5, 1).toInt() - 1];
         QImage img = strip(w, h, QColor(120, 30, 30), seed, false);
         QPainter p(&img);
-        caption(p, QRectF(8, 2, w * 0.72 - 8, h - 4), promo.name, h * 0.36, QColor(255, 240, 205), true,
-                kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
+        caption(p, QRectF(8, 2, w * 0.72 - 8, h - 4), promo.name, h * 0.36, QColor(255, 240, 205),
+                true, kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
         drawStar(p, QPointF(w * 0.80, h / 2.0), h * 0.3, h * 0.13, 5, QColor(240, 200, 80));
         caption(p, QRectF(w * 0.84, 2, w * 0.16 - 6, h - 4), QString::number(promo.cost), h * 0.45,
                 QColor(255, 225, 130), true, kBookFont, Qt::AlignCenter);
         return img;
     }
     if (name == "btn_help.png")
-        return medallionPicture(w, h, QColor(40, 70, 130), [](QPainter& p, const QRectF& r) { glyph(p, r, "?", QColor(255, 240, 200)); });
+        return medallionPicture(w, h, QColor(40, 70, 130), [](QPainter& p, const QRectF& r) {
+            glyph(p, r, "?", QColor(255, 240, 200));
+        });
     if (name == "btn_cancel.png")
-        return medallionPicture(w, h, QColor(120, 30, 30), [](QPainter& p, const QRectF& r) { cross(p, r, QColor(255, 240, 210)); });
+        return medallionPicture(w, h, QColor(120, 30, 30), [](QPainter& p, const QRectF& r) {
+            cross(p, r, QColor(255, 240, 210));
+        });
     if (name == "btn_delete.png")
-        return medallionPicture(w, h, QColor(60, 60, 60), [](QPainter& p, const QRectF& r) { cross(p, r, QColor(230, 40, 30)); });
+        return medallionPicture(w, h, QColor(60, 60, 60), [](QPainter& p, const QRectF& r) {
+            cross(p, r, QColor(230, 40, 30));
+        });
     if (name == "btn_plus.png")
-        return medallionPicture(w, h, QColor(40, 110, 50), [](QPainter& p, const QRectF& r) { sign(p, r, true, QColor(255, 245, 210)); });
+        return medallionPicture(w, h, QColor(40, 110, 50), [](QPainter& p, const QRectF& r) {
+            sign(p, r, true, QColor(255, 245, 210));
+        });
     if (name == "btn_minus.png")
-        return medallionPicture(w, h, QColor(120, 40, 30), [](QPainter& p, const QRectF& r) { sign(p, r, false, QColor(255, 245, 210)); });
+        return medallionPicture(w, h, QColor(120, 40, 30), [](QPainter& p, const QRectF& r) {
+            sign(p, r, false, QColor(255, 245, 210));
+        });
     if (name == "btn_randomname.png")
-        return medallionPicture(w, h, QColor(90, 60, 120), [](QPainter& p, const QRectF& r) { drawQuill(p, r.bottomLeft(), r.topRight(), QColor(245, 245, 235)); });
+        return medallionPicture(w, h, QColor(90, 60, 120), [](QPainter& p, const QRectF& r) {
+            drawQuill(p, r.bottomLeft(), r.topRight(), QColor(245, 245, 235));
+        });
     if (name == "btn_brew.png")
-        return medallionPicture(w, h, QColor(40, 90, 70), [](QPainter& p, const QRectF& r) { drawFlask(p, r, QColor(90, 200, 110)); });
+        return medallionPicture(w, h, QColor(40, 90, 70), [](QPainter& p, const QRectF& r) {
+            drawFlask(p, r, QColor(90, 200, 110));
+        });
     if (name == "btn_save.png")
-        return medallionPicture(w, h, QColor(50, 80, 120), [](QPainter& p, const QRectF& r) { drawScroll(p, r, QColor(230, 210, 165)); });
+        return medallionPicture(w, h, QColor(50, 80, 120), [](QPainter& p, const QRectF& r) {
+            drawScroll(p, r, QColor(230, 210, 165));
+        });
     if (name == "btn_quit.png")
-        return medallionPicture(w, h, QColor(120, 35, 30), [](QPainter& p, const QRectF& r) { cross(p, r, QColor(250, 230, 200)); });
+        return medallionPicture(w, h, QColor(120, 35, 30), [](QPainter& p, const QRectF& r) {
+            cross(p, r, QColor(250, 230, 200));
+        });
     if (name == "btn_tome.png")
-        return medallionPicture(w, h, QColor(100, 70, 30), [](QPainter& p, const QRectF& r) { drawCrown(p, r, QColor(240, 200, 80)); });
+        return medallionPicture(w, h, QColor(100, 70, 30), [](QPainter& p, const QRectF& r) {
+            drawCrown(p, r, QColor(240, 200, 80));
+        });
     if (name == "btn_memorial.png")
-        return medallionPicture(w, h, QColor(60, 60, 70), [](QPainter& p, const QRectF& r) { drawSkull(p, r, QColor(230, 220, 200)); });
+        return medallionPicture(w, h, QColor(60, 60, 70), [](QPainter& p, const QRectF& r) {
+            drawSkull(p, r, QColor(230, 220, 200));
+        });
     if (name == "btn_negotiate.png")
-        return medallionPicture(w, h, QColor(50, 90, 60), [](QPainter& p, const QRectF& r) { drawQuill(p, r.bottomLeft(), r.topRight(), QColor(245, 245, 235)); });
+        return medallionPicture(w, h, QColor(50, 90, 60), [](QPainter& p, const QRectF& r) {
+            drawQuill(p, r.bottomLeft(), r.topRight(), QColor(245, 245, 235));
+        });
     if (name == "btn_releasewarrior.png") {
         QImage img = transparent(w, h);
         QPainter p(&img);
@@ -861,7 +944,8 @@ QImage smallPicture(const media::Picture& pic)
         QImage img = transparent(w, h);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        if (name == "icon_bleed.png") drawDrop(p, QRectF(w * 0.2, 1, w * 0.6, h - 2), QColor(180, 15, 15));
+        if (name == "icon_bleed.png")
+            drawDrop(p, QRectF(w * 0.2, 1, w * 0.6, h - 2), QColor(180, 15, 15));
         else {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(200, 20, 20));
@@ -871,13 +955,19 @@ QImage smallPicture(const media::Picture& pic)
         return img;
     }
     if (name == "icon_influence.png")
-        return medallionPicture(w, h, QColor(130, 25, 25), [](QPainter& p, const QRectF& r) { drawStar(p, r.center(), r.width() * 0.55, r.width() * 0.22, 5, QColor(245, 205, 90)); });
+        return medallionPicture(w, h, QColor(130, 25, 25), [](QPainter& p, const QRectF& r) {
+            drawStar(p, r.center(), r.width() * 0.55, r.width() * 0.22, 5, QColor(245, 205, 90));
+        });
     if (name == "icon_king.png")
-        return medallionPicture(w, h, QColor(90, 40, 110), [](QPainter& p, const QRectF& r) { drawCrown(p, r, QColor(245, 200, 70)); });
+        return medallionPicture(w, h, QColor(90, 40, 110), [](QPainter& p, const QRectF& r) {
+            drawCrown(p, r, QColor(245, 200, 70));
+        });
     if (name == "icon_info.png")
-        return medallionPicture(w, h, QColor(40, 70, 130), [](QPainter& p, const QRectF& r) { glyph(p, r, "i", QColor(255, 245, 210)); });
-    if (name == "icon_damage.png" || name == "icon_durability.png" || name == "mark_primaryweapon.png" ||
-        name == "mark_primary.png") {
+        return medallionPicture(w, h, QColor(40, 70, 130), [](QPainter& p, const QRectF& r) {
+            glyph(p, r, "i", QColor(255, 245, 210));
+        });
+    if (name == "icon_damage.png" || name == "icon_durability.png" ||
+        name == "mark_primaryweapon.png" || name == "mark_primary.png") {
         QImage img = transparent(w, h);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -935,8 +1025,9 @@ QImage smallPicture(const media::Picture& pic)
             p.setBrush(QColor(220, 235, 245, 200));
             p.drawPath(glass);
             p.setBrush(QColor(220, 180, 90));
-            p.drawPolygon(QPolygonF({QPointF(cx - 9, r.bottom() - 1), QPointF(cx + 9, r.bottom() - 1),
-                                     QPointF(cx, r.bottom() - 14)}));
+            p.drawPolygon(
+                QPolygonF({QPointF(cx - 9, r.bottom() - 1), QPointF(cx + 9, r.bottom() - 1),
+                           QPointF(cx, r.bottom() - 14)}));
             p.setBrush(QColor(110, 70, 30));
             p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() - 3, r.width() * 0.8, 5));
             p.drawRect(QRectF(r.left() + r.width() * 0.1, r.bottom() - 2, r.width() * 0.8, 5));
@@ -955,9 +1046,9 @@ QImage smallPicture(const media::Picture& pic)
     }
     if (name.startsWith("bar_") || name.startsWith("plate_") || name == "slot_frame.png" ||
         name == "frame_offer.png") {
-        const bool dark = name == "bar_away.png" || name == "bar_opponent.png" || name == "plate_top.png" ||
-                          name == "frame_offer.png";
-        const QColor base = name == "bar_away.png"        ? QColor(70, 60, 55)
+        const bool dark = name == "bar_away.png" || name == "bar_opponent.png" ||
+                          name == "plate_top.png" || name == "frame_offer.png";
+        const QColor base = name == "bar_away.png"       ? QColor(70, 60, 55)
                             : name == "bar_opponent.png" ? QColor(110, 35, 30)
                             : name == "plate_top.png"    ? QColor(120, 25, 25)
                             : name == "frame_offer.png"  ? QColor(80, 55, 35)
@@ -969,16 +1060,22 @@ QImage smallPicture(const media::Picture& pic)
         const QString text = captions.value(name);
         if (name.startsWith("cap_") || name.startsWith("head_") || name.startsWith("col_") ||
             name == "banner_primary.png" || name == "mark_bribepaid.png") {
-            QImage img = strip(w, h, name == "mark_bribepaid.png" ? QColor(60, 110, 60) : QColor(90, 50, 30), seed, false);
+            QImage img =
+                strip(w, h, name == "mark_bribepaid.png" ? QColor(60, 110, 60) : QColor(90, 50, 30),
+                      seed, false);
             QPainter p(&img);
             goldTitle(p, QRectF(4, 2, w - 8, h - 4), text, h * 0.55, kBookFont);
             return img;
         }
         QColor base(120, 35, 25);
-        if (name == "btn_bet100.png" || name == "btn_bet250.png" || name == "btn_bet500.png") base = QColor(150, 110, 30);
-        else if (name == "btn_cautious.png") base = QColor(40, 110, 50);
-        else if (name == "btn_normal.png") base = QColor(40, 70, 150);
-        else if (name == "btn_aggressive.png") base = QColor(170, 60, 20);
+        if (name == "btn_bet100.png" || name == "btn_bet250.png" || name == "btn_bet500.png")
+            base = QColor(150, 110, 30);
+        else if (name == "btn_cautious.png")
+            base = QColor(40, 110, 50);
+        else if (name == "btn_normal.png")
+            base = QColor(40, 70, 150);
+        else if (name == "btn_aggressive.png")
+            base = QColor(170, 60, 20);
         return plaqueButton(w, h, text, base, seed);
     }
     std::fprintf(stderr, "no drawing for %s\n", qPrintable(name));
@@ -1042,12 +1139,9 @@ QImage cursorPicture(const media::Cursor& c)
 bool isHub(const QString& name, QString* title)
 {
     static const QMap<QString, QString> hubs = {
-        {"bg_mainint.jpg", "Game Quick Help"},
-        {"bg_mainrost.jpg", "Warrior Barracks"},
-        {"bg_favors.jpg", "Back Alleyway"},
-        {"bg_gameopt.jpg", "Praetor's Library"},
-        {"bg_nextday.jpg", "Arenamaster's Basilica"},
-        {"bg_notices.jpg", "Local Tavern Notices"},
+        {"bg_mainint.jpg", "Game Quick Help"},        {"bg_mainrost.jpg", "Warrior Barracks"},
+        {"bg_favors.jpg", "Back Alleyway"},           {"bg_gameopt.jpg", "Praetor's Library"},
+        {"bg_nextday.jpg", "Arenamaster's Basilica"}, {"bg_notices.jpg", "Local Tavern Notices"},
         {"bg_standing.jpg", "Town Meeting Hall"},
     };
     if (!hubs.contains(name)) return false;
@@ -1066,8 +1160,10 @@ void checkFonts()
 {
     for (const char* family : {kBookFont, kBlackletter, kGothic}) {
         if (!QFontDatabase::families().contains(QString::fromUtf8(family))) {
-            std::fprintf(stderr, "the font \"%s\" is missing (install fonts-sil-gentium-basic, "
-                                 "fonts-blankenburg, fonts-gotico-antiqua)\n", family);
+            std::fprintf(stderr,
+                         "the font \"%s\" is missing (install fonts-sil-gentium-basic, "
+                         "fonts-blankenburg, fonts-gotico-antiqua)\n",
+                         family);
             ++gFailures;
         }
     }
@@ -1093,20 +1189,36 @@ int main(int argc, char** argv)
         const QString name = qs(pic.file);
         QString hubTitle;
         QImage img;
-        if (name == "bg_colin.jpg") img = titlePicture(pic.width, pic.height);
-        else if (name == "bg_hallfame.jpg") img = hallPicture(pic.width, pic.height);
-        else if (name == "bg_memor.jpg") img = memorialPicture(pic.width, pic.height);
-        else if (name == "bg_tomechamp.jpg") img = tomePicture(pic.width, pic.height);
-        else if (isHub(name, &hubTitle)) img = hubBackground(pic.file.data(), hubTitle, name == "bg_mainint.jpg" || name == "bg_gameopt.jpg" || name == "bg_standing.jpg", pic.width, pic.height);
-        else if (const Scene* s = findScene(name)) img = sceneBackground(*s, pic.width, pic.height);
-        else if (name.endsWith("match.jpg")) img = matchPicture(name.chopped(9), pic.width, pic.height);
-        else if (name == "emptyhandicon.jpg") img = weaponPicture("emptyhand", pic.width, pic.height);
-        else if (name.endsWith(".jpg")) img = weaponPicture(name.chopped(4), pic.width, pic.height);
-        else if (name == "beticon.gif" || name == "beticoncancel.gif") img = betIcon(pic.width, name == "beticoncancel.gif");
-        else if (name == "muson.gif" || name == "musoff.gif") img = musicIcon(pic.width, name == "muson.gif");
-        else img = smallPicture(pic);
+        if (name == "bg_colin.jpg")
+            img = titlePicture(pic.width, pic.height);
+        else if (name == "bg_hallfame.jpg")
+            img = hallPicture(pic.width, pic.height);
+        else if (name == "bg_memor.jpg")
+            img = memorialPicture(pic.width, pic.height);
+        else if (name == "bg_tomechamp.jpg")
+            img = tomePicture(pic.width, pic.height);
+        else if (isHub(name, &hubTitle))
+            img = hubBackground(
+                pic.file.data(), hubTitle,
+                name == "bg_mainint.jpg" || name == "bg_gameopt.jpg" || name == "bg_standing.jpg",
+                pic.width, pic.height);
+        else if (const Scene* s = findScene(name))
+            img = sceneBackground(*s, pic.width, pic.height);
+        else if (name.endsWith("match.jpg"))
+            img = matchPicture(name.chopped(9), pic.width, pic.height);
+        else if (name == "emptyhandicon.jpg")
+            img = weaponPicture("emptyhand", pic.width, pic.height);
+        else if (name.endsWith(".jpg"))
+            img = weaponPicture(name.chopped(4), pic.width, pic.height);
+        else if (name == "beticon.gif" || name == "beticoncancel.gif")
+            img = betIcon(pic.width, name == "beticoncancel.gif");
+        else if (name == "muson.gif" || name == "musoff.gif")
+            img = musicIcon(pic.width, name == "muson.gif");
+        else
+            img = smallPicture(pic);
         if (img.width() != pic.width || img.height() != pic.height) {
-            std::fprintf(stderr, "%s came out %dx%d\n", qPrintable(name), img.width(), img.height());
+            std::fprintf(stderr, "%s came out %dx%d\n", qPrintable(name), img.width(),
+                         img.height());
             ++gFailures;
         }
         save(img, pic.file);

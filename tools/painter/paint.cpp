@@ -29,7 +29,10 @@ double lattice(int x, int y, int seed)
     return (h & 0xffffff) / 16777215.0;
 }
 
-double smooth(double t) { return t * t * (3 - 2 * t); }
+double smooth(double t)
+{
+    return t * t * (3 - 2 * t);
+}
 
 double valueNoise(double x, double y, int seed)
 {
@@ -41,7 +44,10 @@ double valueNoise(double x, double y, int seed)
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-int clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int clamp255(double v)
+{
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
 QRgb mix(QColor c, double light, double grain)
 {
@@ -80,67 +86,71 @@ QImage texture(int w, int h, Texture kind, QColor tint, int seed)
             const double grain = (lattice(x, y, seed + 7) - 0.5) * 6;
             double light = 1;
             switch (kind) {
-            case Texture::Stone: {
-                const int rowH = 46;
-                const int row = y / rowH;
-                const int blockW = 92 + (row % 3) * 14;
-                const int offset = (row % 2) * blockW / 2;
-                const int bx = (x + offset) % blockW, by = y % rowH;
-                const double n = fbm(x / 60.0, y / 60.0, seed);
-                const double fine = fbm(x / 7.0, y / 7.0, seed + 3, 3);
-                const double block = lattice((x + offset) / blockW, row, seed + 11);
-                light = 0.62 + 0.45 * n + 0.18 * fine + 0.14 * (block - 0.5);
-                const int edge = std::min(std::min(bx, blockW - 1 - bx), std::min(by, rowH - 1 - by));
-                if (edge < 2) light *= 0.45;
-                else if (edge < 4) light *= 0.8;
-                else if (bx < 6 || by < 6) light *= 1.06;
-                break;
-            }
-            case Texture::Parchment: {
-                const double n = fbm(x / 120.0, y / 120.0, seed);
-                const double fibres = fbm(x / 3.0, y / 28.0, seed + 5, 3);
-                light = 0.78 + 0.3 * n + 0.08 * fibres;
-                const double dx = std::min(x, w - 1 - x) / (0.08 * w);
-                const double dy = std::min(y, h - 1 - y) / (0.08 * h);
-                const double edge = std::min(1.0, std::min(dx, dy));
-                light *= 0.55 + 0.45 * std::sqrt(edge);
-                break;
-            }
-            case Texture::Sand: {
-                const double n = fbm(x / 90.0, y / 40.0, seed);
-                const double speck = lattice(x, y, seed + 9) > 0.985 ? -40 : 0;
-                light = 0.72 + 0.45 * n;
-                light += speck / 255.0;
-                break;
-            }
-            case Texture::Marble: {
-                const double n = fbm(x / 140.0, y / 140.0, seed, 6);
-                const double vein = std::abs(std::sin((x + y * 0.6) / 55.0 + n * 9.0));
-                light = 0.55 + 0.35 * n + (vein < 0.06 ? 0.5 * (0.06 - vein) / 0.06 : 0);
-                break;
-            }
-            case Texture::Wood: {
-                const double n = fbm(x / 300.0, y / 14.0, seed, 4);
-                const double ring = 0.5 + 0.5 * std::sin(y / 5.0 + n * 18.0);
-                light = 0.6 + 0.25 * ring + 0.25 * n;
-                break;
-            }
-            case Texture::Night: {
-                const double n = fbm(x / 200.0, y / 200.0, seed, 5);
-                light = 0.45 + 0.7 * n * (1.0 - 0.5 * y / h);
-                break;
-            }
-            case Texture::Blood: {
-                const double n = fbm(x / 80.0, y / 80.0, seed, 5);
-                light = 0.4 + 0.8 * n * n;
-                break;
-            }
-            case Texture::Leather: {
-                const double n = fbm(x / 50.0, y / 50.0, seed, 4);
-                const double pores = fbm(x / 2.5, y / 2.5, seed + 4, 2);
-                light = 0.62 + 0.4 * n + 0.12 * pores;
-                break;
-            }
+                case Texture::Stone: {
+                    const int rowH = 46;
+                    const int row = y / rowH;
+                    const int blockW = 92 + (row % 3) * 14;
+                    const int offset = (row % 2) * blockW / 2;
+                    const int bx = (x + offset) % blockW, by = y % rowH;
+                    const double n = fbm(x / 60.0, y / 60.0, seed);
+                    const double fine = fbm(x / 7.0, y / 7.0, seed + 3, 3);
+                    const double block = lattice((x + offset) / blockW, row, seed + 11);
+                    light = 0.62 + 0.45 * n + 0.18 * fine + 0.14 * (block - 0.5);
+                    const int edge =
+                        std::min(std::min(bx, blockW - 1 - bx), std::min(by, rowH - 1 - by));
+                    if (edge < 2)
+                        light *= 0.45;
+                    else if (edge < 4)
+                        light *= 0.8;
+                    else if (bx < 6 || by < 6)
+                        light *= 1.06;
+                    break;
+                }
+                case Texture::Parchment: {
+                    const double n = fbm(x / 120.0, y / 120.0, seed);
+                    const double fibres = fbm(x / 3.0, y / 28.0, seed + 5, 3);
+                    light = 0.78 + 0.3 * n + 0.08 * fibres;
+                    const double dx = std::min(x, w - 1 - x) / (0.08 * w);
+                    const double dy = std::min(y, h - 1 - y) / (0.08 * h);
+                    const double edge = std::min(1.0, std::min(dx, dy));
+                    light *= 0.55 + 0.45 * std::sqrt(edge);
+                    break;
+                }
+                case Texture::Sand: {
+                    const double n = fbm(x / 90.0, y / 40.0, seed);
+                    const double speck = lattice(x, y, seed + 9) > 0.985 ? -40 : 0;
+                    light = 0.72 + 0.45 * n;
+                    light += speck / 255.0;
+                    break;
+                }
+                case Texture::Marble: {
+                    const double n = fbm(x / 140.0, y / 140.0, seed, 6);
+                    const double vein = std::abs(std::sin((x + y * 0.6) / 55.0 + n * 9.0));
+                    light = 0.55 + 0.35 * n + (vein < 0.06 ? 0.5 * (0.06 - vein) / 0.06 : 0);
+                    break;
+                }
+                case Texture::Wood: {
+                    const double n = fbm(x / 300.0, y / 14.0, seed, 4);
+                    const double ring = 0.5 + 0.5 * std::sin(y / 5.0 + n * 18.0);
+                    light = 0.6 + 0.25 * ring + 0.25 * n;
+                    break;
+                }
+                case Texture::Night: {
+                    const double n = fbm(x / 200.0, y / 200.0, seed, 5);
+                    light = 0.45 + 0.7 * n * (1.0 - 0.5 * y / h);
+                    break;
+                }
+                case Texture::Blood: {
+                    const double n = fbm(x / 80.0, y / 80.0, seed, 5);
+                    light = 0.4 + 0.8 * n * n;
+                    break;
+                }
+                case Texture::Leather: {
+                    const double n = fbm(x / 50.0, y / 50.0, seed, 4);
+                    const double pores = fbm(x / 2.5, y / 2.5, seed + 4, 2);
+                    light = 0.62 + 0.4 * n + 0.12 * pores;
+                    break;
+                }
             }
             line[x] = mix(tint, light, grain);
         }
@@ -297,8 +307,8 @@ void medallion(QPainter& p, const QRectF& r, QColor base)
     p.setPen(QPen(QColor(40, 25, 5), 1));
     p.setBrush(rim);
     p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QRectF face = r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1,
-                                   -r.height() * 0.1);
+    const QRectF face =
+        r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1);
     QRadialGradient g(face.center() - QPointF(face.width() * 0.2, face.height() * 0.2),
                       face.width() * 0.8);
     g.setColorAt(0, shade(base, 1.5));
@@ -334,7 +344,8 @@ void drawScroll(QPainter& p, const QRectF& r, QColor paper)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double rollW = r.width() * 0.12;
-    const QRectF sheet = r.adjusted(rollW * 0.6, r.height() * 0.08, -rollW * 0.6, -r.height() * 0.08);
+    const QRectF sheet =
+        r.adjusted(rollW * 0.6, r.height() * 0.08, -rollW * 0.6, -r.height() * 0.08);
     QLinearGradient g(sheet.topLeft(), sheet.bottomRight());
     g.setColorAt(0, shade(paper, 1.1));
     g.setColorAt(1, shade(paper, 0.8));
@@ -458,8 +469,10 @@ void drawGear(QPainter& p, QPointF c, double radius, int teeth, QColor colour)
         const double rr = (i % 2 == 0) ? radius : radius * 0.78;
         const QPointF p0 = c + QPointF(std::cos(a0) * rr, std::sin(a0) * rr);
         const QPointF p1 = c + QPointF(std::cos(a1) * rr, std::sin(a1) * rr);
-        if (i == 0) path.moveTo(p0);
-        else path.lineTo(p0);
+        if (i == 0)
+            path.moveTo(p0);
+        else
+            path.lineTo(p0);
         path.lineTo(p1);
     }
     path.closeSubpath();
@@ -562,7 +575,8 @@ void drawHelmet(QPainter& p, const QRectF& r, QColor metal, QColor crest)
     p.setPen(QPen(QColor(20, 20, 20), std::max(1.0, r.width() / 30)));
     for (int i = 0; i < 3; ++i) {
         const double y = r.top() + r.height() * (0.62 + i * 0.1);
-        p.drawLine(QPointF(r.left() + r.width() * 0.36, y), QPointF(r.right() - r.width() * 0.36, y));
+        p.drawLine(QPointF(r.left() + r.width() * 0.36, y),
+                   QPointF(r.right() - r.width() * 0.36, y));
     }
     p.restore();
 }
@@ -669,8 +683,10 @@ void drawStar(QPainter& p, QPointF c, double outer, double inner, int points, QC
         const double a = -M_PI / 2 + M_PI * i / points;
         const double rr = (i % 2 == 0) ? outer : inner;
         const QPointF pt = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
-        if (i == 0) s.moveTo(pt);
-        else s.lineTo(pt);
+        if (i == 0)
+            s.moveTo(pt);
+        else
+            s.lineTo(pt);
     }
     s.closeSubpath();
     QRadialGradient g(c, outer);
@@ -693,8 +709,10 @@ void drawLion(QPainter& p, const QRectF& r, QColor mane, QColor face)
         const double a = 2 * M_PI * i / 28;
         const double rr = rad * ((i % 2) ? 0.82 : 1.0);
         const QPointF pt = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
-        if (i == 0) m.moveTo(pt);
-        else m.lineTo(pt);
+        if (i == 0)
+            m.moveTo(pt);
+        else
+            m.lineTo(pt);
     }
     m.closeSubpath();
     p.setPen(QPen(shade(mane, 0.4), 1));
@@ -713,7 +731,8 @@ void drawLion(QPainter& p, const QRectF& r, QColor mane, QColor face)
     p.drawPath(nose);
     p.setPen(QPen(QColor(40, 20, 10), std::max(1.0, rad / 20)));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(c.x() - rad * 0.2, c.y() + rad * 0.18, rad * 0.2, rad * 0.2), 180 * 16, 180 * 16);
+    p.drawArc(QRectF(c.x() - rad * 0.2, c.y() + rad * 0.18, rad * 0.2, rad * 0.2), 180 * 16,
+              180 * 16);
     p.drawArc(QRectF(c.x(), c.y() + rad * 0.18, rad * 0.2, rad * 0.2), 180 * 16, 180 * 16);
     p.restore();
 }
@@ -728,8 +747,8 @@ void drawFlame(QPainter& p, const QRectF& r)
                        r.width() * k, r.height() * k);
         QPainterPath path;
         path.moveTo(f.center().x(), f.top());
-        path.cubicTo(f.right() + f.width() * 0.1, f.top() + f.height() * 0.45, f.right(), f.bottom(),
-                     f.center().x(), f.bottom());
+        path.cubicTo(f.right() + f.width() * 0.1, f.top() + f.height() * 0.45, f.right(),
+                     f.bottom(), f.center().x(), f.bottom());
         path.cubicTo(f.left(), f.bottom(), f.left() - f.width() * 0.1, f.top() + f.height() * 0.5,
                      f.center().x() - f.width() * 0.1, f.top() + f.height() * 0.3);
         path.closeSubpath();
@@ -787,15 +806,16 @@ void drawTorch(QPainter& p, QPointF base, double height)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(30, 15, 5), 1));
     p.setBrush(QColor(90, 55, 25));
-    p.drawRect(QRectF(base.x() - height * 0.05, base.y() - height * 0.7, height * 0.1, height * 0.7));
+    p.drawRect(
+        QRectF(base.x() - height * 0.05, base.y() - height * 0.7, height * 0.1, height * 0.7));
     QRadialGradient glow(base - QPointF(0, height * 0.85), height * 0.9);
     glow.setColorAt(0, QColor(255, 200, 90, 150));
     glow.setColorAt(1, QColor(255, 120, 20, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(base - QPointF(0, height * 0.85), height * 0.9, height * 0.9);
-    drawFlame(p, QRectF(base.x() - height * 0.18, base.y() - height * 1.1, height * 0.36,
-                        height * 0.42));
+    drawFlame(
+        p, QRectF(base.x() - height * 0.18, base.y() - height * 1.1, height * 0.36, height * 0.42));
     p.restore();
 }
 
@@ -982,7 +1002,8 @@ void drawWeapon(QPainter& p, const QString& kind, const QRectF& r)
         QPainterPath hand;
         hand.addRoundedRect(QRectF(-20, -4, 40, 40), 12, 12);
         for (int i = 0; i < 4; ++i)
-            hand.addRoundedRect(QRectF(-20 + i * 10.5, -34 + std::abs(i - 1.5) * 4, 9, 36), 4.5, 4.5);
+            hand.addRoundedRect(QRectF(-20 + i * 10.5, -34 + std::abs(i - 1.5) * 4, 9, 36), 4.5,
+                                4.5);
         hand.addRoundedRect(QRectF(14, 0, 26, 10), 5, 5);
         hand.setFillRule(Qt::WindingFill);
         QLinearGradient g(-20, -30, 20, 36);

@@ -9,10 +9,15 @@
 // A small deterministic random source for the pictures (the same numbers on every machine).
 class Dice {
 public:
-    explicit Dice(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit Dice(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull)
+    {
+    }
     std::uint32_t next();
     // A whole number from lo to hi inclusive.
-    int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1)); }
+    int range(int lo, int hi)
+    {
+        return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
     double unit() { return next() / 4294967296.0; }
     double between(double lo, double hi) { return lo + (hi - lo) * unit(); }
 

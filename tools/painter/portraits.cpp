@@ -11,17 +11,17 @@ namespace {
 const QColor kSkins[] = {QColor(245, 214, 184), QColor(232, 190, 150), QColor(214, 165, 120),
                          QColor(190, 140, 98),  QColor(160, 110, 75),  QColor(128, 84, 56),
                          QColor(96, 62, 42),    QColor(226, 180, 160)};
-const QColor kHair[] = {QColor(25, 20, 18),  QColor(60, 40, 25),   QColor(110, 70, 35),
-                        QColor(160, 110, 60), QColor(200, 160, 90), QColor(150, 60, 25),
+const QColor kHair[] = {QColor(25, 20, 18),    QColor(60, 40, 25),   QColor(110, 70, 35),
+                        QColor(160, 110, 60),  QColor(200, 160, 90), QColor(150, 60, 25),
                         QColor(140, 140, 140), QColor(220, 215, 200)};
 const QColor kEyes[] = {QColor(70, 45, 25), QColor(40, 90, 140), QColor(60, 110, 70),
                         QColor(100, 100, 110), QColor(30, 25, 20)};
-const QColor kCloth[] = {QColor(140, 30, 30), QColor(40, 60, 120), QColor(50, 100, 50),
-                         QColor(120, 90, 30), QColor(90, 40, 100), QColor(30, 30, 30),
+const QColor kCloth[] = {QColor(140, 30, 30),  QColor(40, 60, 120), QColor(50, 100, 50),
+                         QColor(120, 90, 30),  QColor(90, 40, 100), QColor(30, 30, 30),
                          QColor(150, 150, 150)};
 const QColor kMetal[] = {QColor(180, 185, 195), QColor(200, 160, 80), QColor(170, 110, 60),
                          QColor(120, 120, 130)};
-const QColor kBack[] = {QColor(90, 60, 40), QColor(50, 50, 70), QColor(70, 30, 30),
+const QColor kBack[] = {QColor(90, 60, 40), QColor(50, 50, 70),  QColor(70, 30, 30),
                         QColor(40, 60, 50), QColor(100, 80, 50), QColor(60, 40, 60)};
 
 }  // namespace
@@ -44,11 +44,11 @@ QImage portrait(int number, int w, int h)
     const QColor eye = kEyes[d.range(0, 4)];
     const QColor cloth = kCloth[d.range(0, 6)];
     const QColor metal = kMetal[d.range(0, 3)];
-    const int helmet = d.range(0, 5);      // 0, 1: none; 2 galea; 3 broad brim; 4 cap; 5 crested
-    const int hairStyle = d.range(0, 4);   // 0 bald, 1 crop, 2 long, 3 curls, 4 topknot
-    const int beard = d.range(0, 4);       // 0, 1 none, 2 stubble, 3 full, 4 moustache
-    const int scars = d.range(0, 3);       // 0, 1 none, 2 cheek, 3 brow and nose
-    const int armour = d.range(0, 2);      // 0 tunic, 1 shoulder guard, 2 leather strap
+    const int helmet = d.range(0, 5);     // 0, 1: none; 2 galea; 3 broad brim; 4 cap; 5 crested
+    const int hairStyle = d.range(0, 4);  // 0 bald, 1 crop, 2 long, 3 curls, 4 topknot
+    const int beard = d.range(0, 4);      // 0, 1 none, 2 stubble, 3 full, 4 moustache
+    const int scars = d.range(0, 3);      // 0, 1 none, 2 cheek, 3 brow and nose
+    const int armour = d.range(0, 2);     // 0 tunic, 1 shoulder guard, 2 leather strap
     const double faceW = d.between(30, 38);
     const double faceH = d.between(42, 50);
     const double jaw = d.between(0.75, 1.0);
@@ -80,7 +80,8 @@ QImage portrait(int number, int w, int h)
         p.setBrush(mg);
         p.setPen(QPen(shade(metal, 0.3), 1));
         p.drawPath(guard);
-        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(18 + i * 4, 170 - i * 8), QPointF(56, 168 - i * 8));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(18 + i * 4, 170 - i * 8), QPointF(56, 168 - i * 8));
     } else if (armour == 2) {
         p.setPen(QPen(QColor(70, 40, 20), 9));
         p.drawLine(QPointF(40, 200), QPointF(120, 142));
@@ -97,7 +98,8 @@ QImage portrait(int number, int w, int h)
     if (hairStyle == 2 && helmet < 2) {
         p.setPen(Qt::NoPen);
         p.setBrush(shade(hair, 0.85));
-        p.drawRoundedRect(QRectF(cx - faceW * 1.1, cy - faceH * 0.9, faceW * 2.2, faceH * 2.0), 20, 20);
+        p.drawRoundedRect(QRectF(cx - faceW * 1.1, cy - faceH * 0.9, faceW * 2.2, faceH * 2.0), 20,
+                          20);
     }
 
     // ears and head
@@ -194,7 +196,8 @@ QImage portrait(int number, int w, int h)
     p.setPen(QPen(QColor(150, 60, 55, 210), 1.6, Qt::SolidLine, Qt::RoundCap));
     if (scars == 2) {
         const double side = d.range(0, 1) ? 1 : -1;
-        p.drawLine(QPointF(cx + side * faceW * 0.3, eyeY + 8), QPointF(cx + side * faceW * 0.8, eyeY + 26));
+        p.drawLine(QPointF(cx + side * faceW * 0.3, eyeY + 8),
+                   QPointF(cx + side * faceW * 0.8, eyeY + 26));
         for (int i = 0; i < 4; ++i) {
             const double t = i / 3.0;
             const QPointF at(cx + side * faceW * (0.3 + 0.5 * t), eyeY + 8 + 18 * t);
@@ -220,7 +223,8 @@ QImage portrait(int number, int w, int h)
         } else if (hairStyle == 3) {
             for (int i = 0; i < 16; ++i) {
                 const double a = M_PI * (1.05 + i * 0.9 / 15);
-                p.drawEllipse(QPointF(cx + std::cos(a) * faceW * 0.95, cy - faceH * 0.35 + std::sin(a) * faceH * 0.7),
+                p.drawEllipse(QPointF(cx + std::cos(a) * faceW * 0.95,
+                                      cy - faceH * 0.35 + std::sin(a) * faceH * 0.7),
                               7, 7);
             }
         } else if (hairStyle == 4) {

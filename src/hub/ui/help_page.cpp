@@ -9,12 +9,14 @@
 namespace corvale {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 }  // namespace
 
-HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page)
-    : Popup(app, parent)
+HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page) : Popup(app, parent)
 {
     setWindowTitle(qs(page.title));
     setBackground(HelpParchmentPicture);
@@ -75,10 +77,9 @@ namespace {
 const bool helpPagesRegistered = [] {
     for (const HelpPage& page : helpPages()) {
         const HelpPage* p = &page;
-        registerScreen(std::string(page.name),
-                       {nullptr, [p](App& app, QWidget* parent) -> Popup* {
-                            return new HelpPagePopup(app, parent, *p);
-                        }});
+        registerScreen(std::string(page.name), {nullptr, [p](App& app, QWidget* parent) -> Popup* {
+                                                    return new HelpPagePopup(app, parent, *p);
+                                                }});
     }
     return true;
 }();

@@ -13,7 +13,7 @@ namespace corvale {
 
 inline constexpr const char* HelpParchmentPicture = "bg_help.jpg";
 inline constexpr const char* HelpClosePicture = "btn_close.png";
-inline constexpr int HelpPageWidth = 900;   // pixels
+inline constexpr int HelpPageWidth = 900;  // pixels
 inline constexpr int HelpPageHeight = 563;
 
 class HelpPagePopup : public Popup {

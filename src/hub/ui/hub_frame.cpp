@@ -16,7 +16,10 @@ namespace {
 
 constexpr const char* HubNameProperty = "corvaleHubScreen";
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 QLabel* labelAt(Screen& screen, const char* name, const TwipRect& r, int width = 0)
 {
@@ -84,9 +87,8 @@ void addHubFrame(Screen& screen, std::string_view name)
         label->setToolTip(qs(tab.tooltip));
         label->setVisible(app.hasScreen(std::string(tab.destination)));
         const std::string destination(tab.destination);
-        QObject::connect(label, &ClickLabel::clicked, &screen, [&app, destination] {
-            app.switchScreen(destination, "click.wav");
-        });
+        QObject::connect(label, &ClickLabel::clicked, &screen,
+                         [&app, destination] { app.switchScreen(destination, "click.wav"); });
     }
 
     statusLabel(labelAt(screen, "Label1", HubHeaderPlace, layout->headerWidth), HeaderLook,

@@ -10,7 +10,10 @@ namespace {
 const QString Body = QStringLiteral("Gentium Book Basic");
 const QString Title = QStringLiteral("Typographer Rotunda");
 
-QString q(const std::string& t) { return QString::fromStdString(t); }
+QString q(const std::string& t)
+{
+    return QString::fromStdString(t);
+}
 
 ClickLabel* doneButton(App& app, QWidget* parent, int left, int top, const QString& tooltip)
 {

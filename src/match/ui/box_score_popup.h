@@ -16,7 +16,8 @@ public:
 
 private:
     void closeReport();
-    QLabel* text(const char* name, int left, int top, int width, double points, const QString& colour);
+    QLabel* text(const char* name, int left, int top, int width, double points,
+                 const QString& colour);
     QLabel *heading_, *playerName_, *opponentName_, *playerWinner_, *opponentWinner_;
     QLabel *playerHits_, *opponentHits_, *playerRate_, *opponentRate_;
     QLabel *playerHighest_, *opponentHighest_, *playerAverage_, *opponentAverage_;

@@ -24,7 +24,10 @@ const QString Yellow = QStringLiteral("yellow");
 const QString Cream = QStringLiteral("#f3e2b3");
 const QString BleedRed = QStringLiteral("#ff6a4a");
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 void setColour(QLabel* label, const QString& colour)
 {
@@ -35,9 +38,9 @@ void setColour(QLabel* label, const QString& colour)
 // readable on the sand; an empty line shows no band.
 void setShadedText(QLabel* label, const QString& colour, const QString& text)
 {
-    const QString band = text.isEmpty()
-                             ? QStringLiteral("background: transparent;")
-                             : QStringLiteral("background: rgba(0, 0, 0, 110); border-radius: 10px;");
+    const QString band =
+        text.isEmpty() ? QStringLiteral("background: transparent;")
+                       : QStringLiteral("background: rgba(0, 0, 0, 110); border-radius: 10px;");
     label->setStyleSheet(QStringLiteral("color: %1; padding: 4px 12px; %2").arg(colour, band));
     label->setText(text);
 }
@@ -68,7 +71,6 @@ ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const QSt
     return b;
 }
 
-
 }  // namespace
 
 QLabel* FightScreen::label(const char* name, QRect place, const QString& family, double points,
@@ -91,12 +93,15 @@ FightScreen::FightScreen(App& app, QWidget* parent)
     for (QLabel* p : {playerPortrait_, opponentPortrait_})
         p->setStyleSheet("background: rgba(0, 0, 0, 90); border: 2px solid #8a6a2c;");
 
-    playerName_ = label("Label1", {20, 306, 400, 36}, Title, 20, White, Qt::AlignLeft | Qt::AlignVCenter);
-    opponentName_ = label("Label4", {938, 306, 400, 36}, Title, 20, White, Qt::AlignRight | Qt::AlignVCenter);
+    playerName_ =
+        label("Label1", {20, 306, 400, 36}, Title, 20, White, Qt::AlignLeft | Qt::AlignVCenter);
+    opponentName_ =
+        label("Label4", {938, 306, 400, 36}, Title, 20, White, Qt::AlignRight | Qt::AlignVCenter);
     playerWp_ = label("Label3", {280, 60, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
     opponentWp_ = label("Label6", {938, 60, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
     playerRound_ = label("Label10", {280, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
-    opponentRound_ = label("Label11", {938, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
+    opponentRound_ =
+        label("Label11", {938, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
 
     playerBleedIcon_ = makeLabel(this, "Image4", 290, 196, 32, 32);
     opponentBleedIcon_ = makeLabel(this, "Image5", 948, 196, 32, 32);
@@ -112,7 +117,8 @@ FightScreen::FightScreen(App& app, QWidget* parent)
         l->hide();
     }
 
-    attitude_ = label("Label14", {938, 350, 400, 28}, Body, 13, White, Qt::AlignRight | Qt::AlignVCenter);
+    attitude_ =
+        label("Label14", {938, 350, 400, 28}, Body, 13, White, Qt::AlignRight | Qt::AlignVCenter);
     favourName_ = label("Label2", {440, 20, 478, 30}, Title, 15, "#f3e2b3", Qt::AlignCenter);
     favourText_ = label("Label5", {440, 50, 478, 50}, Body, 11, White, Qt::AlignCenter);
     favourText_->setWordWrap(true);
@@ -135,7 +141,8 @@ FightScreen::FightScreen(App& app, QWidget* parent)
     start_->setToolTip("This gives the signal for the match to begin.");
     connect(start_, &ClickLabel::clicked, this, [this] { startClicked(); });
 
-    continue_ = pictureButton(app_, this, "Image3", "btn_continue.png", "Continue", {581, 620, 196, 105});
+    continue_ =
+        pictureButton(app_, this, "Image3", "btn_continue.png", "Continue", {581, 620, 196, 105});
     continue_->setToolTip("Press the space bar or click here to continue.");
     continue_->hide();
     connect(continue_, &ClickLabel::clicked, this, [this] { continueClicked(); });
@@ -204,9 +211,18 @@ void FightScreen::keyPressEvent(QKeyEvent* event)
     Screen::keyPressEvent(event);
 }
 
-void FightScreen::showCommentary(const std::string& text) { setShadedText(commentary_, White, q(text)); }
-void FightScreen::showEvent(const std::string& text) { setShadedText(event_, Yellow, q(text)); }
-void FightScreen::showWelcome(const std::string& text) { setShadedText(welcome_, Cream, q(text)); }
+void FightScreen::showCommentary(const std::string& text)
+{
+    setShadedText(commentary_, White, q(text));
+}
+void FightScreen::showEvent(const std::string& text)
+{
+    setShadedText(event_, Yellow, q(text));
+}
+void FightScreen::showWelcome(const std::string& text)
+{
+    setShadedText(welcome_, Cream, q(text));
+}
 
 void FightScreen::showAttacker(Side attacker)
 {
@@ -239,9 +255,15 @@ void FightScreen::showBleeding(Side side, int perRound)
     text->show();
 }
 
-void FightScreen::showAttitude(const std::string& text) { attitude_->setText(q(text)); }
+void FightScreen::showAttitude(const std::string& text)
+{
+    attitude_->setText(q(text));
+}
 
-void FightScreen::showContinueButton(bool visible) { continue_->setVisible(visible); }
+void FightScreen::showContinueButton(bool visible)
+{
+    continue_->setVisible(visible);
+}
 
 void FightScreen::showOrders()
 {

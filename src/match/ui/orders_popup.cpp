@@ -20,10 +20,12 @@ OrdersPopup::OrdersPopup(App& app, QWidget* parent) : Popup(app, parent)
             b->setPixmap(picture);
             b->setScaledContents(true);
         } else {
-            b->setText(QString::fromUtf8(choice.caption.data(), static_cast<int>(choice.caption.size())));
+            b->setText(
+                QString::fromUtf8(choice.caption.data(), static_cast<int>(choice.caption.size())));
             styleLabel(b, "Typographer Rotunda", 18, true, "#f3e2b3", Qt::AlignCenter);
         }
-        b->setToolTip(QString::fromUtf8(choice.tooltip.data(), static_cast<int>(choice.tooltip.size())));
+        b->setToolTip(
+            QString::fromUtf8(choice.tooltip.data(), static_cast<int>(choice.tooltip.size())));
         b->setCursor(gameCursor(app_, "cursor_uparrow.png", 16, 0));
         connect(b, &ClickLabel::clicked, this, [this, i] { pick(i + 1); });
         buttons_[static_cast<std::size_t>(i)] = b;

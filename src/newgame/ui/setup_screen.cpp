@@ -31,7 +31,10 @@ public:
     }
 };
 
-QString number(std::int32_t v) { return QString::number(v); }
+QString number(std::int32_t v)
+{
+    return QString::number(v);
+}
 
 }  // namespace
 
@@ -97,16 +100,19 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
          SeasonEndDayDefault, 250},
         {"Option1", "15 Days (Medium Length)",
          "Set season length to 15 Days, the middle of the road option.", SeasonEndDayMedium, 300},
-        {"Option5", "10 Days (Quick Season)",
-         "Set season length to 10 Days, the shortest option.", SeasonEndDayQuick, 350},
+        {"Option5", "10 Days (Quick Season)", "Set season length to 10 Days, the shortest option.",
+         SeasonEndDayQuick, 350},
     };
     // Graphical options: the picture, and the pressed picture while chosen.
     QString optionStyle = "QRadioButton { color: white; background: transparent; }";
-    if (!app.picture(SeasonOptionPicture).isNull() && !app.picture(SeasonOptionDownPicture).isNull())
-        optionStyle = QString("QRadioButton { color: white; border-image: url(%1); padding-left: 34px; }"
-                              "QRadioButton:checked { border-image: url(%2); }"
-                              "QRadioButton::indicator { width: 0; height: 0; }")
-                          .arg(app.dataPath(SeasonOptionPicture), app.dataPath(SeasonOptionDownPicture));
+    if (!app.picture(SeasonOptionPicture).isNull() &&
+        !app.picture(SeasonOptionDownPicture).isNull())
+        optionStyle =
+            QString(
+                "QRadioButton { color: white; border-image: url(%1); padding-left: 34px; }"
+                "QRadioButton:checked { border-image: url(%2); }"
+                "QRadioButton::indicator { width: 0; height: 0; }")
+                .arg(app.dataPath(SeasonOptionPicture), app.dataPath(SeasonOptionDownPicture));
     for (const Season& s : seasons) {
         auto* option = new QRadioButton(s.caption, this);
         option->setObjectName(s.name);

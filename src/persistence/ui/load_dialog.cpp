@@ -86,7 +86,8 @@ void LoadDialog::load()
     const SlotSet inUse = slotsInUse(state.ui.saveSlotsCode);
     for (int i = 0; i < 3; ++i) {
         std::optional<std::string> name;
-        if (inUse[static_cast<std::size_t>(i)]) name = readSavedManagerName(app_.saveFolder(), i + 1);
+        if (inUse[static_cast<std::size_t>(i)])
+            name = readSavedManagerName(app_.saveFolder(), i + 1);
         const bool offered = name && !name->empty();
         frames_[i]->setVisible(offered);
         names_[i]->setVisible(offered);

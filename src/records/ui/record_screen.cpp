@@ -11,15 +11,63 @@
 namespace corvale {
 
 // Twips of the design over 15, to pixels of the 1358 x 737 screen.
-const RecordDesign HallOfChampionsDesign = {
-    "hallfame", "bg_hallfame.jpg", hallRows, 264, 688, 120, 429, 429, 17, "white", 11.25,
-    8, 624, 196, 105, false, "Close Hall of Champions", "sword.wav", "colin"};
-const RecordDesign MemorialDesign = {
-    "memor", "bg_memor.jpg", memorialRows, 200, 672, 120, 479, 479, 17, "white", 11.25,
-    1160, 608, 196, 105, false, "Close Memorial screen", "train.wav", "gameopt"};
-const RecordDesign TomeOfChampionsDesign = {
-    "tomechamp", "bg_tomechamp.jpg", tomeRows, 192, 728, 80, 445, 444, 20, "black", 12,
-    1200, 616, 130, 70, true, "Close Tome of Champions", "train.wav", "gameopt"};
+const RecordDesign HallOfChampionsDesign = {"hallfame",
+                                            "bg_hallfame.jpg",
+                                            hallRows,
+                                            264,
+                                            688,
+                                            120,
+                                            429,
+                                            429,
+                                            17,
+                                            "white",
+                                            11.25,
+                                            8,
+                                            624,
+                                            196,
+                                            105,
+                                            false,
+                                            "Close Hall of Champions",
+                                            "sword.wav",
+                                            "colin"};
+const RecordDesign MemorialDesign = {"memor",
+                                     "bg_memor.jpg",
+                                     memorialRows,
+                                     200,
+                                     672,
+                                     120,
+                                     479,
+                                     479,
+                                     17,
+                                     "white",
+                                     11.25,
+                                     1160,
+                                     608,
+                                     196,
+                                     105,
+                                     false,
+                                     "Close Memorial screen",
+                                     "train.wav",
+                                     "gameopt"};
+const RecordDesign TomeOfChampionsDesign = {"tomechamp",
+                                            "bg_tomechamp.jpg",
+                                            tomeRows,
+                                            192,
+                                            728,
+                                            80,
+                                            445,
+                                            444,
+                                            20,
+                                            "black",
+                                            12,
+                                            1200,
+                                            616,
+                                            130,
+                                            70,
+                                            true,
+                                            "Close Tome of Champions",
+                                            "train.wav",
+                                            "gameopt"};
 
 namespace {
 
@@ -41,10 +89,11 @@ RecordScreen::RecordScreen(App& app, QWidget* parent, const RecordDesign& design
     for (int k = 1; k <= HallSlots; ++k) {
         const bool left = k <= RowsPerColumn;
         const int row = left ? k - 1 : k - RowsPerColumn - 1;
-        QLabel* label = makeLabel(this, QString("Label%1").arg(k), left ? design.leftX : design.rightX,
-                                  design.topY + RowStep * row,
+        QLabel* label = makeLabel(this, QString("Label%1").arg(k),
+                                  left ? design.leftX : design.rightX, design.topY + RowStep * row,
                                   left ? design.leftWidth : design.rightWidth, design.rowHeight);
-        styleLabel(label, "Gentium Book Basic", design.points, true, design.colour, Qt::AlignCenter);
+        styleLabel(label, "Gentium Book Basic", design.points, true, design.colour,
+                   Qt::AlignCenter);
         label->setWordWrap(false);
         label->setTextFormat(Qt::PlainText);  // names are shown as typed, never as markup
         label->hide();

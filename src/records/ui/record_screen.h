@@ -16,16 +16,16 @@ class ClickLabel;
 // How one of the three record screens looks and where its close button leads. Places and
 // sizes in pixels.
 struct RecordDesign {
-    const char* screen;        // "hallfame", "memor", "tomechamp"
-    const char* background;    // picture of the data folder
+    const char* screen;      // "hallfame", "memor", "tomechamp"
+    const char* background;  // picture of the data folder
     RecordRows (*rows)(const GameState&);
-    int leftX, rightX;         // left edges of the two columns
-    int topY;                  // row of entries 1 and 26; rows are 24 pixels apart
+    int leftX, rightX;  // left edges of the two columns
+    int topY;           // row of entries 1 and 26; rows are 24 pixels apart
     int leftWidth, rightWidth, rowHeight;
     const char* colour;
     double points;
     int closeX, closeY, closeWidth, closeHeight;
-    bool upArrowOverClose;     // else the game's button pointer
+    bool upArrowOverClose;  // else the game's button pointer
     const char* closeToolTip;
     const char* closeSound;
     const char* returnsTo;
@@ -54,7 +54,10 @@ private:
 
 class HallOfChampionsScreen : public RecordScreen {
 public:
-    HallOfChampionsScreen(App& app, QWidget* parent) : RecordScreen(app, parent, HallOfChampionsDesign) {}
+    HallOfChampionsScreen(App& app, QWidget* parent)
+        : RecordScreen(app, parent, HallOfChampionsDesign)
+    {
+    }
 };
 class MemorialScreen : public RecordScreen {
 public:
@@ -62,7 +65,10 @@ public:
 };
 class TomeOfChampionsScreen : public RecordScreen {
 public:
-    TomeOfChampionsScreen(App& app, QWidget* parent) : RecordScreen(app, parent, TomeOfChampionsDesign) {}
+    TomeOfChampionsScreen(App& app, QWidget* parent)
+        : RecordScreen(app, parent, TomeOfChampionsDesign)
+    {
+    }
 };
 
 }  // namespace corvale

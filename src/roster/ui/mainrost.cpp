@@ -34,20 +34,53 @@ struct RowNames {
 };
 
 constexpr std::array<RowNames, 3> RowControls = {{
-    {"Label71", "Label37", "Label65", "Label68",
+    {"Label71",
+     "Label37",
+     "Label65",
+     "Label68",
      {"Label62", "Label21", "Label43", "Label45", "Label57"},
-     {"Label42", "Label40", "Label44", "Label46", "Label60"}, "XPBar1", "Image20", "Image13",
-     "Image29", "Image12", "Image10", "Image26", "Label50", "Image31",
+     {"Label42", "Label40", "Label44", "Label46", "Label60"},
+     "XPBar1",
+     "Image20",
+     "Image13",
+     "Image29",
+     "Image12",
+     "Image10",
+     "Image26",
+     "Label50",
+     "Image31",
      {"Image1", "Image3", "Image4"}},
-    {"Label30", "Label31", "Label38", "Label47",
+    {"Label30",
+     "Label31",
+     "Label38",
+     "Label47",
      {"Label29", "Label23", "Label20", "Label27", "Label25"},
-     {"Label48", "Label22", "Label26", "Label24", "Label28"}, "XPBar2", "Image17", "Image11",
-     "Image8", "Image15", "Image9", "Image16", "Label72", "Image32",
+     {"Label48", "Label22", "Label26", "Label24", "Label28"},
+     "XPBar2",
+     "Image17",
+     "Image11",
+     "Image8",
+     "Image15",
+     "Image9",
+     "Image16",
+     "Label72",
+     "Image32",
      {"Image6", "Image5", "Image7"}},
-    {"Label63", "Label64", "Label66", "Label67",
+    {"Label63",
+     "Label64",
+     "Label66",
+     "Label67",
      {"Label61", "Label53", "Label51", "Label58", "Label55"},
-     {"Label69", "Label52", "Label56", "Label54", "Label59"}, "XPBar3", "Image30", "Image25",
-     "Image22", "Image27", "Image24", "Image28", "Label73", "Image33",
+     {"Label69", "Label52", "Label56", "Label54", "Label59"},
+     "XPBar3",
+     "Image30",
+     "Image25",
+     "Image22",
+     "Image27",
+     "Image24",
+     "Image28",
+     "Label73",
+     "Image33",
      {"Image19", "Image18", "Image21"}},
 }};
 
@@ -85,9 +118,15 @@ constexpr int DefaultButtonWidth = 93;  // a button whose picture is missing
 constexpr int ButtonHeight = 28;
 constexpr int ButtonDown = 56;  // from a row's top to its buttons
 
-int rowTop(int slot) { return EnergyBarTop[static_cast<std::size_t>(slot - 1)] - RowAboveBar; }
+int rowTop(int slot)
+{
+    return EnergyBarTop[static_cast<std::size_t>(slot - 1)] - RowAboveBar;
+}
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // Stretches a picture of the data folder over a label; a missing picture leaves it empty.
 bool showPicture(App& app, QLabel* label, const QString& file)
@@ -136,8 +175,8 @@ MainRost::MainRost(App& app, QWidget* parent) : Screen(app, parent)
 ClickLabel* MainRost::pictureButton(const QString& objectName, const QString& picture,
                                     const QString& caption, QRect place)
 {
-    auto* button = makeClickLabel(this, objectName, place.x(), place.y(), place.width(),
-                                  place.height());
+    auto* button =
+        makeClickLabel(this, objectName, place.x(), place.y(), place.width(), place.height());
     if (!showPicture(app_, button, picture)) {
         // Without its picture the button still says what it does.
         button->setText(caption);

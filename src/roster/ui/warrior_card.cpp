@@ -8,7 +8,7 @@
 namespace corvale {
 namespace {
 
-constexpr int CardWidth = 900;   // 13500 x 8445 twips
+constexpr int CardWidth = 900;  // 13500 x 8445 twips
 constexpr int CardHeight = 563;
 
 const QString Body = QStringLiteral("Gentium Book Basic");
@@ -17,12 +17,14 @@ const QString Title = QStringLiteral("Typographer Rotunda");
 constexpr std::array<const char*, 5> StatLabels = {"Label3", "Label4", "Label5", "Label6",
                                                    "Label7"};
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
-WarriorCard::WarriorCard(App& app, QWidget* parent, const QString& background)
-    : Popup(app, parent)
+WarriorCard::WarriorCard(App& app, QWidget* parent, const QString& background) : Popup(app, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(CardWidth, CardHeight);

@@ -25,14 +25,14 @@ protected:
 private:
     void closeCard();
 
-    QLabel* name_ = nullptr;      // Label1
-    QLabel* portrait_ = nullptr;  // Image3
-    QLabel* height_ = nullptr;    // Label18
-    QLabel* weight_ = nullptr;    // Label19
-    QLabel* age_ = nullptr;       // Label2
-    std::array<QLabel*, 5> stats_{};  // Label3 .. Label7
-    QLabel* trait_ = nullptr;     // Label12
-    QLabel* money_ = nullptr;     // Label14
+    QLabel* name_ = nullptr;             // Label1
+    QLabel* portrait_ = nullptr;         // Image3
+    QLabel* height_ = nullptr;           // Label18
+    QLabel* weight_ = nullptr;           // Label19
+    QLabel* age_ = nullptr;              // Label2
+    std::array<QLabel*, 5> stats_{};     // Label3 .. Label7
+    QLabel* trait_ = nullptr;            // Label12
+    QLabel* money_ = nullptr;            // Label14
     ClickLabel* closeButton_ = nullptr;  // Image2
 };
 

@@ -1,5 +1,5 @@
-#include "hub/help_texts.h"
 #include "hub/ui/help_page.h"
+#include "hub/help_texts.h"
 #include "platform/controls.h"
 #include "support/ui_fixture.h"
 
@@ -41,7 +41,8 @@ TEST_F(HelpPageTest, EveryPageOpensCentredShowsItsTextAndClosesWithOneClick)
             ASSERT_EQ(texts.size(), static_cast<int>(page.paragraphs.size()) + 1);
             EXPECT_EQ(texts[0].toStdString(), page.title);
             EXPECT_EQ(texts.back().toStdString(), page.paragraphs.back());
-            EXPECT_EQ(audio.events, (std::vector<std::string>{"sound click.wav", "sound click.wav"}));
+            EXPECT_EQ(audio.events,
+                      (std::vector<std::string>{"sound click.wav", "sound click.wav"}));
         }
     }
     app.modalHook = nullptr;

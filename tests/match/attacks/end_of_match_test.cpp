@@ -85,8 +85,8 @@ std::vector<FallCase> fallCases()
             Fall::Stands);
         add("Durability189DrawsTheSaveFromTwoHundred", 10, 189, nothing,
             {{1, 1000, 1}, {1, 200, 190}, DeathText}, Fall::Dies);
-        add("Durability190DrawsTheSaveFromTwoTwenty", 10, 190, nothing, {{1, 1000, 1}, {1, 220, 190}},
-            Fall::Stands);
+        add("Durability190DrawsTheSaveFromTwoTwenty", 10, 190, nothing,
+            {{1, 1000, 1}, {1, 220, 190}}, Fall::Stands);
         add("Durability190FailsOn191", 10, 190, nothing, {{1, 1000, 1}, {1, 220, 191}, DeathText},
             Fall::Dies);
         add("Durability200SavesOnTwoHundred", 10, 200, nothing, {{1, 1000, 1}, {1, 220, 200}},

@@ -28,7 +28,8 @@ struct FightUi : public test::UiFixture {
             if (p.objectName() == "warmod") {
                 click(findIn<QWidget>(&p, ("Image" + std::to_string(orderToPick)).c_str()));
             } else {
-                if (p.objectName() == "funeral") funeralNotice = caption(findIn<QWidget>(&p, "Label1"));
+                if (p.objectName() == "funeral")
+                    funeralNotice = caption(findIn<QWidget>(&p, "Label1"));
                 click(findIn<QWidget>(&p, "Image1"));
             }
         };
@@ -50,7 +51,10 @@ TEST_F(FightUi, SetUpShowsBothFightersAndWaitsForTheStart)
     EXPECT_EQ(caption(find("Label4")), "Brutus Kane");
     EXPECT_EQ(caption(find("Label3")), "40");
     EXPECT_EQ(caption(find("Label6")), "40");
-    EXPECT_TRUE(caption(find("Label8")).startsWith("Welcome to today's Gladiator match, featuring Aulus Varro vs. Brutus Kane"));
+    EXPECT_TRUE(
+        caption(find("Label8"))
+            .startsWith(
+                "Welcome to today's Gladiator match, featuring Aulus Varro vs. Brutus Kane"));
     EXPECT_TRUE(caption(find("Label14")).startsWith("Current Attitude: "));
     EXPECT_TRUE(find("Image1")->isVisibleTo(fight));
     EXPECT_FALSE(find("Image3")->isVisibleTo(fight));
@@ -91,10 +95,11 @@ TEST_F(FightUi, AKillShowsTheFuneralNotice)
     open();
     click(find("Image1"));
     EXPECT_EQ(popups, (std::vector<std::string>{"boxscore", "funeral"}));
-    EXPECT_EQ(funeralNotice,
-              "Warrior Brutus Kane was tragically killed in an arena match against Aulus Varro. The league "
-              "mourns at his passing, and pauses for a moment of silence to acknowledge the death of this "
-              "brave fighter.");
+    EXPECT_EQ(
+        funeralNotice,
+        "Warrior Brutus Kane was tragically killed in an arena match against Aulus Varro. The league "
+        "mourns at his passing, and pauses for a moment of silence to acknowledge the death of this "
+        "brave fighter.");
     EXPECT_EQ(state.dayLog.deathToday, 0);
     EXPECT_TRUE(audio.heard("media deaththe.mp3"));
     EXPECT_EQ(state.memorial[1].name, "Brutus Kane");
@@ -109,10 +114,11 @@ TEST_F(FightUi, TheGamesOwnAttacksFightAWholeMatchOnTheScreen)
     click(find("Image1"));
     EXPECT_EQ(app.currentScreen()->objectName(), "mainrost");
     EXPECT_TRUE((state.match.playerWon != 0) != (state.match.playerLost != 0));
-    const auto attackSounds = std::count_if(audio.events.begin(), audio.events.end(), [](const std::string& e) {
-        return e.starts_with("sync miss") || e.starts_with("sync swordhit") || e.starts_with("sync fisthit") ||
-               e.starts_with("sync swordblock");
-    });
+    const auto attackSounds =
+        std::count_if(audio.events.begin(), audio.events.end(), [](const std::string& e) {
+            return e.starts_with("sync miss") || e.starts_with("sync swordhit") ||
+                   e.starts_with("sync fisthit") || e.starts_with("sync swordblock");
+        });
     EXPECT_GT(attackSounds, 0);
     EXPECT_EQ(popups.back() == "funeral" ? popups[popups.size() - 2] : popups.back(), "boxscore");
     // Timed pacing at the chosen speed.
@@ -165,7 +171,9 @@ TEST_P(OrdersUi, EachPictureGivesItsOrder)
     const OrderCase& c = GetParam();
     state.match.attackTactic = 2;  // an order of the round before
     state.match.cautiousTactic = 1;
-    app.modalHook = [&](Popup& p) { click(findIn<QWidget>(&p, ("Image" + std::to_string(c.button)).c_str())); };
+    app.modalHook = [&](Popup& p) {
+        click(findIn<QWidget>(&p, ("Image" + std::to_string(c.button)).c_str()));
+    };
     ASSERT_TRUE(app.showPopup("warmod"));
     EXPECT_EQ(state.match.attackTactic, c.attack);
     EXPECT_EQ(state.match.cautiousTactic, c.cautious);

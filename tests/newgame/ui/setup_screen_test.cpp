@@ -108,7 +108,8 @@ TEST_F(SetupScreenTest, RandomNameComesFromTheFirstNameList)
 
 TEST_F(SetupScreenTest, SeasonOptionsSetTheEndDay)
 {
-    const std::pair<const char*, int> options[] = {{"Option5", 11}, {"Option1", 16}, {"Option2", 21}};
+    const std::pair<const char*, int> options[] = {
+        {"Option5", 11}, {"Option1", 16}, {"Option2", 21}};
     for (const auto& [option, endDay] : options) {
         audio.events.clear();
         click(find(option));

@@ -28,7 +28,8 @@ protected:
 
 TEST_F(TitleToGame, LoadGameOpensTheSavedGameOnTheRosterScreen)
 {
-    if (!app.hasScreen("colin") || !app.hasScreen("mainrost")) GTEST_SKIP() << "title or roster screen missing";
+    if (!app.hasScreen("colin") || !app.hasScreen("mainrost"))
+        GTEST_SKIP() << "title or roster screen missing";
     GameState saved = test::sampleGame(31);
     saved.manager.name = "Aurelia";
     saved.ui.musicOff = 0;

@@ -23,7 +23,8 @@ public:
     explicit ScopedStandIn(const std::string& name) : name_(name)
     {
         if (const ScreenEntry* e = findScreen(name)) old_ = *e;
-        registerScreen(name, {[](App& a, QWidget* p) -> Screen* { return new StandIn(a, p); }, nullptr});
+        registerScreen(name,
+                       {[](App& a, QWidget* p) -> Screen* { return new StandIn(a, p); }, nullptr});
     }
     ~ScopedStandIn() { registerScreen(name_, old_); }
 
@@ -41,12 +42,27 @@ struct RecordCase {
 };
 
 const RecordCase kScreens[] = {
-    {"hallfame", "colin", "sword.wav", "Close Hall of Champions", {264, 120, 429, 17},
-     {688, 696, 429, 17}, {8, 624, 196, 105}},
-    {"memor", "gameopt", "train.wav", "Close Memorial screen", {200, 120, 479, 17},
-     {672, 696, 479, 17}, {1160, 608, 196, 105}},
-    {"tomechamp", "gameopt", "train.wav", "Close Tome of Champions", {192, 80, 445, 20},
-     {728, 656, 444, 20}, {1200, 616, 130, 70}},
+    {"hallfame",
+     "colin",
+     "sword.wav",
+     "Close Hall of Champions",
+     {264, 120, 429, 17},
+     {688, 696, 429, 17},
+     {8, 624, 196, 105}},
+    {"memor",
+     "gameopt",
+     "train.wav",
+     "Close Memorial screen",
+     {200, 120, 479, 17},
+     {672, 696, 479, 17},
+     {1160, 608, 196, 105}},
+    {"tomechamp",
+     "gameopt",
+     "train.wav",
+     "Close Tome of Champions",
+     {192, 80, 445, 20},
+     {728, 656, 444, 20},
+     {1200, 616, 130, 70}},
 };
 
 class RecordScreenTest : public test::UiFixture, public ::testing::WithParamInterface<RecordCase> {

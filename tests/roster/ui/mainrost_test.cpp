@@ -179,9 +179,9 @@ TEST_F(RosterScreen, NoPrimaryNoMissionShowNoPanelOrStrip)
     state.ludus.primarySlot = 0;
     state.mission.text.clear();
     ASSERT_NE(open(), nullptr);
-    for (const char* name : {"Image23", "Label3", "Label19", "Label5", "Label4", "Label6",
-                             "Image14", "Label41", "Image37", "Label70", "Image35", "Label49",
-                             "Label12"})
+    for (const char* name :
+         {"Image23", "Label3", "Label19", "Label5", "Label4", "Label6", "Image14", "Label41",
+          "Image37", "Label70", "Image35", "Label49", "Label12"})
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(text("Label39"), "");
     EXPECT_EQ(text("Label36"), "");
@@ -245,10 +245,10 @@ TEST_F(RosterScreen, ReleasePaysOutAndEmptiesTheRow)
     EXPECT_TRUE(state.roster[3].isEmpty());
     EXPECT_EQ(state.ludus.gold, 1250000 - 2 * 540);
     EXPECT_EQ(text("Label2"), "1,248,920");
-    for (const char* name : {"Label63", "Label64", "Label66", "Label67", "Label61", "Label53",
-                             "Label51", "Label58", "Label55", "Image25", "Image22", "Image27",
-                             "Image24", "Image28", "XPBar3", "Image30", "Image19", "Image18",
-                             "Image21", "Label52"})
+    for (const char* name :
+         {"Label63", "Label64", "Label66", "Label67", "Label61", "Label53", "Label51",
+          "Label58", "Label55", "Image25", "Image22", "Image27", "Image24", "Image28",
+          "XPBar3",  "Image30", "Image19", "Image18", "Image21", "Label52"})
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(state.ludus.primarySlot, 1);
     EXPECT_TRUE(shown("Label71"));
@@ -383,9 +383,8 @@ TEST_F(RosterScreen, ButtonsOfPopUpsNotYetInTheGameAreGreyedOut)
 {
     ASSERT_NE(open(), nullptr);
     const std::pair<const char*, const char*> buttons[] = {
-        {"Image27", "train"},   {"Image22", "questset"}, {"Image14", "potion"},
-        {"Image36", "armory"},  {"Image2", "freepool"},
-        {"Image30", "recpop"}};
+        {"Image27", "train"},  {"Image22", "questset"}, {"Image14", "potion"},
+        {"Image36", "armory"}, {"Image2", "freepool"},  {"Image30", "recpop"}};
     for (const auto& [button, popup] : buttons)
         EXPECT_EQ(find(button)->isEnabled(), app.hasScreen(popup)) << button;
 }
@@ -437,7 +436,8 @@ TEST_F(UiFixture, ANewWorldShowsItsThreeWarriorsOnTheRoster)
         auto* label = screen->findChild<QLabel*>(nameLine);
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->isHidden());
-        EXPECT_TRUE(label->text().startsWith(QString::fromStdString(state.roster[slot].name) + "  "))
+        EXPECT_TRUE(
+            label->text().startsWith(QString::fromStdString(state.roster[slot].name) + "  "))
             << label->text().toStdString();
     }
 }
