@@ -40,12 +40,12 @@ std::optional<TextList> readTextList(const std::string& path, const std::string&
 std::optional<TextLists> loadTextLists(const std::string& folder, std::string* error)
 {
     TextLists lists;
-    struct Spec {
+    struct ListFile {
         TextList* target;
         const char* file;
         int count;
     };
-    const Spec specs[] = {
+    const ListFile files[] = {
         {&lists.firstNames, "firstnames.txt", 207},
         {&lists.surnames, "names.txt", 223},
         {&lists.potions, "potions.txt", 100},
@@ -54,7 +54,7 @@ std::optional<TextLists> loadTextLists(const std::string& folder, std::string* e
         {&lists.questPlaces, "qloc.txt", 262},
         {&lists.injuries, "inj.txt", 119},
     };
-    for (const Spec& s : specs) {
+    for (const ListFile& s : files) {
         auto list = readTextList(folder + "/" + s.file, s.file, s.count, error);
         if (!list) return std::nullopt;
         *s.target = std::move(*list);

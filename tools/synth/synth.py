@@ -500,23 +500,23 @@ def drum(seconds, freq, rng, tau=0.18):
     return out
 
 
-def render_track(spec, rng):
-    """spec: dict with tempo, bars, root, mode, progression, parts and options."""
-    beat = 60.0 / spec["tempo"]
+def render_track(track, rng):
+    """track: dict with tempo, bars, root, mode, progression, parts and options."""
+    beat = 60.0 / track["tempo"]
     bar = beat * 4
-    length = bar * spec["bars"]
-    loop = spec.get("loop", True)
+    length = bar * track["bars"]
+    loop = track.get("loop", True)
     total = length if loop else length + 3.0
     out = buf(total)
-    prog = spec["progression"]
-    root, mode = spec["root"], spec["mode"]
-    parts = spec["parts"]
+    prog = track["progression"]
+    root, mode = track["root"], track["mode"]
+    parts = track["parts"]
     drums = {}
 
     def place(samples, t, gain):
         mix_into(out, samples, at=int(t * RATE), gain=gain, wrap=loop)
 
-    for b in range(spec["bars"]):
+    for b in range(track["bars"]):
         chord_degree = prog[b % len(prog)]
         t0 = b * bar
         chord = [degree(root, mode, chord_degree + k) for k in (0, 2, 4)]
@@ -527,28 +527,28 @@ def render_track(spec, rng):
             for k in range(2):
                 place(cached_pluck(bass_note, bar, rng, 0.2, 0.998), t0 + k * 2 * beat, parts["bass"])
         if "lyre" in parts:
-            pattern = spec.get("arp", (0, 1, 2, 1, 3, 1, 2, 1))
+            pattern = track.get("arp", (0, 1, 2, 1, 3, 1, 2, 1))
             step = bar / len(pattern)
             for k, p in enumerate(pattern):
                 m = chord[p % 3] + (12 if p >= 3 else 0)
                 place(cached_pluck(m, 1.6, rng, 0.7, 0.9965), t0 + k * step,
                       parts["lyre"] * (1.0 if k % 2 == 0 else 0.75))
         if "drums" in parts:
-            for k, (pos, kind) in enumerate(spec.get("beat", ((0, "low"), (2, "high")))):
+            for k, (pos, kind) in enumerate(track.get("beat", ((0, "low"), (2, "high")))):
                 key = (kind, k % 3)
                 if key not in drums:
                     drums[key] = drum(0.6, 60 if kind == "low" else 120, rng, tau=0.2 if kind == "low" else 0.1)
                 place(drums[key], t0 + pos * beat, parts["drums"] * (1.0 if kind == "low" else 0.6))
-        if "horn" in parts and b % spec.get("melody_every", 1) == 0:
+        if "horn" in parts and b % track.get("melody_every", 1) == 0:
             # a phrase over the chord: stepwise, from the chord's notes
             d = chord_degree + 7 + rng.choice((0, 2, 4))
             t = t0
-            beats_left = 4 * spec.get("melody_every", 1)
+            beats_left = 4 * track.get("melody_every", 1)
             while beats_left > 0:
                 dur = min(beats_left, rng.choice((1, 1, 2, 2, 3)))
                 if rng.random() < 0.85:
                     m = degree(root, mode, d)
-                    place(horn(dur * beat * 0.95, note_freq(m), bright=spec.get("bright", 0.8)), t, parts["horn"])
+                    place(horn(dur * beat * 0.95, note_freq(m), bright=track.get("bright", 0.8)), t, parts["horn"])
                 d += rng.choice((-2, -1, -1, 1, 1, 2))
                 d = max(chord_degree + 3, min(chord_degree + 12, d))
                 t += dur * beat
@@ -563,8 +563,8 @@ def render_track(spec, rng):
         out[i] -= offset
     if not loop:
         fade(out, 0.01, 3.0)
-    elif spec.get("fade_in"):
-        fade(out, spec["fade_in"], 0.005)
+    elif track.get("fade_in"):
+        fade(out, track["fade_in"], 0.005)
     return out
 
 
@@ -645,7 +645,7 @@ def main():
         if only and name not in only:
             continue
         write_wave(os.path.join(data, name), normalise(fade(samples), SOUND_PEAK))
-    for name, spec in sorted(list(TRACKS.items()) + list(ROARS.items())):
+    for name, track in sorted(list(TRACKS.items()) + list(ROARS.items())):
         if only and name not in only:
             continue
         rng = seeded(name)
@@ -653,9 +653,9 @@ def main():
         _plucks.clear()
         _horns.clear()
         if name in ROARS:
-            samples = fade(crowd(spec["seconds"], rng, spec["swell"], spec["base"], spec["voices"]), 0.05, 0.4)
+            samples = fade(crowd(track["seconds"], rng, track["swell"], track["base"], track["voices"]), 0.05, 0.4)
         else:
-            samples = render_track(spec, rng)
+            samples = render_track(track, rng)
         tmp = os.path.join(work, name[:-4] + ".wav")
         write_wave(tmp, normalise(samples, MUSIC_PEAK))
         encode(tmp, os.path.join(data, name))
