@@ -61,7 +61,7 @@ void QtPacer::quit()
     for (QEventLoop* loop : loops_) loop->exit();
 }
 
-void QtPacer::runLoop(qint64 ms, bool* done)
+void QtPacer::runLoop(qint64 ms, bool* done, QEventLoop::ProcessEventsFlags flags)
 {
     QElapsedTimer clock;  // monotonic
     clock.start();
@@ -75,7 +75,7 @@ void QtPacer::runLoop(qint64 ms, bool* done)
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         if (ms >= 0) timer.start(static_cast<int>(left));
         loops_.push_back(&loop);
-        const int result = loop.exec();
+        const int result = loop.exec(flags);
         loops_.erase(std::find(loops_.begin(), loops_.end(), &loop));
         // A loop refuses to run (-1) once the application is exiting.
         if (result == -1) quit_ = true;
@@ -111,7 +111,9 @@ void QtPacer::pause(double seconds)
     const QPointer<QWidget> outerModal = pauseModal_;
     ++pauses_;
     pauseModal_ = QApplication::activeModalWidget();
-    runLoop(ms, nullptr);
+    // The player's key presses and clicks stay queued until the next wait, as they would while
+    // the game is busy: a space bar hit during a pause ends the next manual wait.
+    runLoop(ms, nullptr, QEventLoop::ExcludeUserInputEvents);
     --pauses_;
     pauseModal_ = outerModal;
 }

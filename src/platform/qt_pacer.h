@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -7,7 +8,6 @@
 
 #include "state/services.h"
 
-class QEventLoop;
 class QWidget;
 
 namespace corvale {
@@ -16,9 +16,10 @@ namespace corvale {
 // interface stays alive; every wait ends at once when the program quits.
 //
 // The continue rule: a wait for continue ends on the next space-bar press or the next
-// signalContinue() made while it runs; one press ends one wait. Presses made before a wait
-// began do not count, so a key hit while a line was still being shown never skips the next
-// line unseen. Auto-repeated space presses (the key held down) count as one.
+// signalContinue() made while it runs; one press ends one wait. A press during a timed wait
+// is ignored. A press made while the game is busy (a pause, a sound played to its end, a rule
+// running) waits in the queue and so ends the next manual wait at once. Auto-repeated space
+// presses (the key held down) count as one.
 class QtPacer final : public QObject, public Pacer {
     Q_OBJECT
 public:
@@ -41,14 +42,15 @@ protected:
 
 private:
     // Runs a nested loop for `ms` milliseconds (or until `done` is set when given).
-    void runLoop(qint64 ms, bool* done);
+    void runLoop(qint64 ms, bool* done,
+                 QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
     std::function<bool()> quitCheck_;
     bool quit_ = false;
     std::vector<QEventLoop*> loops_;
     bool* continued_ = nullptr;        // flag of the innermost wait for continue
     QPointer<QWidget> continueModal_;  // the modal window active when that wait began
-    int pauses_ = 0;                   // pauses in progress: user input is dropped
+    int pauses_ = 0;                   // pauses in progress: user input waits
     QPointer<QWidget> pauseModal_;     // the modal window active when the pause began
 };
 
