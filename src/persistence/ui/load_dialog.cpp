@@ -85,14 +85,24 @@ void LoadDialog::load()
     readSlotIndex(state, app_.saveFolder());
     const SlotSet inUse = slotsInUse(state.ui.saveSlotsCode);
     for (int i = 0; i < 3; ++i) {
+        const int slot = i + 1;
         std::optional<std::string> name;
-        if (inUse[static_cast<std::size_t>(i)])
-            name = readSavedManagerName(app_.saveFolder(), i + 1);
-        const bool offered = name && !name->empty();
+        bool damaged = false;
+        if (inUse[static_cast<std::size_t>(i)]) {
+            name = readSavedManagerName(app_.saveFolder(), slot);
+            // A slot file that is there but yields no name (empty, unreadable) is offered
+            // under a mark, so the player can delete it; loading it is refused with a message.
+            std::error_code ec;
+            damaged = !name && std::filesystem::is_regular_file(
+                                   pathInFolder(app_.saveFolder(), slotFileName(slot)), ec);
+        }
+        const bool offered = (name && !name->empty()) || damaged;
         frames_[i]->setVisible(offered);
         names_[i]->setVisible(offered);
         deletes_[i]->setVisible(offered);
-        names_[i]->setText(offered ? QString::fromStdString(*name) : QString());
+        names_[i]->setText(damaged   ? QString::fromUtf8(DamagedSlotCaption)
+                           : offered ? QString::fromStdString(*name)
+                                     : QString());
     }
 }
 

@@ -10,6 +10,9 @@ namespace corvale {
 
 class ClickLabel;
 
+// The caption of a slot whose file is there but holds no readable manager name.
+inline constexpr const char* DamagedSlotCaption = "(damaged save)";
+
 // The load dialog "savegame": the three save slots by their stored manager names. A click on a
 // name loads that slot, a delete picture deletes its slot (no question: its tool tip warns),
 // the cancel picture closes. UiState.handOverValue tells the opener what happened: 1 = closed

@@ -108,6 +108,23 @@ TEST_F(LoadDialogTest, SlotWithAnEmptyNameOrNoFileIsNotOffered)
     });
 }
 
+TEST_F(LoadDialogTest, SlotFileWithoutANameIsOfferedForDeletion)
+{
+    saveAs(1, "Aurelia");
+    folder.write(slotFileName(2), "");  // a save cut short before its first item
+    setCode(2);                         // slots 1 and 2
+    open([&](Popup& popup) {
+        EXPECT_EQ(control(popup, "Label1")->text(), "Aurelia");
+        ASSERT_TRUE(control(popup, "Label2")->isVisible());
+        EXPECT_EQ(control(popup, "Label2")->text(), "(damaged save)");
+        ASSERT_TRUE(control(popup, "Image6")->isVisible());
+        click(control(popup, "Image6"));
+    });
+    EXPECT_FALSE(folder.exists(slotFileName(2)));
+    EXPECT_EQ(folder.read(SlotIndexFile), "1\r\n");
+    EXPECT_TRUE(folder.exists(slotFileName(1)));
+}
+
 TEST_F(LoadDialogTest, CancelLeavesOneAndChangesNothingElse)
 {
     saveAs(1, "Aurelia");
