@@ -2,15 +2,10 @@
 
 #include <QCursor>
 #include <QPixmap>
-#include <filesystem>
-#include <optional>
-#include <system_error>
 
-#include "persistence/file_write.h"
+#include "persistence/load_choices.h"
 #include "persistence/load_game.h"
 #include "persistence/save_game.h"
-#include "persistence/saved_game.h"
-#include "persistence/slot_index.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "state/game_state.h"
@@ -81,28 +76,13 @@ LoadDialog::LoadDialog(App& app, QWidget* parent) : Popup(app, parent)
 
 void LoadDialog::load()
 {
-    GameState& state = app_.state();
-    readSlotIndex(state, app_.saveFolder());
-    const SlotSet inUse = slotsInUse(state.ui.saveSlotsCode);
-    for (int i = 0; i < 3; ++i) {
-        const int slot = i + 1;
-        std::optional<std::string> name;
-        bool damaged = false;
-        if (inUse[static_cast<std::size_t>(i)]) {
-            name = readSavedManagerName(app_.saveFolder(), slot);
-            // A slot file that is there but yields no name (empty, unreadable) is offered
-            // under a mark, so the player can delete it; loading it is refused with a message.
-            std::error_code ec;
-            damaged = !name && std::filesystem::is_regular_file(
-                                   pathInFolder(app_.saveFolder(), slotFileName(slot)), ec);
-        }
-        const bool offered = (name && !name->empty()) || damaged;
-        frames_[i]->setVisible(offered);
-        names_[i]->setVisible(offered);
-        deletes_[i]->setVisible(offered);
-        names_[i]->setText(damaged   ? QString::fromUtf8(DamagedSlotCaption)
-                           : offered ? QString::fromStdString(*name)
-                                     : QString());
+    const LoadChoices choices = loadChoices(app_.state(), app_.saveFolder());
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const LoadChoice& choice = choices[i];
+        frames_[i]->setVisible(choice.offered);
+        names_[i]->setVisible(choice.offered);
+        deletes_[i]->setVisible(choice.offered);
+        names_[i]->setText(QString::fromStdString(choice.caption));
     }
 }
 
@@ -128,20 +108,8 @@ void LoadDialog::cancel()
 void LoadDialog::deleteSlot(int slot)
 {
     app_.audio().playSound(kSound);
-    GameState& state = app_.state();
-    const std::string folder = app_.saveFolder();
-    std::error_code ec;
-    std::filesystem::remove(pathInFolder(folder, slotFileName(slot)), ec);
-    if (ec) {
-        // The game is still there, so it stays listed.
-        app_.dialogs().message(GameTitle, "Save slot " + std::to_string(slot) + " (\"" +
-                                              slotFileName(slot) + "\") could not be deleted.");
-    } else {
-        state.ui.saveSlotsCode = removeSlot(state.ui.saveSlotsCode, slot);
-        if (!writeSlotIndex(state, folder))
-            app_.dialogs().message(GameTitle, std::string("The list of saved games (\"") +
-                                                  SlotIndexFile + "\") could not be written.");
-    }
+    if (const auto problem = deleteSavedGame(app_.state(), app_.saveFolder(), slot))
+        app_.dialogs().message(GameTitle, *problem);
     closeWithoutLoading();
 }
 

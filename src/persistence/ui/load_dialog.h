@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "persistence/load_choices.h"
 #include "platform/screen.h"
 
 class QLabel;
@@ -9,9 +10,6 @@ class QLabel;
 namespace corvale {
 
 class ClickLabel;
-
-// The caption of a slot whose file is there but holds no readable manager name.
-inline constexpr const char* DamagedSlotCaption = "(damaged save)";
 
 // The load dialog "savegame": the three save slots by their stored manager names. A click on a
 // name loads that slot, a delete picture deletes its slot (no question: its tool tip warns),
