@@ -1,6 +1,7 @@
 #include "match/match_day_end.h"
 
 #include "match/match_state.h"
+#include "state/tables.h"
 
 namespace corvale {
 
@@ -47,6 +48,34 @@ void applyIllegalTacticsBar(GameState& s)
         l.primarySlot = l.barredSlot;
         l.barredSlot = 0;
     }
+}
+
+bool takeFuneralNotice(GameState& s)
+{
+    const bool pending = s.dayLog.deathToday == 1;
+    s.dayLog.deathToday = 0;
+    return pending;
+}
+
+void clearMatchWithoutDayLog(GameState& s)
+{
+    clearMatchLeftovers(s);
+    s.ui.ambientMusicRequest = AmbientMusicRestart;
+}
+
+void closeRegularMatchDay(GameState& s)
+{
+    s.calendar.matchType.clear();
+    applyIllegalTacticsBar(s);
+}
+
+const char* finishSemiFinal(GameState& s)
+{
+    s.boxScore = BoxScore{};
+    s.match.playerBleeding = 0;
+    s.match.opponentBleeding = 0;
+    if (s.match.playerWon > 0) s.championship.playerInFinal = 1;
+    return s.match.playerWon > 0 ? "champ" : "winner";
 }
 
 }  // namespace corvale

@@ -21,4 +21,20 @@ void clearMatchLeftovers(GameState& state);
 // back the day after.
 void applyIllegalTacticsBar(GameState& state);
 
+// Whether a funeral notice is to be shown now; the notice is taken, so it shows once.
+bool takeFuneralNotice(GameState& state);
+
+// Without the day log to take the match over, its leftovers are cleared at once and the roster
+// screen is asked to start an ambient track.
+void clearMatchWithoutDayLog(GameState& state);
+
+// The last step of a regular match day: the day's match type cleared and the Illegal Tactics
+// bar applied.
+void closeRegularMatchDay(GameState& state);
+
+// After a semi-final: the box score and the bleeding cleared, and a won semi-final puts the
+// player's warrior in the final. Returns the screen that comes next: "champ" (the final) after
+// a win, "winner" (the champion) after a loss.
+const char* finishSemiFinal(GameState& state);
+
 }  // namespace corvale

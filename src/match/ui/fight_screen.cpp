@@ -273,9 +273,7 @@ void FightScreen::showOrders()
 
 void FightScreen::showFuneralIfPending()
 {
-    GameState& s = app_.state();
-    if (s.dayLog.deathToday == 1) app_.showPopup("funeral");
-    s.dayLog.deathToday = 0;
+    if (takeFuneralNotice(app_.state())) app_.showPopup("funeral");
 }
 
 void FightScreen::endOfRegularDay()
@@ -287,26 +285,18 @@ void FightScreen::endOfRegularDay()
     if (app_.hasScreen("aflog")) {
         app_.showPopup("aflog");
     } else {
-        // Without the day log the match's leftovers are cleared here.
-        clearMatchLeftovers(s);
-        s.ui.ambientMusicRequest = AmbientMusicRestart;
+        clearMatchWithoutDayLog(s);
     }
     showFuneralIfPending();
-    s.calendar.matchType.clear();
     app_.audio().stopMedia();
-    applyIllegalTacticsBar(s);
+    closeRegularMatchDay(s);
     app_.switchScreen("mainrost");
 }
 
 void FightScreen::afterSemiFinal()
 {
-    GameState& s = app_.state();
-    s.boxScore = BoxScore{};
-    s.match.playerBleeding = 0;
-    s.match.opponentBleeding = 0;
+    const char* next = finishSemiFinal(app_.state());
     showFuneralIfPending();
-    if (s.match.playerWon > 0) s.championship.playerInFinal = 1;
-    const char* next = s.match.playerWon > 0 ? "champ" : "winner";
     app_.switchScreen(app_.hasScreen(next) ? next : "mainrost");
 }
 
