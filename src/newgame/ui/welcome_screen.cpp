@@ -2,10 +2,9 @@
 
 #include "hub/ui/hub_frame.h"
 #include "newgame/ui/new_game_pictures.h"
+#include "newgame/welcome_music.h"
 #include "platform/app.h"
 #include "platform/controls.h"
-#include "roster/roster_rules.h"
-#include "state/game_state.h"
 
 namespace corvale {
 
@@ -46,10 +45,7 @@ WelcomeScreen::WelcomeScreen(App& app, QWidget* parent) : Screen(app, parent)
 void WelcomeScreen::load()
 {
     fillHubStatusBar(*this);
-    GameState& state = app_.state();
-    if (state.ui.musicOff != 0) return;
-    const int k = app_.rng().randomInt(1, 6);
-    app_.audio().playMedia(ambientTrack(k), false);
+    playWelcomeMusic(app_.state(), app_.rng(), app_.audio());
 }
 
 CORVALE_REGISTER_SCREEN("mainint", WelcomeScreen);
