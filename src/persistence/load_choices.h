@@ -13,6 +13,10 @@ namespace corvale {
 
 struct GameState;
 
+// UiState.handOverValue once the load dialog has closed without loading a game (cancelled, a
+// slot deleted, or a load refused).
+inline constexpr int ClosedWithoutLoading = 1;
+
 // The caption of a slot whose file is there but holds no readable manager name.
 inline constexpr const char* DamagedSlotCaption = "(damaged save)";
 

@@ -14,7 +14,6 @@ namespace corvale {
 namespace {
 
 constexpr const char* kSound = "train.wav";
-constexpr int ClosedWithoutLoading = 1;
 
 struct SlotPlaces {
     int frameTop, nameTop, deleteTop;

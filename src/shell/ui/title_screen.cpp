@@ -4,8 +4,8 @@
 #include "persistence/slot_index.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "shell/title_rules.h"
 #include "state/game_state.h"
-#include "state/tables.h"
 
 namespace corvale {
 namespace {
@@ -79,9 +79,7 @@ void TitleScreen::newGame()
     app_.audio().stopMedia();
     app_.audio().playSound(kSword);
     clearBackground();
-    GameState& state = app_.state();
-    state.ui.scratchIndex = 2;
-    state.dayLedger.battleAttitude = AttitudeNormal;
+    prepareNewGame(app_.state());
     app_.switchScreen("setu");
 }
 
@@ -89,9 +87,8 @@ void TitleScreen::loadGame()
 {
     GameState& state = app_.state();
     if (!app_.showPopup("savegame")) return;
-    if (state.ui.handOverValue == 1) {
-        // Closed without loading (cancelled, or a saved game was deleted).
-        state.ui.handOverValue = 0;
+    if (takeClosedWithoutLoading(state)) {
+        // Cancelled, or a saved game was deleted: the list may have changed.
         readSlotIndex(state, app_.saveFolder());
         enableLoadGame();
         return;
@@ -100,7 +97,7 @@ void TitleScreen::loadGame()
     app_.audio().playSound(kSword);
     clearBackground();
     loadGame_->hide();
-    state.ui.scratchIndex = 2;
+    prepareLoadedGame(state);
     app_.switchScreen("mainrost");
 }
 
