@@ -15,11 +15,9 @@ struct Manager;
 inline constexpr int ManagerNameMaxLength = 20;  // characters
 inline constexpr int StartingRatingPoints = 20;
 
-// A character the name box takes: anything but a double quote and control characters (a
-// carriage return and a line feed among them). The name is the identity of a saved game and
-// is written between double quotes.
-bool isAcceptableNameChar(char32_t c);
-// A name OK accepts: 1 to 20 acceptable characters (UTF-8), not all blanks.
+// A name OK accepts: 1 to 20 characters of valid UTF-8, each one isNameCharacter
+// (state/text_rules.h) takes, not all blanks. The name is the identity of a saved game and is
+// written between double quotes.
 bool isValidManagerName(std::string_view utf8);
 
 // OK: stores a valid name as the manager's and hands out the 20 rating points. False (and

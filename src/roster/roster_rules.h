@@ -38,13 +38,11 @@ struct NameCheck {
     std::string message;  // why it was refused
 };
 
-// Checks a typed name: empty keeps the old name; a double quote, a line break or any other
-// control character (or text that is not valid UTF-8) is refused; otherwise the name is
-// taken as typed (blanks and case kept), cut to its first 20 characters.
+// Checks a typed name: empty keeps the old name; text that is not valid UTF-8, a double quote
+// or any other character isNameCharacter (state/text_rules.h) refuses (a line break, a control
+// character) is refused; otherwise the name is taken as typed (blanks and case kept), cut to
+// its first 20 characters.
 NameCheck checkNewName(const std::string& answer);
-
-// Number of characters (UTF-8 code points) of a text.
-int characterCount(const std::string& text);
 
 // Makes roster slot 1-3 the primary fighter.
 void choosePrimary(GameState& state, int slot);

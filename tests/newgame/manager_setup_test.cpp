@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManagerName,
                                            NameCase{"CarriageReturn", "Va\rrro", false},
                                            NameCase{"LineFeed", "Va\nrro", false},
                                            NameCase{"Tab", "Va\trro", false},
-                                           NameCase{"BrokenUtf8", "Va\xC3", false}),
+                                           NameCase{"BrokenUtf8", "Va\xC3", false},
+                                           NameCase{"LineSeparator", "Va\u2028rro", false},
+                                           NameCase{"NoBreakBlanksOnly", "\u00A0\u3000", false},
+                                           NameCase{"OverlongLetter", "Va\xC1\xB2ro", false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ManagerRatings, PointsMoveBetweenTheRatingsAndThePoolWithinRange)

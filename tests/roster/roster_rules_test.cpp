@@ -157,12 +157,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "cus",
                  NameCheck::Refused, ""},  // next line
         NameCase{"Bad \xff byte", NameCheck::Refused, ""},
+        NameCase{"Mar\xe2\x80\xa8"
+                 "cus",
+                 NameCheck::Refused, ""},  // line separator
+        NameCase{"Mar\xc1\xa3us", NameCheck::Refused, ""},  // an overlong "c"
         NameCase{"Aulus Cornelius Scipio Maximus", NameCheck::Accepted, "Aulus Cornelius Scip"},
         NameCase{"12345678901234567890", NameCheck::Accepted, "12345678901234567890"},
         // Twenty characters, not twenty bytes.
         NameCase{"Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ursson", NameCheck::Accepted,
                  "Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ur"}),
     renameCaseName);
+
+TEST(RenameRefusal, SaysWhyTheNameIsRefused)
+{
+    EXPECT_EQ(checkNewName("Bad \xff byte").message,
+              "That name cannot be read. Please type it again.");
+    EXPECT_EQ(checkNewName("Marcus \"the Bull\"").message,
+              "A gladiator's name cannot contain a double quote (\").");
+    EXPECT_EQ(checkNewName("Mar\ncus").message,
+              "A gladiator's name must be a single line of printable characters.");
+    EXPECT_EQ(checkNewName("Mar\xe2\x80\xa9"
+                           "cus")
+                  .message,
+              "A gladiator's name must be a single line of printable characters.");
+}
 
 TEST(StopTraining, ClearsOnlyThatSlotsPlan)
 {

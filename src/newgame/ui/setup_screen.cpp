@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "state/game_state.h"
+#include "state/text_rules.h"
 
 namespace corvale {
 namespace {
@@ -25,7 +26,7 @@ public:
     State validate(QString& input, int&) const override
     {
         for (char32_t c : input.toUcs4()) {
-            if (!isAcceptableNameChar(c)) return Invalid;
+            if (!isNameCharacter(c)) return Invalid;
         }
         return Acceptable;
     }
