@@ -88,4 +88,21 @@ inline bool hasTrait(const RosterWarrior& w, std::string_view fullText)
     return w.trait == fullText;
 }
 
+// Adds n (which may be negative) to the warrior's five stats and, with baseToo, to the five
+// base stats as well.
+inline void addToAllStats(RosterWarrior& w, int n, bool baseToo)
+{
+    w.strength += n;
+    w.speed += n;
+    w.agility += n;
+    w.durability += n;
+    w.intangibles += n;
+    if (!baseToo) return;
+    w.baseStrength += n;
+    w.baseSpeed += n;
+    w.baseAgility += n;
+    w.baseDurability += n;
+    w.baseIntangibles += n;
+}
+
 }  // namespace corvale

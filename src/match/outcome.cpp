@@ -10,21 +10,6 @@ namespace {
 
 constexpr int SpoilsOfWarGold = 1000;
 
-void addToAllStats(RosterWarrior& w, int n, bool baseToo)
-{
-    w.strength += n;
-    w.speed += n;
-    w.agility += n;
-    w.durability += n;
-    w.intangibles += n;
-    if (!baseToo) return;
-    w.baseStrength += n;
-    w.baseSpeed += n;
-    w.baseAgility += n;
-    w.baseDurability += n;
-    w.baseIntangibles += n;
-}
-
 void clearRoundDamage(MatchContext& ctx)
 {
     ctx.view.showRoundDamage(Side::Player, "");

@@ -5,6 +5,7 @@
 #include "match/attack_contract.h"
 #include "match/attacks/attack_tables.h"
 #include "match/attacks/side_rules.h"
+#include "match/match_state.h"
 #include "match/replacement.h"
 #include "roster/roster_slots.h"
 #include "state/box_score.h"
@@ -396,22 +397,7 @@ void recordFighterDeath(GameState& state)
 
     if (favourActive(state, FavourDeathLesson)) {
         for (int other = 1; other <= RosterSlots; ++other) {
-            if (other == slot) continue;
-            RosterWarrior& o = state.roster[other];
-            o.strength += 2;
-            o.speed += 2;
-            o.agility += 2;
-            o.durability += 2;
-            o.intangibles += 2;
-        }
-        for (int other = 1; other <= RosterSlots; ++other) {
-            if (other == slot) continue;
-            RosterWarrior& o = state.roster[other];
-            o.baseStrength += 2;
-            o.baseSpeed += 2;
-            o.baseAgility += 2;
-            o.baseDurability += 2;
-            o.baseIntangibles += 2;
+            if (other != slot) addToAllStats(state.roster[other], 2, true);
         }
     }
 
