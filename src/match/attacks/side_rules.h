@@ -10,6 +10,7 @@
 
 #include "match/attacks/attack_tables.h"
 #include "match/attacks/attack_texts.h"
+#include "match/match_traits.h"
 
 namespace corvale::attacks {
 
@@ -20,9 +21,8 @@ inline constexpr std::string_view TraitAdhd =
 inline constexpr std::string_view TraitAllBrawn =
     "All Brawn, No Brain: Strong but rather dumb, 4% chance of doing 3 extra damage with an "
     "attack, but school training is 5% slower than normal";
-inline constexpr std::string_view TraitBlindAsABat =
-    "Blind As A Bat: Born 80% blind, but makes up for it in other ways, 3% chance of an extra "
-    "bonus attack during combat, but 2% chance of skipping an attack turn";
+// Blind As A Bat acts in the round driver too; its text is kept in match_traits.h.
+using corvale::TraitBlindAsABat;
 inline constexpr std::string_view TraitBloodRage =
     "Blood Rage: Goes into a rage when nearly defeated, 2% chance of doing +5 damage when below "
     "7 WP during a fight";
@@ -40,7 +40,8 @@ inline constexpr std::string_view FavourPractice = "Extra Practice";
 inline constexpr std::string_view FavourCobra = "Cobra Venomed Weapon";
 inline constexpr std::string_view FavourAcid = "A Drop of Acid on the Blade";
 inline constexpr std::string_view FavourRage = "A Little More Rage";
-inline constexpr std::string_view FavourFireWithFire = "Fight Fire With Fire";
+// Acts at the start of a round too; its name is kept in match_traits.h.
+inline constexpr std::string_view FavourFireWithFire = FavorFightFireWithFire;
 inline constexpr std::string_view FavourGods = "The Gods Are On My Side";
 // The opponent attacks:
 inline constexpr std::string_view FavourRocks = "Rocks in Their Shoes";
