@@ -3,16 +3,6 @@
 #include "match/fight_sounds.h"
 
 namespace corvale {
-namespace {
-
-template <std::size_t N>
-std::string drawFrom(RandomSource& rng, const std::array<std::string_view, N>& group)
-{
-    return std::string(group[static_cast<std::size_t>(rng.randomInt(1, static_cast<int>(N)) - 1)]);
-}
-
-}  // namespace
-
 void stopti(MatchContext& ctx)
 {
     const int seconds = ctx.state.ui.combatTextSpeed;
@@ -50,16 +40,17 @@ void playAttackSound(MatchContext& ctx, int kind, bool hit, bool blocked)
 {
     std::string file;
     if (hit)
-        file = isUnarmedKind(kind) ? drawFrom(ctx.rng, FistHitSounds)
-                                   : drawFrom(ctx.rng, SwordHitSounds);
+        file = isUnarmedKind(kind) ? drawEntry(ctx.rng, FistHitSounds)
+                                   : drawEntry(ctx.rng, SwordHitSounds);
     else
-        file = blocked ? drawFrom(ctx.rng, BlockSounds) : drawFrom(ctx.rng, MissSounds);
+        file = blocked ? drawEntry(ctx.rng, BlockSounds) : drawEntry(ctx.rng, MissSounds);
     ctx.audio.playSoundSync(file);
 }
 
 void startCrowdRoar(MatchContext& ctx)
 {
-    ctx.audio.playMedia(drawFrom(ctx.rng, CrowdRoarTracks), ctx.state.ui.musicOff == 1);
+    ctx.audio.playMedia(std::string(drawEntry(ctx.rng, CrowdRoarTracks)),
+                        ctx.state.ui.musicOff == 1);
 }
 
 void recordArenaDeath(GameState& state, const std::string& killer, const std::string& victim)

@@ -4,17 +4,6 @@
 #include "state/tables.h"
 
 namespace corvale {
-namespace {
-
-template <typename Array>
-std::string drawText(RandomSource& rng, const Array& texts)
-{
-    return std::string(
-        texts[static_cast<std::size_t>(rng.randomInt(1, static_cast<int>(texts.size())) - 1)]);
-}
-
-}  // namespace
-
 std::string driftedAttitude(const std::string& now, int reference, int playerWp, int r)
 {
     const std::string defensive(OpponentAttitudes[0]), normal(OpponentAttitudes[1]),
@@ -48,15 +37,15 @@ void fightbridge(MatchContext& ctx)
 
 void youdef(MatchContext& ctx)
 {
-    ctx.view.showEvent(drawText(ctx.rng, YourSurrenderTexts));
+    ctx.view.showEvent(std::string(drawEntry(ctx.rng, YourSurrenderTexts)));
 }
 void opdef(MatchContext& ctx)
 {
-    ctx.view.showEvent(drawText(ctx.rng, OpponentSurrenderTexts));
+    ctx.view.showEvent(std::string(drawEntry(ctx.rng, OpponentSurrenderTexts)));
 }
 void opdietex(MatchContext& ctx)
 {
-    ctx.view.showEvent(drawText(ctx.rng, OpponentDeathTexts));
+    ctx.view.showEvent(std::string(drawEntry(ctx.rng, OpponentDeathTexts)));
 }
 
 }  // namespace corvale

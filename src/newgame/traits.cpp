@@ -6,8 +6,7 @@ namespace corvale {
 
 std::string_view drawTrait(RandomSource& rng)
 {
-    const int k = rng.randomInt(1, static_cast<int>(TraitList.size()));
-    return TraitList[static_cast<std::size_t>(k - 1)];
+    return drawEntry(rng, TraitList);
 }
 
 void trait(GameState& state, RandomSource& rng)

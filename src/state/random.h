@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <random>
 
 namespace corvale {
@@ -30,5 +32,14 @@ private:
 
 // Int(u * (hi - lo + 1)) + lo, the one formula of every draw.
 int scaleUniform(double u, int lo, int hi);
+
+// One entry of a fixed table, drawn by a roll from 1 to the table's size: roll k gives
+// table[k - 1].
+template <typename Table>
+const auto& drawEntry(RandomSource& rng, const Table& table)
+{
+    const int k = rng.randomInt(1, static_cast<int>(std::size(table)));
+    return table[static_cast<std::size_t>(k - 1)];
+}
 
 }  // namespace corvale

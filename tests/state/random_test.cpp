@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string_view>
 
 #include "state/random.h"
 #include "support/scripted_random.h"
@@ -48,6 +50,14 @@ TEST(ScriptedRandom, RefusesAnUnexpectedRange)
     EXPECT_THROW(rng.randomInt(1, 7), std::logic_error);
     test::ScriptedRandom empty;
     EXPECT_THROW(empty.randomInt(1, 2), std::logic_error);
+}
+
+TEST(DrawEntry, RollsOneToTheTableSizeAndTakesThatEntry)
+{
+    const std::array<std::string_view, 3> table = {"first", "second", "third"};
+    test::ScriptedRandom rng{{1, 3, 1}, {1, 3, 3}};
+    EXPECT_EQ(drawEntry(rng, table), "first");
+    EXPECT_EQ(drawEntry(rng, table), "third");
 }
 
 }  // namespace
