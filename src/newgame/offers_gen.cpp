@@ -11,11 +11,6 @@
 namespace corvale {
 namespace {
 
-int draw(RandomSource& rng, Range r)
-{
-    return rng.randomInt(r.min, r.max);
-}
-
 std::int16_t short16(int v)
 {
     return static_cast<std::int16_t>(v);

@@ -7,11 +7,6 @@
 namespace corvale {
 namespace {
 
-int draw(RandomSource& rng, Range r)
-{
-    return rng.randomInt(r.min, r.max);
-}
-
 template <typename W>
 void drawBody(W& w, RandomSource& rng)
 {

@@ -6,12 +6,19 @@
 #include <array>
 #include <string_view>
 
+#include "state/random.h"
+
 namespace corvale {
 
 struct Range {
     int min;
     int max;
 };
+// One draw over a range.
+inline int draw(RandomSource& rng, Range r)
+{
+    return rng.randomInt(r.min, r.max);
+}
 
 // The ranges a warrior is made with; every caller that creates warriors passes its own.
 struct WarriorRanges {
