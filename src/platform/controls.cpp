@@ -27,6 +27,16 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+bool showPicture(App& app, QLabel* label, const QString& file)
+{
+    if (file.isEmpty()) return false;
+    const QPixmap pixmap = app.picture(file);
+    if (pixmap.isNull()) return false;
+    label->setPixmap(pixmap);
+    label->setScaledContents(true);
+    return true;
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
                   int height)
 {

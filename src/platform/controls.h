@@ -30,6 +30,10 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, int left, int top,
 ClickLabel* makeClickLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
                            int height);
 
+// Stretches a picture of the data folder over a label and returns true; returns false and
+// leaves the label as it was when there is no such picture (or no file name).
+bool showPicture(App& app, QLabel* label, const QString& file);
+
 // A mouse pointer from a picture of the data folder with its hot spot; the system's hand
 // pointer when the picture is missing.
 QCursor gameCursor(App& app, const QString& file, int hotX, int hotY);

@@ -50,11 +50,7 @@ HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page) : 
 
     ClickLabel* close = makeClickLabel(this, "Image1", HelpPageWidth - 196 - 24,
                                        HelpPageHeight - 105 - 8, 196, 105);
-    const QPixmap picture = app.picture(HelpClosePicture);
-    if (!picture.isNull()) {
-        close->setPixmap(picture);
-        close->setScaledContents(true);
-    } else {
+    if (!showPicture(app, close, HelpClosePicture)) {
         styleLabel(close, "Gentium Book Basic", 15.75, true, "black", Qt::AlignCenter);
         close->setText("Close");
     }

@@ -18,11 +18,7 @@ QString q(const std::string& t)
 ClickLabel* doneButton(App& app, QWidget* parent, int left, int top, const QString& tooltip)
 {
     ClickLabel* b = makeClickLabel(parent, "Image1", left, top, 196, 105);
-    const QPixmap picture = app.picture("btn_done.png");
-    if (!picture.isNull()) {
-        b->setPixmap(picture);
-        b->setScaledContents(true);
-    } else {
+    if (!showPicture(app, b, "btn_done.png")) {
         b->setText("Done");
         styleLabel(b, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
     }

@@ -45,25 +45,11 @@ void setShadedText(QLabel* label, const QString& colour, const QString& text)
     label->setText(text);
 }
 
-bool showPicture(App& app, QLabel* label, const std::string& file)
-{
-    if (file.empty()) return false;
-    const QPixmap pixmap = app.picture(q(file));
-    if (pixmap.isNull()) return false;  // a missing picture keeps what the element showed
-    label->setPixmap(pixmap);
-    label->setScaledContents(true);
-    return true;
-}
-
 ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const QString& picture,
                           const QString& caption, QRect place)
 {
     auto* b = makeClickLabel(parent, name, place.x(), place.y(), place.width(), place.height());
-    const QPixmap pixmap = app.picture(picture);
-    if (!pixmap.isNull()) {
-        b->setPixmap(pixmap);
-        b->setScaledContents(true);
-    } else {
+    if (!showPicture(app, b, picture)) {
         b->setText(caption);
         styleLabel(b, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
@@ -161,12 +147,12 @@ void FightScreen::load()
     const FightSetup setup = prepareMatch(s, app_.rng());
     if (!setup.background.empty()) setBackground(q(setup.background));
     app_.audio().playMedia(std::string(ArenaTrack), s.ui.musicOff == 1);
-    showPicture(app_, playerPortrait_, setup.playerPortrait);
-    showPicture(app_, opponentPortrait_, setup.opponentPortrait);
+    showPicture(app_, playerPortrait_, q(setup.playerPortrait));
+    showPicture(app_, opponentPortrait_, q(setup.opponentPortrait));
     attitude_->setText(q(setup.attitudeCaption));
     if (setup.weaponShown) {
         weapon_->show();
-        showPicture(app_, weapon_, setup.weaponPicture);
+        showPicture(app_, weapon_, q(setup.weaponPicture));
         weapon_->setToolTip(q(setup.weaponTooltip));
     }
     playerName_->setText(q(setup.playerName));

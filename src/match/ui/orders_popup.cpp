@@ -15,11 +15,7 @@ OrdersPopup::OrdersPopup(App& app, QWidget* parent) : Popup(app, parent)
         const OrderChoice& choice = OrderChoices[static_cast<std::size_t>(i)];
         const QString name = QString("Image%1").arg(i + 1);
         ClickLabel* b = makeClickLabel(this, name, 50, 70 + i * 72, 800, 70);
-        const QPixmap picture = app_.picture(QString("btn_order%1.png").arg(i + 1));
-        if (!picture.isNull()) {
-            b->setPixmap(picture);
-            b->setScaledContents(true);
-        } else {
+        if (!showPicture(app_, b, QString("btn_order%1.png").arg(i + 1))) {
             b->setText(
                 QString::fromUtf8(choice.caption.data(), static_cast<int>(choice.caption.size())));
             styleLabel(b, "Typographer Rotunda", 18, true, "#f3e2b3", Qt::AlignCenter);

@@ -9,12 +9,7 @@ namespace corvale {
 
 void showPictureOrText(App& app, QLabel* label, const char* picture, const QString& text)
 {
-    const QPixmap pixmap = *picture ? app.picture(picture) : QPixmap();
-    if (!pixmap.isNull()) {
-        label->setPixmap(pixmap);
-        label->setScaledContents(true);
-        return;
-    }
+    if (showPicture(app, label, picture)) return;
     styleLabel(label, "Gentium Book Basic", 18, true, "white", Qt::AlignCenter);
     label->setText(text);
 }

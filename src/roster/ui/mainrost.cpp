@@ -128,16 +128,6 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// Stretches a picture of the data folder over a label; a missing picture leaves it empty.
-bool showPicture(App& app, QLabel* label, const QString& file)
-{
-    const QPixmap pixmap = app.picture(file);
-    if (pixmap.isNull()) return false;
-    label->setPixmap(pixmap);
-    label->setScaledContents(true);
-    return true;
-}
-
 // Sets a label's text in the given size, or smaller when it would not fit on one line.
 void setFittedText(QLabel* label, const QString& text, double points)
 {

@@ -58,11 +58,7 @@ WarriorCard::WarriorCard(App& app, QWidget* parent, const QString& background) :
     styleLabel(money_, Body, 13, true, "#f3e2b3");
 
     closeButton_ = makeClickLabel(this, "Image2", CardWidth - 220, CardHeight - 125, 196, 105);
-    const QPixmap close = app_.picture("btn_close.png");
-    if (!close.isNull()) {
-        closeButton_->setPixmap(close);
-        closeButton_->setScaledContents(true);
-    } else {
+    if (!showPicture(app_, closeButton_, "btn_close.png")) {
         closeButton_->setText("Close");
         styleLabel(closeButton_, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
