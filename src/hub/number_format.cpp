@@ -40,4 +40,9 @@ std::string plainNumberText(double value)
     return buffer;
 }
 
+std::string recordText(std::int32_t wins, std::int32_t losses, std::int32_t kills)
+{
+    return std::to_string(wins) + "-" + std::to_string(losses) + "-" + std::to_string(kills);
+}
+
 }  // namespace corvale

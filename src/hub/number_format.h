@@ -14,5 +14,7 @@ std::string goldText(double gold);
 // A plain number without grouping: whole numbers without decimals ("20"), others with the
 // digits they need ("15.5").
 std::string plainNumberText(double value);
+// A record of wins, losses and kills: "10-4-3".
+std::string recordText(std::int32_t wins, std::int32_t losses, std::int32_t kills);
 
 }  // namespace corvale

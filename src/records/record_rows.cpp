@@ -1,12 +1,9 @@
 #include "records/record_rows.h"
 
+#include "hub/number_format.h"
+
 namespace corvale {
 namespace {
-
-std::string record(std::int32_t wins, std::int32_t losses, std::int32_t kills)
-{
-    return std::to_string(wins) + "-" + std::to_string(losses) + "-" + std::to_string(kills);
-}
 
 template <typename Entry, typename Text>
 RecordRows rowsOf(const SlotArray<Entry, HallSlots>& list, Text text)
@@ -22,19 +19,19 @@ RecordRows rowsOf(const SlotArray<Entry, HallSlots>& list, Text text)
 std::string hallRowText(const HallEntry& e)
 {
     return e.name + ", Age: " + std::to_string(e.age) +
-           ", Career Record: " + record(e.careerWins, e.careerLosses, e.careerKills);
+           ", Career Record: " + recordText(e.careerWins, e.careerLosses, e.careerKills);
 }
 
 std::string memorialRowText(const MemorialEntry& e)
 {
     return e.name + " - " + e.fate +
-           ", Career Record: " + record(e.careerWins, e.careerLosses, e.careerKills);
+           ", Career Record: " + recordText(e.careerWins, e.careerLosses, e.careerKills);
 }
 
 std::string tomeRowText(const TomeEntry& e)
 {
     return e.name + " - Season " + std::to_string(e.season) +
-           ", Season Rec: " + record(e.careerWins, e.careerLosses, e.careerKills);
+           ", Season Rec: " + recordText(e.careerWins, e.careerLosses, e.careerKills);
 }
 
 RecordRows hallRows(const GameState& state)

@@ -4,13 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "hub/number_format.h"
+
 namespace corvale {
 namespace {
-
-std::string record(std::int32_t wins, std::int32_t losses, std::int32_t kills)
-{
-    return std::to_string(wins) + "-" + std::to_string(losses) + "-" + std::to_string(kills);
-}
 
 struct WeaponPictureRow {
     std::string_view name;
@@ -36,8 +33,8 @@ constexpr std::array<WeaponPictureRow, 13> WeaponPictures = {{
 
 std::string nameLine(const RosterWarrior& w)
 {
-    return w.name + "  " + record(w.seasonWins, w.seasonLosses, w.seasonKills) + " (" +
-           record(w.careerWins, w.careerLosses, w.careerKills) + ")";
+    return w.name + "  " + recordText(w.seasonWins, w.seasonLosses, w.seasonKills) + " (" +
+           recordText(w.careerWins, w.careerLosses, w.careerKills) + ")";
 }
 
 std::string contractLine(const RosterWarrior& w)

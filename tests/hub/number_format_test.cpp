@@ -34,5 +34,11 @@ TEST(NumberFormat, PlainNumbersShowOnlyTheDigitsTheyNeed)
     EXPECT_EQ(plainNumberText(-3), "-3");
 }
 
+TEST(NumberFormat, ARecordIsWinsLossesAndKillsWithoutGrouping)
+{
+    EXPECT_EQ(recordText(0, 0, 0), "0-0-0");
+    EXPECT_EQ(recordText(1200, 4, 3), "1200-4-3");
+}
+
 }  // namespace
 }  // namespace corvale
