@@ -29,12 +29,7 @@ void clearMatchLeftovers(GameState& s)
     const int slot = s.ludus.primarySlot;
     if (slot >= 1 && slot <= RosterSlots) {
         RosterWarrior& w = s.roster[slot];
-        if (w.brewTaken != 0 || m.performanceBonusActive == 1) {
-            w.strength = w.baseStrength;
-            w.speed = w.baseSpeed;
-            w.agility = w.baseAgility;
-            w.durability = w.baseDurability;
-        }
+        if (w.brewTaken != 0 || m.performanceBonusActive == 1) restoreBaseStats(w);
     }
     m.performanceBonusActive = 0;
 }

@@ -1,6 +1,7 @@
 #include "match/round_effects.h"
 
 #include "match/fight_sounds.h"
+#include "match/match_state.h"
 #include "match/match_texts.h"
 #include "match/match_traits.h"
 #include "state/tables.h"
@@ -151,10 +152,7 @@ InjuryResult midFightInjury(MatchContext& ctx)
         injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility,
                w.baseDurability);
         // Every boost of the day is gone with the injury.
-        w.strength = w.baseStrength;
-        w.speed = w.baseSpeed;
-        w.agility = w.baseAgility;
-        w.durability = w.baseDurability;
+        restoreBaseStats(w);
         m.performanceBonusActive = 0;
         m.prisonHardenedBoost = 0;
     } else {
