@@ -196,32 +196,31 @@ inline constexpr std::array<std::string_view, 6> OpponentSurrenderTexts = {
 };
 
 // The opponent dies (opdietex), roll 1-21.
-inline constexpr std::
-    array<std::string_view, 21>
-        OpponentDeathTexts =
-            {
-                "The opponent warrior suddenly stumbles, clutching his head. The match has been too much for the fighter's body to take, and he collapses to the ground, dead! You have killed him and won!",
-                "The opponent fighter suddenly clutches his body, screaming with pain. The blood loss and injuries have been too much for the fighter, and he falls to the ground, dead! You have killed the warrior and won!",
-                "The opponent warrior grabs his head and yells with rage and pain. The injuries the fighter has sustained have caused internal bleeding, and he slowly collapses to the ground, deceased! You have killed the warrior and won!",
-                "The opponent suddenly stumbles, disoriented. The various injuries have been too much for the fighter's body to take, and he collapses to the ground, his pulse slowly ebbing until death sets in! You have won!",
-                "The opponent suddenly clutches his body, roaring with intense pain. The blood loss has been too much to allow the fighter to continue, and he turns deathly pale and falls to the ground, dead! You have killed the warrior and won!",
-                "The opponent warrior clenches his teeth and all color drains out of his face. The injuries the fighter has sustained have caused severe internal bleeding, and he slowly collapses to the ground, his breathing slowing and then stopping.  You have triumphed!",
-                "The opponent suddenly stumbles, clutching his body. The match has been too much for the fighter's body to take, and he collapses, cold as death! You are victorious!",
-                "The opponent suddenly clutches his body, and his face turns deathly white. The blood loss and various injuries have been too much for the fighter, and he falls to the ground, dead! Your warrior has won!",
-                "The opponent warrior grabs his head and yells with rage and pain. The injuries the fighter has sustained have caused internal bleeding, and he slowly grips his weapon and turns to the warrior, then collapses, already dead before he reaches the ground! You are the winner!",
-                "Your warrior spins and twists, his weapon slicing through the opponent's chest with a sickening sound, piercing his heart! The warrior crumples to the ground, lifeless! You have won!",
-                "The opponent suddenly clutches his body, roaring with pain, fading to a curdling sound. The blood loss has been too much to allow the fighter to continue, and he turns deathly pale and falls to the ground, dead! You win the battle!",
-                "Your opponent lifts his head to the sky and screams with rage. The severe injuries the fighter has sustained have claimed his life, and he falls to the ground, his breathing shallow and then slowly stopping.  You have emerged victorious!",
-                "Your warrior spins and swings his weapon, his blow landing across your opponent's neck and goes all the way through, slicing off his head, with it landing several feet away! You have triumphed!",
-                "Your fighter steps forward, swinging his weapon at the opponent warrior's legs, his blow cleaving through both the fighter's legs, slicing them off! The warrior falls to the ground, quickly dying of shock and blood loss! You have won!",
-                "Your fighter swings his weapon hard at the opponent, his blow landing just across the temple line of the warrior, slicing through his skull and braining him! The warrior dies before he hits the ground and you have won! ",
-                "Your warrior steps forward and swings his fist with all his might, and connects at a critical pressure point on the opponent, killing him instantly! You have won!",
-                "Your warrior spins and swings his weapon, his blow landing across the opponent's neck and slices open a major vein, blood spurts out several feet in a large stream from his neck! The opponent gladiator dies quickly from blood loss! You have triumphed!",
-                "Your warrior spins and swings his weapon, his blow landing across the opponent's stomach perfectly, the warrior's innards spilling on the arena ground! He falls to the ground, dying almost instantly from shock and blood loss! You have won!",
-                " Your fighter charges forward and thrusts his weapon at the opponent's chest, running his weapon through the fighter's body, then pulling up the weapon to slice all his internal organs! Death is quick. You are victorious!",
-                "Your warrior roars and charges, his weapon thrusting through the opponent's body through his heart! He pulls out, the fighter's heart still on his weapon! He tosses away the organ, and the opponent's death is instant. You have won!",
-                "Your warrior charges, his weapon thrusting, and connects through the opponent's body, puncturing his lungs and damaging several internal organs! The warrior collapses, gasping for air, and death is mercifully fast. You claim the victory!",
+// clang-format off
+inline constexpr std::array<std::string_view, 21> OpponentDeathTexts = {
+    "The opponent warrior suddenly stumbles, clutching his head. The match has been too much for the fighter's body to take, and he collapses to the ground, dead! You have killed him and won!",
+    "The opponent fighter suddenly clutches his body, screaming with pain. The blood loss and injuries have been too much for the fighter, and he falls to the ground, dead! You have killed the warrior and won!",
+    "The opponent warrior grabs his head and yells with rage and pain. The injuries the fighter has sustained have caused internal bleeding, and he slowly collapses to the ground, deceased! You have killed the warrior and won!",
+    "The opponent suddenly stumbles, disoriented. The various injuries have been too much for the fighter's body to take, and he collapses to the ground, his pulse slowly ebbing until death sets in! You have won!",
+    "The opponent suddenly clutches his body, roaring with intense pain. The blood loss has been too much to allow the fighter to continue, and he turns deathly pale and falls to the ground, dead! You have killed the warrior and won!",
+    "The opponent warrior clenches his teeth and all color drains out of his face. The injuries the fighter has sustained have caused severe internal bleeding, and he slowly collapses to the ground, his breathing slowing and then stopping.  You have triumphed!",
+    "The opponent suddenly stumbles, clutching his body. The match has been too much for the fighter's body to take, and he collapses, cold as death! You are victorious!",
+    "The opponent suddenly clutches his body, and his face turns deathly white. The blood loss and various injuries have been too much for the fighter, and he falls to the ground, dead! Your warrior has won!",
+    "The opponent warrior grabs his head and yells with rage and pain. The injuries the fighter has sustained have caused internal bleeding, and he slowly grips his weapon and turns to the warrior, then collapses, already dead before he reaches the ground! You are the winner!",
+    "Your warrior spins and twists, his weapon slicing through the opponent's chest with a sickening sound, piercing his heart! The warrior crumples to the ground, lifeless! You have won!",
+    "The opponent suddenly clutches his body, roaring with pain, fading to a curdling sound. The blood loss has been too much to allow the fighter to continue, and he turns deathly pale and falls to the ground, dead! You win the battle!",
+    "Your opponent lifts his head to the sky and screams with rage. The severe injuries the fighter has sustained have claimed his life, and he falls to the ground, his breathing shallow and then slowly stopping.  You have emerged victorious!",
+    "Your warrior spins and swings his weapon, his blow landing across your opponent's neck and goes all the way through, slicing off his head, with it landing several feet away! You have triumphed!",
+    "Your fighter steps forward, swinging his weapon at the opponent warrior's legs, his blow cleaving through both the fighter's legs, slicing them off! The warrior falls to the ground, quickly dying of shock and blood loss! You have won!",
+    "Your fighter swings his weapon hard at the opponent, his blow landing just across the temple line of the warrior, slicing through his skull and braining him! The warrior dies before he hits the ground and you have won! ",
+    "Your warrior steps forward and swings his fist with all his might, and connects at a critical pressure point on the opponent, killing him instantly! You have won!",
+    "Your warrior spins and swings his weapon, his blow landing across the opponent's neck and slices open a major vein, blood spurts out several feet in a large stream from his neck! The opponent gladiator dies quickly from blood loss! You have triumphed!",
+    "Your warrior spins and swings his weapon, his blow landing across the opponent's stomach perfectly, the warrior's innards spilling on the arena ground! He falls to the ground, dying almost instantly from shock and blood loss! You have won!",
+    " Your fighter charges forward and thrusts his weapon at the opponent's chest, running his weapon through the fighter's body, then pulling up the weapon to slice all his internal organs! Death is quick. You are victorious!",
+    "Your warrior roars and charges, his weapon thrusting through the opponent's body through his heart! He pulls out, the fighter's heart still on his weapon! He tosses away the organ, and the opponent's death is instant. You have won!",
+    "Your warrior charges, his weapon thrusting, and connects through the opponent's body, puncturing his lungs and damaging several internal organs! The warrior collapses, gasping for air, and death is mercifully fast. You claim the victory!",
 };
+// clang-format on
 
 // The player's warrior forfeits after a mid-fight injury, roll 1-5.
 inline constexpr std::array<std::string_view, 5> PlayerInjuryForfeitTexts = {
