@@ -1,6 +1,7 @@
 #include "match/match_day_end.h"
 
 #include "match/match_state.h"
+#include "roster/warrior_stats.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -29,7 +30,7 @@ void clearMatchLeftovers(GameState& s)
     const int slot = s.ludus.primarySlot;
     if (slot >= 1 && slot <= RosterSlots) {
         RosterWarrior& w = s.roster[slot];
-        if (w.brewTaken != 0 || m.performanceBonusActive == 1) restoreBaseStats(w);
+        if (w.brewTaken != 0 || m.performanceBonusActive == 1) restoreCurrentStats(s, slot);
     }
     m.performanceBonusActive = 0;
 }

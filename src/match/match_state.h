@@ -105,14 +105,4 @@ inline void addToAllStats(RosterWarrior& w, int n, bool baseToo)
     w.baseIntangibles += n;
 }
 
-// Puts the four stats that a match day's boosts raise (Strength, Speed, Agility, Durability)
-// back to their base values.
-inline void restoreBaseStats(RosterWarrior& w)
-{
-    w.strength = w.baseStrength;
-    w.speed = w.baseSpeed;
-    w.agility = w.baseAgility;
-    w.durability = w.baseDurability;
-}
-
 }  // namespace corvale

@@ -1,9 +1,11 @@
 #include "match/round_effects.h"
 
 #include "match/fight_sounds.h"
+#include "match/injury.h"
 #include "match/match_state.h"
 #include "match/match_texts.h"
 #include "match/match_traits.h"
+#include "roster/warrior_stats.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -27,40 +29,7 @@ bool healthy(const std::string& injury)
     return injury == InjuryHealthy;
 }
 
-// One stat struck by an injury of `percent`: the loss and the stat left, each rounded on its own.
-void strike(std::int32_t& stat, std::int32_t& loss, int percent)
-{
-    const long long product = static_cast<long long>(stat) * percent;
-    loss = roundHundredthsHalfEven(product);
-    stat = roundHundredthsHalfEven(static_cast<long long>(stat) * 100 - product);
-}
-
-template <typename W>
-void injure(W& w, const std::string& name, int percent, int days, std::int32_t& str,
-            std::int32_t& spe, std::int32_t& agi, std::int32_t& dur)
-{
-    w.injury = name;
-    w.injuryPercent = percent;
-    w.injuryDays = days;
-    strike(str, w.injuryStrengthLoss, percent);
-    strike(spe, w.injurySpeedLoss, percent);
-    strike(agi, w.injuryAgilityLoss, percent);
-    strike(dur, w.injuryDurabilityLoss, percent);
-}
-
 }  // namespace
-
-int roundHundredthsHalfEven(long long n)
-{
-    long long q = n / 100;
-    long long r = n % 100;
-    if (r < 0) {  // floor division
-        r += 100;
-        q -= 1;
-    }
-    if (r > 50 || (r == 50 && (q % 2 != 0))) q += 1;
-    return static_cast<int>(q);
-}
 
 void prisonHardenedRound(GameState& s, RandomSource& rng)
 {
@@ -138,21 +107,15 @@ InjuryResult midFightInjury(MatchContext& ctx)
 
     const std::string name = ctx.lists.injuries.pick(ctx.rng);
     const int bandRoll = ctx.rng.randomInt(1, 100);
-    const InjuryTier* tier = &InjuryTiers[2];
-    for (const InjuryTier& t : InjuryTiers) {
-        if (bandRoll <= t.rollMax) {
-            tier = &t;
-            break;
-        }
-    }
+    const InjuryTier* tier = &injuryTierFor(bandRoll);
     const int percent = ctx.rng.randomInt(tier->percentMin, tier->percentMax);
     const int days = ctx.rng.randomInt(tier->daysMin, tier->daysMax);
 
     if (playerStruck) {
         injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility,
                w.baseDurability);
-        // Every boost of the day is gone with the injury.
-        restoreBaseStats(w);
+        // Every boost of the day is gone with the injury; paid upgrades and a favour stay.
+        restoreCurrentStats(s, s.ludus.primarySlot);
         m.performanceBonusActive = 0;
         m.prisonHardenedBoost = 0;
     } else {

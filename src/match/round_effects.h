@@ -5,11 +5,11 @@
 // poisoning, and the favours that strike the opponent just before the attacks.
 
 #include "match/attack_contract.h"
+#include "match/injury.h"
+#include "state/rounding.h"
 
 namespace corvale {
 
-// Halves go to the even neighbour: 16.5 -> 16, 53.5 -> 54. n / 100 for any integer n.
-int roundHundredthsHalfEven(long long hundredths);
 
 // A. Roll 1-100; Prison Hardened and at most 2: +5 to the current Strength, Speed, Agility and
 // Durability (kept in MatchState.prisonHardenedBoost, which wears off when the match ends).
@@ -21,15 +21,6 @@ void endPrisonHardenedBoost(GameState& state);
 // +1), "Ferocious Drive" (below 40: +2), "Swig The Finest Wine" (roll 1-100, at most 35: +10),
 // "Fight Fire With Fire" (-1), each on the WP the one before left. Shown later.
 void roundWpEffects(GameState& state, RandomSource& rng);
-
-// InjuryTiers: a roll 1-100 picks the band, then the percent and the days in it.
-struct InjuryTier {
-    int rollMax;
-    int percentMin, percentMax;
-    int daysMin, daysMax;
-};
-inline constexpr InjuryTier InjuryTiers[3] = {
-    {60, 3, 8, 2, 6}, {80, 5, 15, 4, 12}, {100, 15, 50, 12, 36}};
 
 enum class InjuryResult { None, PlayerForfeits, OpponentForfeits };
 // C. The mid-fight injury roll with its gate, its 29-in-1000 chance and the choice of the

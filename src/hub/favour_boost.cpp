@@ -1,0 +1,32 @@
+#include "hub/favour_boost.h"
+
+namespace corvale {
+
+int favourStatBoost(const GameState& state, int slot)
+{
+    if (slot < 1 || slot > RosterSlots || state.roster[slot].isEmpty()) return 0;
+    const ActiveFavor& f = state.activeFavor;
+    if (f.name == FavourBlessingByAPriest) return BlessingBoost;
+    if (f.targetSlot != slot) return 0;
+    if (f.name == FavourAvengingSpirit) return AvengingSpiritBoost;
+    if (f.name == FavourUnholyVengeanceBoost) return UnholyVengeanceBoost;
+    return 0;
+}
+
+void endFavour(GameState& state)
+{
+    for (int slot = 1; slot <= RosterSlots; ++slot) {
+        const int boost = favourStatBoost(state, slot);
+        if (boost == 0) continue;
+        RosterWarrior& w = state.roster[slot];
+        w.strength -= boost;
+        w.speed -= boost;
+        w.agility -= boost;
+        w.durability -= boost;
+        w.intangibles -= boost;
+    }
+    state.activeFavor.name.clear();
+    for (FavorOffer& o : state.favorOffers) o.influenceCost = 0;
+}
+
+}  // namespace corvale

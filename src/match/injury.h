@@ -1,0 +1,51 @@
+#pragma once
+
+// An injury striking a warrior: the name, severity and days, and what it takes from four of
+// his stats. Whatever the injury takes is kept as its loss, so healing gives back exactly
+// what was taken: stat := stat - loss.
+
+#include <cstdint>
+#include <string>
+
+#include "state/rounding.h"
+
+namespace corvale {
+
+// InjuryTiers: a roll 1-100 picks the band, then the percent and the days in it.
+struct InjuryTier {
+    int rollMax;
+    int percentMin, percentMax;
+    int daysMin, daysMax;
+};
+inline constexpr InjuryTier InjuryTiers[3] = {
+    {60, 3, 8, 2, 6}, {80, 5, 15, 4, 12}, {100, 15, 50, 12, 36}};
+
+// The band of InjuryTiers a roll 1-100 falls in (a roll above 100 falls in the last).
+const InjuryTier& injuryTierFor(int roll);
+
+// How a loss of `percent` of a stat is rounded: to the nearest point with halves to even, or
+// with the remainder dropped.
+enum class LossRounding { HalfEven, DropRemainder };
+
+int injuryLoss(int stat, int percent, LossRounding rounding);
+
+// One stat struck: the loss is worked out, kept in `loss` and taken from `stat`.
+void strike(std::int32_t& stat, std::int32_t& loss, int percent, LossRounding rounding);
+
+// Puts the injury on w (a roster or league warrior) and strikes the four stats given (the base
+// stats of a roster warrior, the only stats of a league warrior).
+template <typename W>
+void injure(W& w, const std::string& name, int percent, int days, std::int32_t& str,
+            std::int32_t& spe, std::int32_t& agi, std::int32_t& dur,
+            LossRounding rounding = LossRounding::HalfEven)
+{
+    w.injury = name;
+    w.injuryPercent = percent;
+    w.injuryDays = days;
+    strike(str, w.injuryStrengthLoss, percent, rounding);
+    strike(spe, w.injurySpeedLoss, percent, rounding);
+    strike(agi, w.injuryAgilityLoss, percent, rounding);
+    strike(dur, w.injuryDurabilityLoss, percent, rounding);
+}
+
+}  // namespace corvale

@@ -1,0 +1,49 @@
+#pragma once
+
+// A roster warrior's five stats by name, and the rules that change them for good or put the
+// current values back after the day's boosts.
+//
+// The base value of a stat is what the warrior has earned (training, development, quests,
+// lasting losses). The current value is what he fights with: the base plus the school's owned
+// stat upgrades, plus the favour boost his slot holds, plus whatever a brew or the Performance
+// bonus adds today.
+
+#include <array>
+#include <cstdint>
+
+#include "state/game_state.h"
+
+namespace corvale {
+
+// The column order of every stat row; the first four form the combat rating.
+enum class Stat { Strength = 0, Speed, Agility, Durability, Intangibles };
+inline constexpr std::array<Stat, 5> AllStats = {Stat::Strength, Stat::Speed, Stat::Agility,
+                                                 Stat::Durability, Stat::Intangibles};
+inline constexpr std::array<Stat, 4> CombatStats = {Stat::Strength, Stat::Speed, Stat::Agility,
+                                                    Stat::Durability};
+
+std::int32_t& currentStat(RosterWarrior& w, Stat s);
+std::int32_t currentStat(const RosterWarrior& w, Stat s);
+std::int32_t& baseStat(RosterWarrior& w, Stat s);
+std::int32_t baseStat(const RosterWarrior& w, Stat s);
+
+// A lasting change: base and current move by the same amount.
+void changeLastingStat(RosterWarrior& w, Stat s, int delta);
+
+// What the school and the favour in force add to slot's current value of combat stat s on top
+// of the base: the owned "allstats" upgrades, the owned upgrade of that one stat, and the
+// favour boost the slot holds.
+int lastingStatBonus(const GameState& state, int slot, Stat s);
+
+// Strength, Speed, Agility and Durability of roster slot 1-3 back to base plus the lasting
+// bonuses, so the day's boosts go and paid upgrades and a favour in force stay. Intangibles
+// keeps its value. An out-of-range slot is left alone.
+void restoreCurrentStats(GameState& state, int slot);
+
+// A warrior can still improve only while his hidden development budget is above 0.
+bool canGainStats(const RosterWarrior& w);
+
+// Ends today's brew boost of every warrior who drank one (brewTaken above 0).
+void endBrewBoosts(GameState& state);
+
+}  // namespace corvale
