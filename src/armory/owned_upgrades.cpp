@@ -5,11 +5,16 @@ namespace corvale {
 std::string_view statUpgradeCode(Stat s)
 {
     switch (s) {
-    case Stat::Strength: return "onestatstr";
-    case Stat::Speed: return "onestatspe";
-    case Stat::Agility: return "onestatagi";
-    case Stat::Durability: return "onestatdur";
-    case Stat::Intangibles: break;
+        case Stat::Strength:
+            return "onestatstr";
+        case Stat::Speed:
+            return "onestatspe";
+        case Stat::Agility:
+            return "onestatagi";
+        case Stat::Durability:
+            return "onestatdur";
+        case Stat::Intangibles:
+            break;
     }
     return "";
 }
@@ -28,7 +33,8 @@ void addOwnedStatUpgrades(GameState& state, int slot)
     if (slot < 1 || slot > RosterSlots) return;
     RosterWarrior& w = state.roster[slot];
     const int all = ownedUpgradeTotal(state, AllStatsUpgradeCode);
-    for (Stat s : CombatStats) currentStat(w, s) += all + ownedUpgradeTotal(state, statUpgradeCode(s));
+    for (Stat s : CombatStats)
+        currentStat(w, s) += all + ownedUpgradeTotal(state, statUpgradeCode(s));
 }
 
 }  // namespace corvale

@@ -11,11 +11,16 @@ template <typename W>
 auto& currentField(W& w, Stat s)
 {
     switch (s) {
-    case Stat::Strength: return w.strength;
-    case Stat::Speed: return w.speed;
-    case Stat::Agility: return w.agility;
-    case Stat::Durability: return w.durability;
-    case Stat::Intangibles: break;
+        case Stat::Strength:
+            return w.strength;
+        case Stat::Speed:
+            return w.speed;
+        case Stat::Agility:
+            return w.agility;
+        case Stat::Durability:
+            return w.durability;
+        case Stat::Intangibles:
+            break;
     }
     return w.intangibles;
 }
@@ -24,21 +29,38 @@ template <typename W>
 auto& baseField(W& w, Stat s)
 {
     switch (s) {
-    case Stat::Strength: return w.baseStrength;
-    case Stat::Speed: return w.baseSpeed;
-    case Stat::Agility: return w.baseAgility;
-    case Stat::Durability: return w.baseDurability;
-    case Stat::Intangibles: break;
+        case Stat::Strength:
+            return w.baseStrength;
+        case Stat::Speed:
+            return w.baseSpeed;
+        case Stat::Agility:
+            return w.baseAgility;
+        case Stat::Durability:
+            return w.baseDurability;
+        case Stat::Intangibles:
+            break;
     }
     return w.baseIntangibles;
 }
 
 }  // namespace
 
-std::int32_t& currentStat(RosterWarrior& w, Stat s) { return currentField(w, s); }
-std::int32_t currentStat(const RosterWarrior& w, Stat s) { return currentField(w, s); }
-std::int32_t& baseStat(RosterWarrior& w, Stat s) { return baseField(w, s); }
-std::int32_t baseStat(const RosterWarrior& w, Stat s) { return baseField(w, s); }
+std::int32_t& currentStat(RosterWarrior& w, Stat s)
+{
+    return currentField(w, s);
+}
+std::int32_t currentStat(const RosterWarrior& w, Stat s)
+{
+    return currentField(w, s);
+}
+std::int32_t& baseStat(RosterWarrior& w, Stat s)
+{
+    return baseField(w, s);
+}
+std::int32_t baseStat(const RosterWarrior& w, Stat s)
+{
+    return baseField(w, s);
+}
 
 void changeLastingStat(RosterWarrior& w, Stat s, int delta)
 {
@@ -56,10 +78,14 @@ void restoreCurrentStats(GameState& state, int slot)
 {
     if (slot < 1 || slot > RosterSlots) return;
     RosterWarrior& w = state.roster[slot];
-    for (Stat s : CombatStats) currentStat(w, s) = baseStat(w, s) + lastingStatBonus(state, slot, s);
+    for (Stat s : CombatStats)
+        currentStat(w, s) = baseStat(w, s) + lastingStatBonus(state, slot, s);
 }
 
-bool canGainStats(const RosterWarrior& w) { return w.potential > 0; }
+bool canGainStats(const RosterWarrior& w)
+{
+    return w.potential > 0;
+}
 
 void endBrewBoosts(GameState& state)
 {
