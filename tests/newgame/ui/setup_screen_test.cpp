@@ -54,6 +54,14 @@ TEST_F(SetupScreenTest, OkIgnoresAnEmptyOrBlankName)
     }
 }
 
+TEST_F(SetupScreenTest, EnterInTheNameBoxRunsOkOnce)
+{
+    audio.events.clear();
+    enterName("Varro");
+    EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"});
+    EXPECT_EQ(state.manager.name, "Varro");
+}
+
 TEST_F(SetupScreenTest, OkTakesTheNameOnceAndHandsOutTwentyPoints)
 {
     enterName("Varro");
