@@ -56,9 +56,11 @@ TEST_F(SetupScreenTest, OkIgnoresAnEmptyOrBlankName)
 
 TEST_F(SetupScreenTest, EnterInTheNameBoxRunsOkOnce)
 {
-    audio.events.clear();
-    enterName("Varro");
-    EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"});
+    for (const char* name : {"   ", "Varro"}) {
+        audio.events.clear();
+        enterName(name);
+        EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"}) << '"' << name << '"';
+    }
     EXPECT_EQ(state.manager.name, "Varro");
 }
 
