@@ -304,6 +304,55 @@ TEST(MatchDriver, AStaleLockFromAnEarlierMatchSkipsNoWait)
     EXPECT_EQ(f.pacer.calls.size(), 11u);
 }
 
+// The sound of the player's first attack follows what it did, and a hit brings the crowd's
+// roar on a roll of 25 or less (drawn after a hit only).
+TEST(MatchDriver, FirstAttackSoundAndTheCrowdRoar)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        bool hit, blocked;
+        int roarRoll;  // the fifth 1-100 draw of round 1, after Prison Hardened, Healing Blood,
+                       // the wine and the attitude drift
+        const char* sound;
+        const char* roar;  // "" = none
+    };
+    const Case cases[] = {
+        {"sword hit, roar at 25", 3, true, false, 25, "sync swordhit2.wav", "media roarloud.mp3"},
+        {"sword hit, none at 26", 3, true, false, 26, "sync swordhit2.wav", ""},
+        {"fist hit, roar at 1", 12, true, false, 1, "sync fisthit3.wav", "media roarloud.mp3"},
+        {"fist hit, none at 100", 18, true, false, 100, "sync fisthit3.wav", ""},
+        {"blocked miss", 3, false, true, 1, "sync swordblock4.wav", ""},
+        {"plain miss", 12, false, false, 1, "sync miss2.wav", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverFixture f;
+        f.rng.script(1, 100, {100, 100, 100, 100, c.roarRoll});
+        f.rng.script(1, 6, {2}).script(1, 3, {3}).script(1, 5, {4}).script(1, 4, {c.hit ? 3 : 2});
+        std::size_t heardBefore = 0;
+        f.attacks.first.push_back([&c, &f, &heardBefore](MatchContext& ctx) {
+            heardBefore = f.audio.events.size();
+            FakeAttacks::playerHits(ctx, c.hit ? 10 : 0);
+            return FirstAttackResult{c.kind, c.blocked};
+        });
+        f.run();
+        const auto& e = f.audio.events;
+        const auto first =
+            std::find_if(e.begin() + static_cast<std::ptrdiff_t>(heardBefore), e.end(),
+                         [](const std::string& x) { return x.rfind("sync ", 0) == 0; });
+        ASSERT_NE(first, e.end());
+        EXPECT_EQ(*first, c.sound);
+        const bool roared = first + 1 != e.end() && (first + 1)->rfind("media roar", 0) == 0;
+        if (*c.roar) {
+            ASSERT_TRUE(roared);
+            EXPECT_EQ(*(first + 1), c.roar);
+        } else {
+            EXPECT_FALSE(roared) << *(first + 1);
+        }
+    }
+}
+
 TEST(MatchDriver, QuittingAbandonsTheMatchWithNothingBooked)
 {
     DriverFixture f;
