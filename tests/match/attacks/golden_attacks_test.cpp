@@ -1,9 +1,12 @@
 // A fixed-seed sequence of the four attack routines, kept as a transcript beside this file:
-// every commentary, event line, sound, wait and the WP after each call. A change to any text,
-// draw or step of the attacks shows up as a difference here.
+// every commentary, event line, sound, wait and the WP after each call.
+//
+// The transcript is a record of what the attacks do today, not a check against the rules: it
+// shows any change to a text, draw or step, and a reviewer decides whether it was meant.
 //
 // To write the transcript afresh after an intended change, run the test with
-// CORVALE_UPDATE_GOLDEN=1 in the environment and review the difference.
+// CORVALE_UPDATE_GOLDEN set to a folder outside the source tree, review the new file written
+// there and copy it over; the test fails while the variable is set.
 
 #include <gtest/gtest.h>
 
@@ -23,14 +26,6 @@ namespace {
 
 const std::filesystem::path GoldenFile =
     std::filesystem::path(__FILE__).parent_path() / "golden_attacks.txt";
-
-std::string readFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Fights with the four routines in the order of a round in which the player's warrior leads
 // and both sides win their extra attack, until the match is decided.
@@ -94,12 +89,7 @@ TEST(GoldenAttacks, AFixedSeedGivesTheKeptTranscript)
 {
     const std::string actual =
         transcript(20261231, "flamesword") + "\n" + transcript(7, "suddendeath");
-    if (std::getenv("CORVALE_UPDATE_GOLDEN")) {
-        std::ofstream(GoldenFile, std::ios::binary) << actual;
-        GTEST_SKIP() << "transcript written to " << GoldenFile;
-    }
-    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
-    EXPECT_EQ(actual, readFile(GoldenFile));
+    test::compareWithKeptTranscript(actual, GoldenFile);
 }
 
 }  // namespace

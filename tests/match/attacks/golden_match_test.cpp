@@ -1,10 +1,15 @@
-// Whole matches with a fixed seed: the set-up, the round driver and the four attack routines,
+// Whole matches with fixed seeds: the set-up, the round driver and the four attack routines,
 // kept as a commentary transcript beside this file (every line shown, every sound, every wait,
 // in the order they happen), followed by the outcome and the bookkeeping that the attacks
-// leave. A change to any text, draw or step of a match shows up as a difference here.
+// leave.
+//
+// The transcript is a record of what the game does today, not a check against the rules: it
+// shows any change to a text, draw or step of a match, and a reviewer decides whether the
+// change was meant. The rules themselves are checked by the driver and attack tests.
 //
 // To write the transcript afresh after an intended change, run the test with
-// CORVALE_UPDATE_GOLDEN=1 in the environment and review the difference.
+// CORVALE_UPDATE_GOLDEN set to a folder outside the source tree, review the new file written
+// there and copy it over; the test fails while the variable is set.
 
 #include <gtest/gtest.h>
 
@@ -29,19 +34,14 @@ namespace {
 const std::filesystem::path GoldenFile =
     std::filesystem::path(__FILE__).parent_path() / "golden_match.txt";
 
-std::string readFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct Match {
     std::uint64_t seed;
     std::string matchType;
     int playerWp;  // the fighters meet again at these WP, so a match may end in a death
     int opponentWp;
+    std::string favour = "";  // the favour in force
+    std::string trait = "";   // the player's warrior's trait, "" = the fixture's
+    int combatTextSpeed = 3;  // 8 = wait for the space bar
 };
 
 std::string fight(const Match& m)
@@ -63,6 +63,9 @@ std::string fight(const Match& m)
     o.speed = 72;
     o.agility = 68;
     state.match.tacticLocked = 1;  // no orders screen
+    if (!m.favour.empty()) state.activeFavor = {m.favour, "", 3, 1};
+    if (!m.trait.empty()) w.trait = m.trait;
+    state.ui.combatTextSpeed = m.combatTextSpeed;
     SeededRandom rng(m.seed);
     TextLists lists = test::fixtureLists();
     test::MatchJournal journal;
@@ -79,7 +82,11 @@ std::string fight(const Match& m)
     const MatchEnd end = runMatch(ctx, arenaAttacks(), host);
 
     std::ostringstream out;
-    out << "match type \"" << m.matchType << "\", seed " << m.seed << "\n";
+    out << "match type \"" << m.matchType << "\", seed " << m.seed;
+    if (!m.favour.empty()) out << ", favour \"" << m.favour << "\"";
+    if (!m.trait.empty()) out << ", trait \"" << m.trait << "\"";
+    if (m.combatTextSpeed == 8) out << ", manual pacing";
+    out << "\n";
     for (const std::string& line : journal.lines) out << line << "\n";
     out << "end "
         << (end == MatchEnd::Won    ? "won"
@@ -101,14 +108,13 @@ TEST(GoldenMatch, FixedSeedsGiveTheKeptTranscripts)
 {
     std::string actual;
     for (const Match& m : {Match{20261231, "", 40, 40}, Match{3, "flamesword", 40, 40},
-                           Match{11, "suddendeath", 25, 25}, Match{6, "suddendeath", 12, 40}})
+                           Match{11, "suddendeath", 25, 25}, Match{6, "suddendeath", 12, 40},
+                           Match{29, "", 40, 40, "Thorny Shield",
+                                 "Ambidextrous: Can use both hands with ease, 3% chance of an "
+                                 "extra bonus attack during combat",
+                                 8}})
         actual += fight(m) + "\n";
-    if (std::getenv("CORVALE_UPDATE_GOLDEN")) {
-        std::ofstream(GoldenFile, std::ios::binary) << actual;
-        GTEST_SKIP() << "transcript written to " << GoldenFile;
-    }
-    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
-    EXPECT_EQ(actual, readFile(GoldenFile));
+    test::compareWithKeptTranscript(actual, GoldenFile);
 }
 
 }  // namespace

@@ -3,6 +3,12 @@
 // One journal for everything a match shows, plays and waits for, in the order it happens:
 // a fight view, an audio and a pacer that all write their lines into it.
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,5 +76,39 @@ public:
 private:
     MatchJournal& j_;
 };
+
+// Compares a transcript with the one kept beside the test. With CORVALE_UPDATE_GOLDEN set to a
+// folder outside the source tree, the new transcript is written there for review and the test
+// fails, so a run that rewrote nothing can never pass as a check.
+inline void compareWithKeptTranscript(const std::string& actual, const std::filesystem::path& kept)
+{
+    namespace fs = std::filesystem;
+    if (const char* folder = std::getenv("CORVALE_UPDATE_GOLDEN")) {
+        std::error_code ec;
+        const fs::path out = fs::weakly_canonical(fs::path(folder), ec) / kept.filename();
+        const fs::path tests =
+            fs::weakly_canonical(kept.parent_path().parent_path().parent_path(), ec);
+        const auto [end, _] = std::mismatch(tests.begin(), tests.end(), out.begin(), out.end());
+        if (end == tests.end()) {
+            ADD_FAILURE() << "CORVALE_UPDATE_GOLDEN must name a folder outside the tests: " << out;
+            return;
+        }
+        std::ofstream file(out, std::ios::binary);
+        file << actual;
+        file.close();
+        if (!file) {
+            ADD_FAILURE() << "could not write the new transcript to " << out;
+            return;
+        }
+        ADD_FAILURE() << "new transcript written to " << out << "; review it against " << kept
+                      << " and copy it over";
+        return;
+    }
+    std::ifstream in(kept, std::ios::binary);
+    ASSERT_TRUE(in) << "missing kept transcript " << kept;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(actual, ss.str());
+}
 
 }  // namespace corvale::test
