@@ -77,6 +77,18 @@ void clearGainMarks(GameState& state, int slot)
 
 }  // namespace
 
+int deathContractPayout(const RosterWarrior& w)
+{
+    if (w.contractSeasons <= 1) return 0;
+    return (w.contractSeasons - 1) * w.salary / 2;
+}
+
+void payDeathContract(GameState& state, const RosterWarrior& w)
+{
+    state.ludus.gold -= deathContractPayout(w);
+    if (state.ludus.gold < 0) state.ludus.gold = 0;
+}
+
 void emptyRosterSlot(GameState& state, int slot)
 {
     RosterWarrior& w = state.roster[slot];

@@ -26,6 +26,11 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
 // towards the next gains all go back to 0.
 void clearTrainingPlan(RosterWarrior& w);
 
+// What the school owes when a warrior under contract dies: half his salary for each season
+// after the current one, the remainder dropped. The gold never falls below 0 from it.
+int deathContractPayout(const RosterWarrior& w);
+void payDeathContract(GameState& state, const RosterWarrior& w);
+
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
 

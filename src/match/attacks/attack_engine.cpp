@@ -392,8 +392,7 @@ void recordFighterDeath(GameState& state)
     const int slot = state.ludus.primarySlot;
     RosterWarrior& w = state.roster[slot];
 
-    if (w.contractSeasons > 1) state.ludus.gold -= (w.contractSeasons - 1) * w.salary / 2;
-    if (state.ludus.gold < 0) state.ludus.gold = 0;
+    payDeathContract(state, w);
 
     if (favourActive(state, FavourDeathLesson)) {
         for (int other = 1; other <= RosterSlots; ++other) {
