@@ -2,6 +2,7 @@
 // and the daily fee the plan costs.
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <array>
 
@@ -134,6 +135,10 @@ QCheckBox* TrainingScreen::makeBox(const char* name, const char* caption, int le
     QFont f(DevBodyFont);
     f.setPointSizeF(11.25);
     f.setBold(true);
+    // A caption a little too long for its box is set smaller rather than cut off.
+    const int room = box->width() - 24;
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(box->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
     box->setFont(f);
     box->setStyleSheet("QCheckBox { color: white; background-color: rgb(64, 64, 64); }");
     return box;
