@@ -1,5 +1,7 @@
 #include "match/attacks/attack_engine.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "match/attack_contract.h"
