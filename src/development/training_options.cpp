@@ -15,6 +15,20 @@ int trainingFee(const RosterWarrior& w)
     return fee;
 }
 
+int clickTrainingBox(GameState& state, int slot, int category, bool intensive)
+{
+    if (slot < 1 || slot > RosterSlots) return -1;
+    if (category < 0 || category >= TrainingAllStatsIndex) return -1;
+    RosterWarrior& w = state.roster[slot];
+    if (w.isEmpty()) return -1;
+    std::int32_t& choice = w.*TrainingOptions[static_cast<std::size_t>(category)].plan;
+    const int own = intensive ? TrainingIntensive : TrainingNormal;
+    choice = choice == own ? TrainingNone : own;
+    // The fee follows the whole plan, so a fee a damaged save left out of step is mended here.
+    w.trainingFee = trainingFee(w);
+    return choice;
+}
+
 std::int32_t& gainMark(GameState& state, Stat stat, int slot)
 {
     DayLedger& d = state.dayLedger;

@@ -77,6 +77,19 @@ void clearGainMarks(GameState& state, int slot)
 
 }  // namespace
 
+std::int64_t deathContractPayout(const RosterWarrior& w)
+{
+    if (w.contractSeasons <= 1) return 0;
+    // Worked out in 64 bits so that no salary overflows it.
+    return static_cast<std::int64_t>(w.contractSeasons - 1) * w.salary / 2;
+}
+
+void payDeathContract(GameState& state, const RosterWarrior& w)
+{
+    state.ludus.gold -= static_cast<double>(deathContractPayout(w));
+    if (state.ludus.gold < 0) state.ludus.gold = 0;
+}
+
 void emptyRosterSlot(GameState& state, int slot)
 {
     RosterWarrior& w = state.roster[slot];

@@ -5,6 +5,8 @@
 // every rule that brings a warrior in (free agent, draft pick, new game) fills it with
 // fillRosterSlot. Payouts, Memorial entries and the primary fighter stay with the caller.
 
+#include <cstdint>
+
 #include "state/game_state.h"
 
 namespace corvale {
@@ -25,6 +27,11 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
 // Drops a warrior's training plan: the daily fee, the twelve plan values and the progress
 // towards the next gains all go back to 0.
 void clearTrainingPlan(RosterWarrior& w);
+
+// What the school owes when a warrior under contract dies: half his salary for each season
+// after the current one, the remainder dropped. The gold never falls below 0 from it.
+std::int64_t deathContractPayout(const RosterWarrior& w);
+void payDeathContract(GameState& state, const RosterWarrior& w);
 
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);

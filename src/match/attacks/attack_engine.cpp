@@ -394,11 +394,7 @@ void recordFighterDeath(GameState& state)
     const int slot = state.ludus.primarySlot;
     RosterWarrior& w = state.roster[slot];
 
-    // Half of the contract beyond this season, worked out in 64 bits so no salary overflows it.
-    if (w.contractSeasons > 1)
-        state.ludus.gold -= static_cast<double>(
-            static_cast<std::int64_t>(w.contractSeasons - 1) * w.salary / 2);
-    if (state.ludus.gold < 0) state.ludus.gold = 0;
+    payDeathContract(state, w);
 
     if (favourActive(state, FavourDeathLesson)) {
         for (int other = 1; other <= RosterSlots; ++other) {
