@@ -87,7 +87,11 @@ ArmoryScreen::ArmoryScreen(App& app, QWidget* parent) : Popup(app, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(twipsToPixels(16515), twipsToPixels(10515));
-    setStyleSheet("ArmoryScreen { background: black; }");
+    // Black under the background picture.
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
     setBackground("bg_armory.jpg");
 
     for (int r = 1; r <= RosterSlots; ++r) buildRow(r);
@@ -170,7 +174,7 @@ void ArmoryScreen::buildSlot(int k)
     slot.picture->setFrameShape(QFrame::NoFrame);
     // The selection's border is drawn in the label's text colour.
     QPalette palette = slot.picture->palette();
-    palette.setColor(QPalette::WindowText, QColor("#f3e2b3"));
+    palette.setColor(QPalette::WindowText, QColor(Qt::white));
     slot.picture->setPalette(palette);
     connect(slot.picture, &ClickLabel::clicked, this, [this, k] { selectSlot(k); });
 

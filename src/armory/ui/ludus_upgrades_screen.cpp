@@ -31,7 +31,11 @@ LudusUpgradesScreen::LudusUpgradesScreen(App& app, QWidget* parent) : Popup(app,
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(twipsToPixels(10380), twipsToPixels(10380));
-    setStyleSheet("LudusUpgradesScreen { background: black; }");
+    // Black under the background picture.
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
     setBackground("bg_ludusup.jpg");
 
     for (int k = 1; k <= UpgradeOfferSlots; ++k) {
