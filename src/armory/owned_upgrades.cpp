@@ -32,9 +32,9 @@ void addOwnedStatUpgrades(GameState& state, int slot)
 {
     if (slot < 1 || slot > RosterSlots) return;
     RosterWarrior& w = state.roster[slot];
+    // The purchase raised all five stats with "allstats"; the newcomer gets the same.
     const int all = ownedUpgradeTotal(state, AllStatsUpgradeCode);
-    for (Stat s : CombatStats)
-        currentStat(w, s) += all + ownedUpgradeTotal(state, statUpgradeCode(s));
+    for (Stat s : AllStats) currentStat(w, s) += all + ownedUpgradeTotal(state, statUpgradeCode(s));
 }
 
 }  // namespace corvale

@@ -1,5 +1,6 @@
 #include "match/match_setup.h"
 
+#include "armory/owned_upgrades.h"
 #include "match/bleeding.h"
 #include "match/match_state.h"
 #include "match/match_texts.h"
@@ -112,14 +113,8 @@ FightSetup prepareMatch(GameState& s, RandomSource& rng)
     }
 
     // Set afresh for every match: never added to what an earlier match left.
-    m.upgradeHitBonus = 0;
-    m.upgradeDamageBonus = 0;
-    for (const OwnedUpgrade& u : s.ownedUpgrades) {
-        if (u.kind == "chancetohit")
-            m.upgradeHitBonus = static_cast<std::int16_t>(m.upgradeHitBonus + u.amount);
-        if (u.kind == "moredamage")
-            m.upgradeDamageBonus = static_cast<std::int16_t>(m.upgradeDamageBonus + u.amount);
-    }
+    m.upgradeHitBonus = static_cast<std::int16_t>(ownedUpgradeTotal(s, HitUpgradeCode));
+    m.upgradeDamageBonus = static_cast<std::int16_t>(ownedUpgradeTotal(s, DamageUpgradeCode));
 
     if (s.calendar.matchType == MatchTypeEndurance) m.playerWp = m.opponentWp = EnduranceWp;
     if (favourActive(s, FavorFearIsAGoodWeapon)) m.opponentWp = 35;

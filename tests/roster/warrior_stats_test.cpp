@@ -87,7 +87,7 @@ TEST(OwnedUpgrades, NewcomerGetsEachStatUpgradeOnceOnTheCurrentStatsOnly)
     addOwnedStatUpgrades(s, 1);
     EXPECT_EQ(s.roster[1].strength, 92);
     EXPECT_EQ(s.roster[1].agility, 95);
-    EXPECT_EQ(s.roster[1].intangibles, 25);
+    EXPECT_EQ(s.roster[1].intangibles, 27);  // "allstats" raises all five, as at purchase
     EXPECT_EQ(s.roster[1].baseAgility, 30);
 }
 
