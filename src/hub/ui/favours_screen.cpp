@@ -51,7 +51,7 @@ FavoursScreen::FavoursScreen(App& app, QWidget* parent) : Screen(app, parent)
         QLabel* frame = makeLabel(this, n.frame, n.left, OfferTop, OfferWidth, 54);
         showPicture(app, frame, "frame_offer.png");
         o.name = makeLabel(this, n.name, n.left, OfferTop, OfferWidth, 54);
-        styleLabel(o.name, Title, 17, true, "#2b1a0c", Qt::AlignCenter);
+        styleLabel(o.name, Title, 17, true, "#f3e2b3", Qt::AlignCenter);
         o.name->setWordWrap(false);
         o.description =
             makeClickLabel(this, n.description, n.left + 10, OfferTop + 64, OfferWidth - 20, 130);

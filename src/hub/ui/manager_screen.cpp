@@ -27,6 +27,13 @@ int px(int twips)
 
 const QString Body = QStringLiteral("Gentium Book Basic");
 const QString Ratings = QStringLiteral("Constantia");
+// Dark ink for the texts on the library's parchment.
+const QString Ink = QStringLiteral("#2b1a0c");
+const QString SpeedLook = QStringLiteral(
+    "QRadioButton { color: white; background-color: black; padding: 2px 4px; }"
+    "QRadioButton::indicator { width: 9px; height: 9px; border: 1px solid white;"
+    " border-radius: 5px; background: black; }"
+    "QRadioButton::indicator:checked { background: #f3c84b; }");
 
 // The speed options, left to right, in CombatTextSpeeds order.
 constexpr std::array<const char*, 7> SpeedOptions = {"Option5", "Option1", "Option2", "Option3",
@@ -50,18 +57,18 @@ ManagerScreen::ManagerScreen(App& app, QWidget* parent) : Screen(app, parent)
 
     QLabel* ratingsHead = makeLabel(this, "Label19", px(5520), px(2715), px(4200), px(400));
     ratingsHead->setText("Manager Ratings");
-    styleLabel(ratingsHead, Ratings, 14.25, true, "white", Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(ratingsHead, Ratings, 14.25, true, Ink, Qt::AlignLeft | Qt::AlignTop);
     QLabel* careerHead = makeLabel(this, "Label6", px(10560), px(2715), px(4200), px(400));
     careerHead->setText("Manager Career Stats");
-    styleLabel(careerHead, Ratings, 14.25, true, "white", Qt::AlignRight | Qt::AlignTop);
+    styleLabel(careerHead, Ratings, 14.25, true, Ink, Qt::AlignRight | Qt::AlignTop);
     constexpr std::array<int, 4> Tops = {3165, 3525, 3885, 4245};
     constexpr std::array<const char*, 4> RatingNames = {"Label36", "Label35", "Label34", "Label33"};
     constexpr std::array<const char*, 4> CareerNames = {"Label23", "Label3", "Label4", "Label5"};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* r = makeLabel(this, RatingNames[i], px(5520), px(Tops[i]), px(4200), px(360));
-        styleLabel(r, Ratings, 11.25, true, "white", Qt::AlignLeft | Qt::AlignTop);
+        styleLabel(r, Ratings, 11.25, true, Ink, Qt::AlignLeft | Qt::AlignTop);
         QLabel* c = makeLabel(this, CareerNames[i], px(10560), px(Tops[i]), px(4200), px(360));
-        styleLabel(c, Ratings, 11.25, true, "white", Qt::AlignRight | Qt::AlignTop);
+        styleLabel(c, Ratings, 11.25, true, Ink, Qt::AlignRight | Qt::AlignTop);
     }
 
     QLabel* speedHead = makeLabel(this, "Label7", px(4920), px(5520), px(5000), px(450));
@@ -76,8 +83,7 @@ ManagerScreen::ManagerScreen(App& app, QWidget* parent) : Screen(app, parent)
         font.setPointSizeF(9);
         font.setBold(true);
         option->setFont(font);
-        option->setStyleSheet(
-            "QRadioButton { color: white; background-color: black; padding: 2px; }");
+        option->setStyleSheet(SpeedLook);
         option->setCursor(Qt::UpArrowCursor);
         option->adjustSize();
         option->move(left, px(6000));

@@ -75,6 +75,7 @@ constexpr std::array<Header, 6> Headers = {{{"Label7", "Strength"},
 constexpr std::array<int, 6> ColumnX = {9720, 10680, 11640, 12720, 13920, 15480};
 constexpr int ColumnWidth = 960;
 constexpr int NumberHeight = 420;
+constexpr int HeaderOverhang = 300;
 constexpr int HeaderY = 3240;
 constexpr int TopNumbersY = 3570;
 constexpr int TopNameY = 3660;
@@ -107,13 +108,15 @@ StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent
     showPicture(app, news, "icon_info.png");
     news->hide();
     QLabel* headline = twipLabel(this, "Label27", 5040, 2280, 11775, 855);
-    styleLabel(headline, Body, 12, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(headline, Body, 12, true, "black", Qt::AlignLeft | Qt::AlignVCenter);
     headline->setWordWrap(true);
 
     for (std::size_t c = 0; c < Headers.size(); ++c) {
-        QLabel* h = twipLabel(this, Headers[c].name, ColumnX[c], HeaderY, ColumnWidth, 330);
+        // A header is wider than its column, centred over it.
+        QLabel* h = twipLabel(this, Headers[c].name, ColumnX[c] - HeaderOverhang, HeaderY,
+                              ColumnWidth + 2 * HeaderOverhang, 330);
         h->setText(Headers[c].caption);
-        styleLabel(h, Body, 11, true, "white", Qt::AlignCenter);
+        styleLabel(h, Body, 11, true, "black", Qt::AlignCenter);
         h->setWordWrap(false);
     }
 
