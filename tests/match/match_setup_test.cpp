@@ -89,12 +89,16 @@ TEST_F(SetupTest, UpgradeBonusesAreSetAfreshEveryMatch)
     state.ownedUpgrades[7] = {"chancetohit", 6};
     state.ownedUpgrades[8] = {"moredamage", 3};
     state.ownedUpgrades[9] = {"gaingold", 20};
-    state.match.upgradeHitBonus = 10;  // left by a championship match that showed no box score
+    // Left by a championship match that showed no box score; it differs from the owned sum, so
+    // a set-up that adds to it instead of starting afresh shows.
+    state.match.upgradeHitBonus = 7;
+    state.match.upgradeDamageBonus = 5;
     prepareMatch(state, rng);
     EXPECT_EQ(state.match.upgradeHitBonus, 10);
     EXPECT_EQ(state.match.upgradeDamageBonus, 3);
     prepareMatch(state, rng);
     EXPECT_EQ(state.match.upgradeHitBonus, 10);
+    EXPECT_EQ(state.match.upgradeDamageBonus, 3);
 }
 
 TEST_F(SetupTest, BoxScoreIsClearedAndNamed)

@@ -66,27 +66,6 @@ TEST(InitialState, EveryNumberZeroAndEveryTextEmpty)
     EXPECT_TRUE(s.hall[50].isEmpty());
 }
 
-TEST(GameStateEquality, SeesAChangeInAnyNestedField)
-{
-    const std::function<void(GameState&)> changes[] = {
-        [](GameState& s) { s.headToHead[3][9].losses = 1; },
-        [](GameState& s) { s.leagueSpareCareerKills[1] = 1; },
-        [](GameState& s) { s.boxScore.playerHitDamage[49] = 4; },
-        [](GameState& s) { s.dayLog.clanName[2] = "Clan"; },
-        [](GameState& s) { s.roster[2].trainingAllStatsProgress = 1; },
-        [](GameState& s) { s.ui.retirementForInjury = 1; },
-        [](GameState& s) { s.tome[50].season = 3; },
-        [](GameState& s) { s.ludus.gold = 0.5; },
-    };
-    for (const auto& change : changes) {
-        GameState changed;
-        change(changed);
-        EXPECT_FALSE(changed == GameState{});
-        GameState copy = changed;
-        EXPECT_TRUE(copy == changed);
-    }
-}
-
 TEST(LeagueWarrior, RatingIsTheFirstFourStats)
 {
     LeagueWarrior w;

@@ -1,6 +1,8 @@
 #include <QFontMetrics>
+#include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "hub/hub_frame_table.h"
 #include "hub/ui/hub_frame.h"
@@ -65,6 +67,33 @@ protected:
     ScopedScreens screens;
 };
 
+// The tool tips of the six tabs, as the player reads them.
+std::string expectedTabTooltip(std::string_view destination)
+{
+    static const std::map<std::string_view, std::string> tips = {
+        {"mainrost",
+         "This allows you to assign a new fighter as your prime one, and make decisions regarding "
+         "your men."},
+        {"favors",
+         "This allows you to access and get various Favors using your Influence that have effects "
+         "on the game."},
+        {"gameopt",
+         "This displays your overall record and your stats as a manager, and allows you to save "
+         "the current season and exit the game."},
+        {"nextday",
+         "Allows you to view the next warrior you are scheduled to fight, and their stats, and "
+         "start the next day of the season."},
+        {"notices",
+         "Allows you to promote your warriors to the surrounding regions using your Influence, "
+         "possibly increasing your earnings and attendance for a match."},
+        {"standing",
+         "Allows you to read news reports about occurances and events in the league, and view "
+         "current league standings."},
+    };
+    const auto it = tips.find(destination);
+    return it == tips.end() ? std::string() : it->second;
+}
+
 TEST_F(HubFrameTest, EveryTabOfEveryScreenLeadsToItsDestinationInPlace)
 {
     for (const HubScreenLayout& layout : HubScreens) {
@@ -76,7 +105,7 @@ TEST_F(HubFrameTest, EveryTabOfEveryScreenLeadsToItsDestinationInPlace)
             auto* label = find<ClickLabel>(std::string(tab.control).c_str());
             ASSERT_NE(label, nullptr);
             EXPECT_FALSE(label->isHidden());
-            EXPECT_EQ(label->toolTip().toStdString(), tab.tooltip);
+            EXPECT_EQ(label->toolTip().toStdString(), expectedTabTooltip(tab.destination));
             audio.events.clear();
             click(label);
             settle();
