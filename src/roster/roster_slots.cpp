@@ -1,5 +1,8 @@
 #include "roster/roster_slots.h"
 
+#include "hub/favour_boost.h"
+#include "match/match_state.h"
+
 namespace corvale {
 
 void clearTrainingPlan(RosterWarrior& w)
@@ -111,6 +114,8 @@ void emptyRosterSlot(GameState& state, int slot)
     clearTrainingPlan(w);
     clearQuest(w);
     clearHeadToHead(state, slot);
+    // The favour's target has gone: whoever signs into the slot never had its boost.
+    if (state.activeFavor.targetSlot == slot) state.activeFavor.targetSlot = 0;
 }
 
 void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer)
@@ -124,6 +129,9 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer)
     clearBrew(w);
     clearHeadToHead(state, slot);
     clearGainMarks(state, slot);
+    // A favour in force raises the newcomer as it raises the slot (Blessing By a Priest), so
+    // its end takes back only what he was given.
+    addToAllStats(w, favourStatBoost(state, slot), false);
 }
 
 int firstEmptyRosterSlot(const GameState& state)

@@ -15,13 +15,15 @@ namespace corvale {
 // records, league points, brew intolerance and contract back to 0, no training plan, no
 // quest or suspension, no brew today, and the slot's head-to-head row cleared. The other
 // fields (portrait, age, stats, ...) keep the last warrior's values until the slot is filled.
+// A favour's target slot that is emptied is no target any more (targetSlot 0).
 void emptyRosterSlot(GameState& state, int slot);
 
 // Puts a newcomer into roster slot 1-3. The newcomer's own fields (name, body, stats,
 // records, contract, energy) are taken as given; everything a warrior only gains while on
 // the roster starts fresh: no training plan or fee, no quest or suspension, healthy with no
 // injury losses, no weapon, no brew today and no brew intolerance, no stat-gain marks of the
-// day, and an empty head-to-head row.
+// day, and an empty head-to-head row. The favour in force gives him the boost of his slot
+// (Blessing By a Priest's +3 on his five current stats).
 void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
 
 // Drops a warrior's training plan: the daily fee, the twelve plan values and the progress

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "state/day.h"
+
 namespace corvale {
 
 // The five warrior attributes in the order of every stat row; the first four form a
@@ -142,18 +144,20 @@ inline constexpr std::array<std::string_view, 3> DonationMessages = {
     "You gain 100 Gold from a Shadowy Donation!", "You gain 250 Gold from the local Treasury!",
     "You gain 500 Gold from a secret Royal source!"};
 
-// The six promotions of a match day, by check box 1-6, with their Influence cost.
+// The six promotions of a match day, by check box 1-6, with their Influence cost and the
+// day-ledger flag that is 1 while it is bought for the coming match day.
 struct Promotion {
     std::string_view name;
     int influenceCost;
+    std::int32_t DayLedger::*bought;
 };
 inline constexpr std::array<Promotion, 6> Promotions = {{
-    {"Small Parchment on Wall", 1},
-    {"Large Parchment on Wall", 2},
-    {"Silk Banner on Tavern Door", 3},
-    {"Round of Drinks", 1},
-    {"Round of Drinks for King's Court", 4},
-    {"Party for King's Court", 5},
+    {"Small Parchment on Wall", 1, &DayLedger::smallParchmentBought},
+    {"Large Parchment on Wall", 2, &DayLedger::largeParchmentBought},
+    {"Silk Banner on Tavern Door", 3, &DayLedger::silkBannerBought},
+    {"Round of Drinks", 1, &DayLedger::roundOfDrinksBought},
+    {"Round of Drinks for King's Court", 4, &DayLedger::courtDrinksBought},
+    {"Party for King's Court", 5, &DayLedger::courtPartyBought},
 }};
 
 // The combat-text speed options (UiState.combatTextSpeed); 8 waits for the space bar.

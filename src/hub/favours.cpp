@@ -1,0 +1,73 @@
+#include "hub/favours.h"
+
+#include "hub/favour_boost.h"
+#include "match/match_state.h"
+
+namespace corvale {
+
+namespace {
+
+bool anyRosterWarrior(const GameState& state)
+{
+    for (const RosterWarrior& w : state.roster)
+        if (!w.isEmpty()) return true;
+    return false;
+}
+
+// Takes the boost of the named favour out of every slot's current stats.
+void removeFavourBoosts(GameState& state)
+{
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        addToAllStats(state.roster[slot], -favourStatBoost(state, slot), false);
+}
+
+}  // namespace
+
+bool canBuyFavour(const GameState& state, int k)
+{
+    if (k < 1 || k > FavorOfferSlots) return false;
+    const FavorOffer& offer = state.favorOffers[k];
+    return !offer.isEmpty() && state.ludus.influence >= offer.influenceCost &&
+           state.activeFavor.daysLeft <= 0;
+}
+
+bool buyFavour(GameState& state, RandomSource& rng, int k)
+{
+    if (!canBuyFavour(state, k)) return false;
+    FavorOffer& offer = state.favorOffers[k];
+    ActiveFavor& favour = state.activeFavor;
+    // A favour whose days ran out but whose name was never cleared still holds its boost;
+    // it goes before the new one takes its place.
+    removeFavourBoosts(state);
+    favour.name = offer.name;
+    favour.description = offer.description;
+    state.ludus.influence -= offer.influenceCost;
+    favour.daysLeft = offer.days;
+
+    if (favour.name == FavourRigTheMatch) {
+        const int opponent = state.match.opponentIndex;
+        if (opponent >= 1 && opponent <= LeagueSlots) {
+            LeagueWarrior& o = state.league[opponent];
+            o.strength -= RigTheMatchPenalty;
+            o.speed -= RigTheMatchPenalty;
+            o.agility -= RigTheMatchPenalty;
+            o.durability -= RigTheMatchPenalty;
+            o.intangibles -= RigTheMatchPenalty;
+        }
+    }
+    // Every purchase draws the target, even for favours that never use it; it never names an
+    // empty slot while somebody can take the boost.
+    const bool someone = anyRosterWarrior(state);
+    favour.targetSlot = rng.randomInt(1, RosterSlots);
+    while (someone && state.roster[favour.targetSlot].isEmpty())
+        favour.targetSlot = rng.randomInt(1, RosterSlots);
+    // Blessing By a Priest, Avenging Spirit and Unholy Vengeance: each occupied slot gets
+    // the boost the favour now gives it.
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        addToAllStats(state.roster[slot], favourStatBoost(state, slot), false);
+
+    offer = FavorOffer{};
+    return true;
+}
+
+}  // namespace corvale

@@ -1,0 +1,75 @@
+#include "hub/promotions.h"
+
+#include <gtest/gtest.h>
+
+#include "state/tables.h"
+
+namespace corvale {
+namespace {
+
+TEST(Promotions, EachRowHasItsOwnDayLedgerFlag)
+{
+    GameState s;
+    for (int row = 1; row <= 6; ++row) {
+        s.dayLedger.*(Promotions[static_cast<std::size_t>(row - 1)].bought) = 1;
+        for (int other = 1; other <= 6; ++other)
+            EXPECT_EQ(promotionBought(s, other), other <= row) << row << " " << other;
+    }
+    EXPECT_EQ(s.dayLedger.courtPartyBought, 1);
+    EXPECT_EQ(s.dayLedger.smallParchmentBought, 1);
+}
+
+TEST(TogglePromotion, BuysAndGivesBackForTheFullCost)
+{
+    GameState s;
+    s.ludus.influence = 10;
+    ASSERT_TRUE(togglePromotion(s, 6));
+    EXPECT_EQ(s.dayLedger.courtPartyBought, 1);
+    EXPECT_EQ(s.ludus.influence, 5);
+    ASSERT_TRUE(togglePromotion(s, 6));
+    EXPECT_EQ(s.dayLedger.courtPartyBought, 0);
+    EXPECT_EQ(s.ludus.influence, 10);
+}
+
+TEST(TogglePromotion, AGiveBackNeedsNoInfluence)
+{
+    GameState s;
+    s.ludus.influence = 5;
+    ASSERT_TRUE(togglePromotion(s, 6));
+    EXPECT_EQ(s.ludus.influence, 0);
+    ASSERT_TRUE(togglePromotion(s, 6));
+    EXPECT_EQ(s.ludus.influence, 5);
+    EXPECT_EQ(s.dayLedger.courtPartyBought, 0);
+}
+
+TEST(TogglePromotion, BuysWhileEnoughIsLeft)
+{
+    GameState s;
+    s.ludus.influence = 3;
+    EXPECT_TRUE(togglePromotion(s, 3));
+    EXPECT_EQ(s.ludus.influence, 0);
+    EXPECT_FALSE(togglePromotion(s, 1));
+    EXPECT_EQ(s.dayLedger.smallParchmentBought, 0);
+    EXPECT_EQ(s.ludus.influence, 0);
+}
+
+TEST(TogglePromotion, NothingChangesOnceTheDaysEarningsArePaidOrWhileTheBoxesAreSet)
+{
+    GameState s;
+    s.ludus.influence = 10;
+    s.dayLedger.silkBannerBought = 1;
+    s.dayLedger.attendance = 1200;
+    const GameState before = s;
+    EXPECT_FALSE(togglePromotion(s, 1));
+    EXPECT_FALSE(togglePromotion(s, 3));
+    EXPECT_EQ(s, before);
+    s.dayLedger.attendance = 0;
+    s.ui.promotionChecksLoading = 1;
+    EXPECT_FALSE(togglePromotion(s, 3));
+    EXPECT_FALSE(togglePromotion(s, 0));
+    EXPECT_FALSE(togglePromotion(s, 7));
+    EXPECT_EQ(s.ludus.influence, 10);
+}
+
+}  // namespace
+}  // namespace corvale
