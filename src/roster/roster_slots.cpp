@@ -64,6 +64,8 @@ void clearHeadToHead(GameState& state, int slot)
     for (HeadToHead& cell : state.headToHead[slot]) cell = HeadToHead{};
 }
 
+}  // namespace
+
 void clearGainMarks(GameState& state, int slot)
 {
     DayLedger& d = state.dayLedger;
@@ -74,8 +76,6 @@ void clearGainMarks(GameState& state, int slot)
     d.intangiblesGainMark[slot] = 0;
     d.allStatsGainMark[slot] = 0;
 }
-
-}  // namespace
 
 void emptyRosterSlot(GameState& state, int slot)
 {

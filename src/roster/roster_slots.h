@@ -26,6 +26,9 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
 // towards the next gains all go back to 0.
 void clearTrainingPlan(RosterWarrior& w);
 
+// The six stat-gain marks of the day of roster slot 1-3 back to 0.
+void clearGainMarks(GameState& state, int slot);
+
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
 
