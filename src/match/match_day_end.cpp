@@ -6,15 +6,6 @@
 
 namespace corvale {
 
-void payMatchRewards(GameState& s, RandomSource& rng)
-{
-    if (s.match.playerWon != WonByDefeat && s.match.playerWon != WonByKill) return;
-    int gained = rng.randomInt(1, 2);
-    if (s.calendar.matchType == MatchTypeRoyalGuest) gained += 2;
-    s.match.influenceGained = gained;
-    s.ludus.influence += gained;
-}
-
 void clearMatchLeftovers(GameState& s)
 {
     MatchState& m = s.match;
@@ -35,17 +26,6 @@ void clearMatchLeftovers(GameState& s)
     m.performanceBonusActive = 0;
 }
 
-void applyIllegalTacticsBar(GameState& s)
-{
-    Ludus& l = s.ludus;
-    if (l.barredSlot > 0 && l.illegalTacticsFired == 1) {
-        l.primarySlot = 0;
-    } else if (l.barredSlot > 0) {
-        l.primarySlot = l.barredSlot;
-        l.barredSlot = 0;
-    }
-}
-
 bool takeFuneralNotice(GameState& s)
 {
     const bool pending = s.dayLog.deathToday == 1;
@@ -57,12 +37,6 @@ void clearMatchWithoutDayLog(GameState& s)
 {
     clearMatchLeftovers(s);
     s.ui.ambientMusicRequest = AmbientMusicRestart;
-}
-
-void closeRegularMatchDay(GameState& s)
-{
-    s.calendar.matchType.clear();
-    applyIllegalTacticsBar(s);
 }
 
 const char* finishSemiFinal(GameState& s)

@@ -46,15 +46,16 @@ void drawLeaguePairings(GameState& state, RandomSource& rng)
     }
 }
 
-void drawBribeOffer(GameState& state, RandomSource& rng, int rollMax)
+void drawBribeOffer(GameState& state, RandomSource& rng, int rollMax, bool raisedBy3Percent)
 {
     const int opponent = state.match.opponentIndex;
-    const int roll = rng.randomInt(1, rollMax);
-    const int intangibles = SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent)
-                                ? state.league[opponent].intangibles
-                                : 0;
-    if (roll > intangibles)
-        state.dayLedger.bribeOffer = rng.randomInt(BribeOfferRange.min, BribeOfferRange.max);
+    const long long roll = rng.randomInt(1, rollMax);
+    const long long intangibles = SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent)
+                                      ? state.league[opponent].intangibles
+                                      : 0;
+    // roll * 1.03 > intangibles, compared exactly in whole hundredths.
+    const bool above = raisedBy3Percent ? roll * 103 > intangibles * 100 : roll > intangibles;
+    if (above) state.dayLedger.bribeOffer = rng.randomInt(BribeOfferRange.min, BribeOfferRange.max);
 }
 
 void drawOdds(GameState& state, RandomSource& rng, const UnderdogBands& bands)
@@ -88,6 +89,17 @@ void applyBrewMatchBonus(GameState& state)
     w.speed += BrewMatchBonus;
     w.agility += BrewMatchBonus;
     w.durability += BrewMatchBonus;
+    state.dayLedger.brewBonusSlot = opponent;
+}
+
+void noteLoadedBrewBonus(GameState& state)
+{
+    const Calendar& c = state.calendar;
+    const int opponent = state.match.opponentIndex;
+    const bool held = c.matchType == MatchTypeBrew &&
+                      SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent) &&
+                      !(c.day == 1 && c.season > 1);
+    state.dayLedger.brewBonusSlot = held ? opponent : 0;
 }
 
 }  // namespace corvale

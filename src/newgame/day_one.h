@@ -26,7 +26,9 @@ void drawLeaguePairings(GameState& state, RandomSource& rng);
 
 // A roll randomInt(1, rollMax) above the Intangibles of today's opponent sets
 // DayLedger.bribeOffer to 75-400; otherwise nothing is written. A new game rolls 1-120.
-void drawBribeOffer(GameState& state, RandomSource& rng, int rollMax = DayOneBribeRoll);
+// raisedBy3Percent compares the roll raised by 3 % of itself (Master Manipulator).
+void drawBribeOffer(GameState& state, RandomSource& rng, int rollMax = DayOneBribeRoll,
+                    bool raisedBy3Percent = false);
 
 // The odds texts of the four league matches: the side with the higher rating (side A on a
 // tie) is the favourite and gets the text of a roll 1-7; the other side the underdog's text of
@@ -35,7 +37,12 @@ void drawOdds(GameState& state, RandomSource& rng, const UnderdogBands& bands);
 // Day one's odds: underdog bands 1-85, 86-95, 96-100.
 void drawDayOneOdds(GameState& state, RandomSource& rng);
 
-// On a "brew" day: +25 to the Strength, Speed, Agility and Durability of today's opponent.
+// On a "brew" day: +25 to the Strength, Speed, Agility and Durability of today's opponent,
+// whose slot is noted (DayLedger.brewBonusSlot) so the day end takes back exactly that.
 void applyBrewMatchBonus(GameState& state);
+// The note of the "brew" bonus is not saved: after a load it is worked out again. On a "brew"
+// day today's opponent holds the bonus, except on day 1 of a later season, whose opponent was
+// drawn by the new season without it (the type is the last regular day's).
+void noteLoadedBrewBonus(GameState& state);
 
 }  // namespace corvale

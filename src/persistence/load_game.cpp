@@ -1,5 +1,6 @@
 #include "persistence/load_game.h"
 
+#include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
 #include "persistence/saved_game.h"
 #include "state/game_state.h"
@@ -13,6 +14,7 @@ bool loadSavedGame(GameState& state, RandomSource& rng, const TextLists& lists,
     state.dayLedger.battleAttitude = LoadedBattleAttitude;
     state.ui.ambientMusicRequest = AmbientMusicRestartRequest;
     drawClanNames(state, rng, lists);
+    noteLoadedBrewBonus(state);
     return true;
 }
 

@@ -67,6 +67,8 @@ void clearHeadToHead(GameState& state, int slot)
     for (HeadToHead& cell : state.headToHead[slot]) cell = HeadToHead{};
 }
 
+}  // namespace
+
 void clearGainMarks(GameState& state, int slot)
 {
     DayLedger& d = state.dayLedger;
@@ -77,8 +79,6 @@ void clearGainMarks(GameState& state, int slot)
     d.intangiblesGainMark[slot] = 0;
     d.allStatsGainMark[slot] = 0;
 }
-
-}  // namespace
 
 std::int64_t deathContractPayout(const RosterWarrior& w)
 {

@@ -35,6 +35,9 @@ void clearTrainingPlan(RosterWarrior& w);
 std::int64_t deathContractPayout(const RosterWarrior& w);
 void payDeathContract(GameState& state, const RosterWarrior& w);
 
+// The six stat-gain marks of the day of roster slot 1-3 back to 0.
+void clearGainMarks(GameState& state, int slot);
+
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
 

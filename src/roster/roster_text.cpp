@@ -31,10 +31,32 @@ constexpr std::array<WeaponPictureRow, 13> WeaponPictures = {{
 
 }  // namespace
 
-std::string nameLine(const RosterWarrior& w)
+namespace {
+
+template <typename W>
+std::string nameLineOf(const W& w)
 {
     return w.name + "  " + recordText(w.seasonWins, w.seasonLosses, w.seasonKills) + " (" +
            recordText(w.careerWins, w.careerLosses, w.careerKills) + ")";
+}
+
+template <typename W>
+std::string injuryLineOf(const W& w)
+{
+    if (w.injury == "Healthy") return "Healthy";
+    return w.injury + " " + std::to_string(w.injuryPercent) + " %";
+}
+
+}  // namespace
+
+std::string nameLine(const RosterWarrior& w)
+{
+    return nameLineOf(w);
+}
+
+std::string nameLine(const LeagueWarrior& w)
+{
+    return nameLineOf(w);
 }
 
 std::string contractLine(const RosterWarrior& w)
@@ -44,8 +66,12 @@ std::string contractLine(const RosterWarrior& w)
 
 std::string injuryLine(const RosterWarrior& w)
 {
-    if (w.injury == "Healthy") return "Healthy";
-    return w.injury + " " + std::to_string(w.injuryPercent) + " %";
+    return injuryLineOf(w);
+}
+
+std::string injuryLine(const LeagueWarrior& w)
+{
+    return injuryLineOf(w);
 }
 
 std::string suspensionLine(const RosterWarrior& w)

@@ -10,10 +10,12 @@ namespace corvale {
 
 // "Name  2-1-0 (10-4-3)": season record, then the career record in parentheses.
 std::string nameLine(const RosterWarrior& w);
+std::string nameLine(const LeagueWarrior& w);
 // "3 Seasons (250)", the plural kept for one season.
 std::string contractLine(const RosterWarrior& w);
 // "Healthy", or "Broken Rib 12 %".
 std::string injuryLine(const RosterWarrior& w);
+std::string injuryLine(const LeagueWarrior& w);
 // "Suspended - 2 Days".
 std::string suspensionLine(const RosterWarrior& w);
 // "Quest - 3 Days, Danger: 40, Glory: 25".

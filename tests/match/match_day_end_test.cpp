@@ -35,18 +35,6 @@ TEST(MatchDayEnd, WithoutTheDayLogTheLeftoversGoAndAnAmbientTrackIsAskedFor)
     EXPECT_EQ(s.ui.ambientMusicRequest, AmbientMusicRestart);
 }
 
-TEST(MatchDayEnd, ClosingTheDayClearsTheMatchTypeAndAppliesTheBar)
-{
-    GameState s;
-    s.calendar.matchType = "royalguest";
-    s.ludus.primarySlot = 0;
-    s.ludus.barredSlot = 2;
-    closeRegularMatchDay(s);
-    EXPECT_EQ(s.calendar.matchType, "");
-    EXPECT_EQ(s.ludus.primarySlot, 2);  // the barred warrior is given back
-    EXPECT_EQ(s.ludus.barredSlot, 0);
-}
-
 struct SemiFinalCase {
     const char* name;
     std::int32_t playerWon;

@@ -8,6 +8,7 @@
 #include "match/fight_sounds.h"
 #include "match/match_day_end.h"
 #include "match/match_setup.h"
+#include "matchday/day_end.h"
 #include "platform/app.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -269,21 +270,42 @@ void FightScreen::showFuneralIfPending()
     if (takeFuneralNotice(app_.state())) app_.showPopup("funeral");
 }
 
+namespace {
+
+// The day end's host on the fight screen: the box score and the day log as pop-ups, the quest
+// results when their pop-up exists. Until the day log exists the match's leftovers are cleared
+// at once and the funeral notice is shown here; the day log shows it itself.
+class FightDayEndHost final : public DayEndHost {
+public:
+    explicit FightDayEndHost(App& app) : app_(app) {}
+    void pause(double seconds) override { app_.pacer().pause(seconds); }
+    void showBoxScore() override { app_.showPopup("boxscore"); }
+    void runDayLog() override
+    {
+        if (app_.hasScreen("aflog")) {
+            app_.showPopup("aflog");
+            return;
+        }
+        clearMatchWithoutDayLog(app_.state());
+        if (takeFuneralNotice(app_.state())) app_.showPopup("funeral");
+    }
+    void stopMusic() override { app_.audio().stopMedia(); }
+    void showQuestResult(int) override
+    {
+        if (app_.hasScreen("questres")) app_.showPopup("questres");
+    }
+
+private:
+    App& app_;
+};
+
+}  // namespace
+
 void FightScreen::endOfRegularDay()
 {
-    GameState& s = app_.state();
-    app_.pacer().pause(4);
-    payMatchRewards(s, app_.rng());
-    app_.showPopup("boxscore");
-    if (app_.hasScreen("aflog")) {
-        app_.showPopup("aflog");
-    } else {
-        clearMatchWithoutDayLog(s);
-    }
-    showFuneralIfPending();
-    app_.audio().stopMedia();
-    closeRegularMatchDay(s);
-    app_.switchScreen("mainrost");
+    FightDayEndHost host(app_);
+    const std::string next = runRegularDayEnd(app_.state(), app_.rng(), host);
+    app_.switchScreen(app_.hasScreen(next) ? next : "mainrost");
 }
 
 void FightScreen::afterSemiFinal()

@@ -1,0 +1,184 @@
+#include "matchday/day_end.h"
+
+#include "development/quest_outcome.h"
+#include "hub/favour_boost.h"
+#include "match/match_state.h"
+#include "newgame/day_one.h"
+#include "newgame/offers_gen.h"
+#include "state/tables.h"
+
+namespace corvale {
+namespace {
+
+constexpr double FinalCommentaryPause = 4;
+constexpr int EnergyMax = 100;
+constexpr int SoreLoserChance = 2;
+
+// The season-end ranking (the four seeds and the school's contender) is not part of the game
+// yet: until it is, the last regular day ends on the roster and the season stops there.
+constexpr bool SeasonRankingBuilt = false;
+
+bool validRosterSlot(int slot)
+{
+    return slot >= 1 && slot <= RosterSlots;
+}
+bool validLeagueSlot(int slot)
+{
+    return slot >= 1 && slot <= LeagueSlots;
+}
+
+template <typename W>
+void addToFiveStats(W& w, int delta)
+{
+    w.strength += delta;
+    w.speed += delta;
+    w.agility += delta;
+    w.durability += delta;
+    w.intangibles += delta;
+}
+
+bool playerWon(const GameState& s)
+{
+    return s.match.playerWon > 0;
+}
+
+}  // namespace
+
+void payMatchRewards(GameState& s, RandomSource& rng)
+{
+    if (playerWon(s)) {
+        int gained = rng.randomInt(1, 2);
+        s.match.influenceGained = gained;
+        s.ludus.influence += gained;
+        if (s.calendar.matchType == MatchTypeRoyalGuest) {
+            s.ludus.influence += 2;
+            s.match.influenceGained += 2;
+        }
+    }
+    if (s.mission.kind == MissionCollectInfluence) s.mission.progress += s.match.influenceGained;
+}
+
+void applyMatchTypeResults(GameState& s)
+{
+    const std::string& type = s.calendar.matchType;
+    if (type == MatchTypeGlory) {
+        if (playerWon(s) && validRosterSlot(s.ludus.primarySlot))
+            addToFiveStats(s.roster[s.ludus.primarySlot], GloryBonus);
+        else if (!playerWon(s) && validLeagueSlot(s.match.opponentIndex))
+            addToFiveStats(s.league[s.match.opponentIndex], GloryBonus);
+    }
+    if (type == MatchTypeGreed && playerWon(s)) {
+        s.ludus.gold += GreedPrize;
+        if (s.mission.kind == MissionCollectGold) s.mission.progress += GreedPrize;
+    }
+    DayLedger& d = s.dayLedger;
+    if (d.brewBonusSlot != 0) {
+        const int slot = d.brewBonusSlot;
+        const bool killed = s.match.playerWon == WonByKill && slot == s.match.opponentIndex;
+        if (validLeagueSlot(slot) && !killed) {
+            LeagueWarrior& w = s.league[slot];
+            w.strength -= BrewMatchBonus;
+            w.speed -= BrewMatchBonus;
+            w.agility -= BrewMatchBonus;
+            w.durability -= BrewMatchBonus;
+        }
+        d.brewBonusSlot = 0;
+    }
+}
+
+void runFavourClock(GameState& s, RandomSource& rng)
+{
+    ActiveFavor& f = s.activeFavor;
+    if (f.daysLeft > 0) f.daysLeft -= 1;
+    if (f.daysLeft != 0) return;
+    endFavour(s);
+    drawFavorOffers(s, rng);
+}
+
+std::string enterChampionship(GameState& s, RandomSource& rng)
+{
+    const int slot = s.ludus.primarySlot;
+    if (!validRosterSlot(slot)) return "playsim";
+    RosterWarrior& w = s.roster[slot];
+    w.energy += rng.randomInt(3, 12);
+    if (w.energy > EnergyMax) w.energy = EnergyMax;
+    s.manager.championshipsReached += 1;
+    s.ludus.gold += ChampionshipEntryGold;
+    return "champ";
+}
+
+int bribeRollMax(int season)
+{
+    if (season > 10) return 220;
+    if (season > 2) return 150;  // season 10 too, between its neighbours' bands
+    return 120;
+}
+
+void drawNextBribeOffer(GameState& s, RandomSource& rng)
+{
+    const int p = s.ludus.primarySlot;
+    const bool manipulator = validRosterSlot(p) && s.roster[p].trait == TraitMasterManipulator;
+    drawBribeOffer(s, rng, bribeRollMax(s.calendar.season), manipulator);
+}
+
+void applyAvailability(GameState& s)
+{
+    for (RosterWarrior& w : s.roster)
+        if (w.daysAway < 0) w.daysAway = 0;
+    Ludus& l = s.ludus;
+    if (l.barredSlot <= 0) return;
+    if (l.illegalTacticsFired == 1) {
+        l.primarySlot = 0;
+        return;
+    }
+    if (validRosterSlot(l.barredSlot)) {
+        const RosterWarrior& w = s.roster[l.barredSlot];
+        if (!w.isEmpty() && w.daysAway <= 0) l.primarySlot = l.barredSlot;
+    }
+    l.barredSlot = 0;
+}
+
+void rollSoreLoser(GameState& s, RandomSource& rng)
+{
+    const int roll = rng.randomInt(1, 100);
+    const int p = s.ludus.primarySlot;
+    if (!validRosterSlot(p)) return;
+    RosterWarrior& w = s.roster[p];
+    if (w.daysAway < 1 && w.trait == TraitSoreLoser && roll <= SoreLoserChance) {
+        w.daysAway = 1;
+        s.ludus.primarySlot = 0;
+    }
+}
+
+std::string runRegularDayEnd(GameState& s, RandomSource& rng, DayEndHost& host)
+{
+    host.pause(FinalCommentaryPause);
+    payMatchRewards(s, rng);
+    applyMatchTypeResults(s);
+    host.showBoxScore();
+    host.runDayLog();
+    runFavourClock(s, rng);
+    if (s.ludus.gold <= 0) s.ludus.gold = 0;
+
+    if (s.calendar.day == s.calendar.seasonEndDay) {
+        if (!SeasonRankingBuilt) return "mainrost";
+        return enterChampionship(s, rng);
+    }
+
+    s.dayLog.deathToday = 0;
+    s.calendar.matchType.clear();
+    host.stopMusic();
+    for (int slot = 1; slot <= RosterSlots; ++slot) {
+        if (!questOutcomeDue(s, slot)) continue;
+        s.ui.handOverValue = slot;
+        host.showQuestResult(slot);
+    }
+    drawMatchType(s, rng);
+    applyBrewMatchBonus(s);
+    drawNextBribeOffer(s, rng);
+    applyAvailability(s);
+    rollSoreLoser(s, rng);
+    return "mainrost";
+}
+
+}  // namespace corvale

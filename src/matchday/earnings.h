@@ -1,0 +1,99 @@
+#pragma once
+
+// The day's attendance and earnings, worked out once per match day before the fight and paid
+// at once. The figures stay in DayLedger for the pre-fight screen, the breakdown and the box
+// score.
+
+#include <array>
+#include <string_view>
+
+#include "state/game_state.h"
+#include "state/random.h"
+
+namespace corvale {
+
+struct IntRange {
+    int min;
+    int max;
+};
+
+// Base earnings by arena level 1-4.
+inline constexpr std::array<IntRange, 4> ArenaEarnings = {
+    {{50, 150}, {150, 300}, {350, 600}, {500, 1000}}};
+
+// The attendance bands that earn a bonus percent of the earnings.
+struct AttendanceBand {
+    int lowest;
+    int highest;
+    IntRange percent;
+};
+inline constexpr std::array<AttendanceBand, 5> AttendanceBonusBands = {{
+    {10000, 20000, {5, 15}},
+    {20001, 40000, {15, 30}},
+    {40001, 60000, {35, 50}},
+    {60001, 80000, {55, 75}},
+    {80001, 100000, {75, 110}},
+}};
+
+// The King's multiplier by a roll 1-100: up to 50 "2X", up to 80 "3X", else "5X".
+struct KingMultiplier {
+    int highestRoll;
+    std::string_view text;
+    int factor;
+};
+inline constexpr std::array<KingMultiplier, 3> KingMultipliers = {
+    {{50, "2X", 2}, {80, "3X", 3}, {100, "5X", 5}}};
+
+// The attendance and earnings percents of the six promotions, in the promotions' order.
+// Round of Drinks earns by its own roll (RoundOfDrinksBands); its earnings range is unused.
+struct PromotionEffect {
+    IntRange attendance;
+    IntRange earnings;
+};
+inline constexpr std::array<PromotionEffect, 6> PromotionEffects = {{
+    {{3, 8}, {3, 9}},
+    {{5, 10}, {6, 15}},
+    {{8, 20}, {8, 24}},
+    {{2, 30}, {0, 0}},
+    {{11, 31}, {10, 30}},
+    {{15, 40}, {15, 40}},
+}};
+// Round of Drinks: a roll 1-100; up to 25 earns nothing, then the percent ranges below.
+struct DrinksBand {
+    int highestRoll;
+    IntRange percent;
+};
+inline constexpr int DrinksNothingRoll = 25;
+inline constexpr std::array<DrinksBand, 3> RoundOfDrinksBands = {
+    {{60, {1, 10}}, {90, {15, 30}}, {100, {25, 75}}}};
+
+inline constexpr int KingRollMax = 1000;
+inline constexpr int KingAttendsRoll = 50;  // a King's roll this low brings him
+inline constexpr IntRange CourtDrinksKingCut = {1, 20};
+inline constexpr IntRange CourtPartyKingCut = {15, 100};
+
+inline constexpr std::string_view FavorCharismaticImage = "Charismatic Image";
+inline constexpr std::string_view FavorSkimFromTheTill = "Skim From The Till";
+inline constexpr std::string_view TraitWellKnownShowman =
+    "Well Known Showman: Known around the lands to give a good show, 2% chance to add 5,000 to "
+    "a match's attendance";
+inline constexpr std::string_view TraitHighSociety =
+    "High Society: Born into a prominent family, +2% chance of the King attending his matches";
+inline constexpr std::string_view TraitInfamousFamily =
+    "Infamous Family: Born into a very poorly regarded family with a bad reputation, -5% chance "
+    "of the King attending his matches";
+inline constexpr std::string_view TraitGodlikeBeauty =
+    "Godlike Beauty: Incredible handsome and gorgeous, +4% to Gold earnings for a match";
+
+// The promotion flags of today in the promotions' order.
+std::array<std::int32_t, 6> promotionFlags(const DayLedger& d);
+
+// Works out and pays today's attendance and earnings when they are not worked out yet
+// (DayLedger.attendance 0); true when it ran. The attendance bonus starts at 0 each time.
+// Draws, in order: attendance, Showman roll, base earnings, the promotions' attendance
+// percents, the band percent; with a promotion bought: the promotions' earnings percents (the
+// Round of Drinks roll and its percent), the King's roll and its cuts, and when he comes the
+// multiplier roll.
+bool computeDayEarnings(GameState& state, RandomSource& rng);
+
+}  // namespace corvale

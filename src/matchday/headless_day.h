@@ -1,0 +1,73 @@
+#pragma once
+
+// Whole regular match days without a window, for tests, the soak and the benchmarks: the
+// begin, the pre-fight earnings, the match with the given attacks and the day end, with the
+// box score closed at once and the day log run directly.
+
+#include <string>
+
+#include "match/attack_contract.h"
+#include "match/round_driver.h"
+#include "matchday/day_end.h"
+#include "newgame/text_lists.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/services.h"
+
+namespace corvale {
+
+// A pacer that never waits.
+class NoWaitPacer final : public Pacer {
+public:
+    void waitSeconds(double) override {}
+    void waitForContinue() override {}
+    void pause(double) override {}
+    bool quitting() const override { return false; }
+};
+
+// Audio that plays nothing.
+class SilentAudio final : public Audio {
+public:
+    void playSound(const std::string&) override {}
+    void playSoundSync(const std::string&) override {}
+    void playMedia(const std::string&, bool) override {}
+    void stopMedia() override {}
+};
+
+// The day end's host without a window: the box score closed by closeBoxScore, the day log run
+// by runDayLogHeadless, no quest result shown (their outcome is the quest screens' own).
+class HeadlessDayEndHost final : public DayEndHost {
+public:
+    HeadlessDayEndHost(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer)
+        : state_(state), rng_(rng), lists_(lists), pacer_(pacer)
+    {
+    }
+    void pause(double seconds) override { pacer_.pause(seconds); }
+    void showBoxScore() override;
+    void runDayLog() override;
+    void stopMusic() override {}
+    void showQuestResult(int) override {}
+
+private:
+    GameState& state_;
+    RandomSource& rng_;
+    const TextLists& lists_;
+    Pacer& pacer_;
+};
+
+struct HeadlessDay {
+    bool played = false;  // false: nobody could fight (or the regular days are over)
+    MatchEnd end = MatchEnd::Abandoned;
+    std::string nextScreen;  // the screen the day end leads to
+};
+
+// The first occupied roster slot whose warrior is not away, or 0.
+int firstAvailableRosterSlot(const GameState& state);
+
+// One whole regular day: a primary fighter chosen when none can fight (the first available
+// slot), the day begun, the earnings paid, the match fought with these attacks (orders never
+// given) and the day ended. The pacer is instant unless one is given.
+HeadlessDay playHeadlessDay(GameState& state, RandomSource& rng, const TextLists& lists,
+                            AttackRoutines& attacks, Pacer* pacer = nullptr);
+
+}  // namespace corvale

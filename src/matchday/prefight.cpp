@@ -1,0 +1,75 @@
+#include "matchday/prefight.h"
+
+#include "hub/number_format.h"
+#include "matchday/earnings.h"
+#include "newgame/day_one.h"
+#include "state/tables.h"
+
+namespace corvale {
+
+bool chooseAttitude(GameState& s, std::int32_t attitude)
+{
+    if (attitude < AttitudeCautious || attitude > AttitudeAggressive) return false;
+    DayLedger& d = s.dayLedger;
+    if (d.battleAttitude == attitude) return false;
+    const int p = s.ludus.primarySlot;
+    if (attitude == AttitudeCautious && p >= 1 && p <= RosterSlots &&
+        s.roster[p].trait == TraitTotallyFearless)
+        return false;
+    d.battleAttitude = attitude;
+    return true;
+}
+
+std::string careerLine(const std::string& name, std::int32_t wins, std::int32_t losses,
+                       std::int32_t kills)
+{
+    return name + "  " + recordText(wins, losses, kills);
+}
+
+PrefightView prefightView(const GameState& s)
+{
+    PrefightView v;
+    const int p = s.ludus.primarySlot;
+    if (p >= 1 && p <= RosterSlots) {
+        const RosterWarrior& w = s.roster[p];
+        v.fighter = careerLine(w.name, w.careerWins, w.careerLosses, w.careerKills);
+    }
+    const int o = s.match.opponentIndex;
+    if (o >= 1 && o <= LeagueSlots) {
+        const LeagueWarrior& w = s.league[o];
+        v.opponent = careerLine(w.name, w.careerWins, w.careerLosses, w.careerKills);
+    }
+    const int level =
+        s.ludus.arenaLevel >= 1 && s.ludus.arenaLevel <= ArenaLevelSlots ? s.ludus.arenaLevel : 1;
+    const ArenaLevel& arena = s.arenaLevels[level];
+    v.location = "Location: The Arena in " + arena.city;
+    v.crowdTip =
+        "Attendance for this fight (max capacity is " + groupThousands(arena.capacity) + ")";
+    v.attendance = groupThousands(s.dayLedger.attendance);
+    v.earnings = groupThousands(s.dayLedger.earnings);
+    v.matchPicture = std::string(matchTypePicture(s.calendar.matchType));
+    v.kingShown = s.dayLedger.kingAttends == 1;
+    return v;
+}
+
+EarningsBreakdown earningsBreakdown(const GameState& s)
+{
+    const DayLedger& d = s.dayLedger;
+    EarningsBreakdown b;
+    b.base = "Base Earnings Total: " + std::to_string(d.baseEarnings);
+    if (d.attendanceBonus > 0)
+        b.attendanceBonus = "Attendance Bonus: " + std::to_string(d.attendanceBonus);
+    const auto flags = promotionFlags(d);
+    const std::int32_t bonuses[6] = {d.smallParchmentBonus, d.largeParchmentBonus,
+                                     d.silkBannerBonus,     d.roundOfDrinksBonus,
+                                     d.courtDrinksBonus,    d.courtPartyBonus};
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (flags[i] != 1) continue;
+        b.promotion[i] = std::string(Promotions[i].name) + " Bonus: " + std::to_string(bonuses[i]);
+    }
+    if (d.kingAttends == 1) b.king = "The King's Multiplier: " + d.kingMultiplierText;
+    b.total = "Final Earnings Total: " + std::to_string(d.earnings);
+    return b;
+}
+
+}  // namespace corvale

@@ -1,0 +1,51 @@
+#pragma once
+
+// The pre-fight screen's rules: the battle attitude, the two fighters' lines and the earnings
+// breakdown.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "state/game_state.h"
+#include "state/tables.h"
+
+namespace corvale {
+
+inline constexpr std::string_view TraitTotallyFearless =
+    "Totally Fearless: Possesses unnatural, foolhardy bravery, ignores any Defensive assignment "
+    "in combat, defaulting to Normal in those cases";
+
+// Sets the attitude when it changes and is allowed (a Totally Fearless primary fighter is
+// never cautious); false when nothing changes.
+bool chooseAttitude(GameState& state, std::int32_t attitude);
+
+// "Name  12-3-4": a name with the career record.
+std::string careerLine(const std::string& name, std::int32_t wins, std::int32_t losses,
+                       std::int32_t kills);
+
+// What the pre-fight screen shows.
+struct PrefightView {
+    std::string fighter;     // Label1
+    std::string opponent;    // Label3
+    std::string location;    // Label5: "Location: The Arena in Rome"
+    std::string crowdTip;    // Label6's tool tip
+    std::string attendance;  // Label6: grouped
+    std::string earnings;    // Label4: grouped
+    std::string matchPicture;
+    bool kingShown = false;
+};
+PrefightView prefightView(const GameState& state);
+
+// The lines of the earnings breakdown: Label1, Label2 .. Label8 (shown when not empty),
+// Label13 and Label12.
+struct EarningsBreakdown {
+    std::string base;                      // Label1
+    std::string attendanceBonus;           // Label2, "" = hidden
+    std::array<std::string, 6> promotion;  // Label3 .. Label8, "" = hidden
+    std::string king;                      // Label13, "" when the King stays away
+    std::string total;                     // Label12
+};
+EarningsBreakdown earningsBreakdown(const GameState& state);
+
+}  // namespace corvale

@@ -1,0 +1,212 @@
+#include "matchday/ui/prefight_screen.h"
+
+#include "hub/ui/hub_frame.h"
+#include "matchday/earnings.h"
+#include "matchday/prefight.h"
+#include "platform/app.h"
+#include "state/game_state.h"
+#include "state/tables.h"
+
+namespace corvale {
+namespace {
+
+const QString Body = QStringLiteral("Gentium Book Basic");
+const QString Title = QStringLiteral("Typographer Rotunda");
+const QString Cream = QStringLiteral("#f3e2b3");
+constexpr const char* PrefightTrack = "prefightmus.mp3";
+constexpr int LinesTop = 70;
+constexpr int LineStep = 38;
+
+QString q(const std::string& t)
+{
+    return QString::fromStdString(t);
+}
+
+QLabel* text(QWidget* parent, const char* name, QRect r, double points, const QString& colour,
+             const QString& family = Body)
+{
+    QLabel* l = makeLabel(parent, name, r.x(), r.y(), r.width(), r.height());
+    styleLabel(l, family, points, true, colour, Qt::AlignCenter);
+    return l;
+}
+
+ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const char* picture,
+                          const QString& caption, QRect r, const QString& tooltip)
+{
+    auto* b = makeClickLabel(parent, name, r.x(), r.y(), r.width(), r.height());
+    if (!showPicture(app, b, picture)) {
+        b->setText(caption);
+        styleLabel(b, Title, 16, true, Cream, Qt::AlignCenter);
+    }
+    b->setToolTip(tooltip);
+    b->setCursor(hubHandCursor(app));
+    return b;
+}
+
+struct AttitudeButton {
+    const char* name;
+    const char* picture;
+    const char* caption;
+    const char* tooltip;
+};
+constexpr std::array<AttitudeButton, 3> AttitudeButtons = {{
+    {"Image4", "btn_cautious.png", "Cautious",
+     "Tells your warrior to fight cautiously, look for good openings and just try to win by "
+     "wearing down the opponent."},
+    {"Image5", "btn_normal.png", "Normal",
+     "Orders your warrior to just fight normally, leaving it up to them to decide when to be "
+     "aggressive and when to fall back. The default mode."},
+    {"Image6", "btn_aggressive.png", "Aggressive",
+     "Orders your warrior to \"go for the kill\" and to be very aggressive in attacking the "
+     "opponent. Can result in some quick kills, but can leave your warrior open at times."},
+}};
+
+}  // namespace
+
+PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
+{
+    setBackground("bg_newday.jpg");
+    resize(1358, 737);
+    fighter_ = text(this, "Label1", {90, 70, 520, 50}, 22, "white", Title);
+    versus_ = text(this, "Label2", {610, 70, 138, 50}, 24, Cream, Title);
+    versus_->setText("VS.");
+    opponent_ = text(this, "Label3", {748, 70, 520, 50}, 22, "white", Title);
+    location_ = text(this, "Label5", {279, 140, 800, 36}, 16, Cream);
+
+    QLabel* crowdCaption = text(this, "AttendanceCaption", {329, 200, 340, 28}, 13, Cream);
+    crowdCaption->setText("Attendance");
+    attendance_ = text(this, "Label6", {329, 228, 340, 44}, 22, "white");
+    attendance_->setToolTip("Total Match Attendance");
+    QLabel* earnCaption = text(this, "EarningsCaption", {689, 200, 340, 28}, 13, Cream);
+    earnCaption->setText("Earnings");
+    earnings_ = makeClickLabel(this, "Label4", 689, 228, 340, 44);
+    styleLabel(earnings_, Body, 22, true, "#ffd27d", Qt::AlignCenter);
+    earnings_->setCursor(hubHandCursor(app_));
+    earnings_->setToolTip(
+        "Your total earnings paid for this fight; click for a detailed earnings breakdown.");
+    connect(earnings_, &ClickLabel::clicked, this, [this] {
+        app_.audio().playSound("train.wav");
+        app_.showPopup("earntally");
+    });
+
+    king_ = makeLabel(this, "Image8", 1060, 200, 80, 80);
+    showPicture(app_, king_, "icon_king.png");
+    king_->setToolTip("Earnings are multiplied by 2-5X and gain +1 League Point for a win!");
+    king_->hide();
+    matchPicture_ = makeLabel(this, "Image14", 130, 196, 150, 90);
+    matchPicture_->setScaledContents(true);
+    matchPicture_->hide();
+
+    attitudeCaption_ = text(this, "Label7", {329, 310, 700, 32}, 16, Cream, Title);
+    attitudeCaption_->setText("Set Primary Battle Attitude:");
+    for (std::size_t i = 0; i < 3; ++i) {
+        const AttitudeButton& a = AttitudeButtons[i];
+        attitudes_[i] = pictureButton(app_, this, a.name, a.picture, a.caption,
+                                      {419 + static_cast<int>(i) * 180, 350, 160, 60}, a.tooltip);
+        const int attitude = static_cast<int>(i) + AttitudeCautious;
+        connect(attitudes_[i], &ClickLabel::clicked, this,
+                [this, attitude] { attitudeClicked(attitude); });
+    }
+
+    enter_ = pictureButton(app_, this, "Image7", "btn_enterarena.png", "Enter the Arena",
+                           {559, 460, 240, 80}, "This button enters the arena to begin the match!");
+    connect(enter_, &ClickLabel::clicked, this, [this] {
+        app_.audio().playSoundSync("train.wav");
+        app_.switchScreen("fight");
+    });
+    back_ = pictureButton(app_, this, "Image13", "btn_back.png", "Back", {120, 600, 196, 105},
+                          "Forgot to place bets or set training? Click here to go back and finish "
+                          "setting up your options.");
+    connect(back_, &ClickLabel::clicked, this, [this] {
+        app_.audio().stopMedia();
+        app_.switchScreen("nextday", "click.wav");
+    });
+}
+
+void PrefightScreen::load()
+{
+    GameState& s = app_.state();
+    const bool firstEntry = s.dayLedger.attendance == 0;
+    // Each entry starts from the Normal attitude; the border shows the attitude in force.
+    s.dayLedger.battleAttitude = AttitudeNormal;
+    if (firstEntry) computeDayEarnings(s, app_.rng());
+    const PrefightView v = prefightView(s);
+    fighter_->setText(q(v.fighter));
+    opponent_->setText(q(v.opponent));
+    location_->setText(q(v.location));
+    attendance_->setToolTip(q(v.crowdTip));
+    attendance_->setText(q(v.attendance));
+    earnings_->setText(q(v.earnings));
+    king_->setVisible(v.kingShown);
+    matchPicture_->setVisible(!v.matchPicture.empty() &&
+                              showPicture(app_, matchPicture_, q(v.matchPicture)));
+    showAttitude();
+    if (firstEntry) app_.audio().playMedia(PrefightTrack, s.ui.musicOff == 1);
+}
+
+void PrefightScreen::showAttitude()
+{
+    const int current = app_.state().dayLedger.battleAttitude;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const bool chosen = current == static_cast<int>(i) + AttitudeCautious;
+        attitudes_[i]->setStyleSheet(chosen ? QStringLiteral("border: 1px solid #f3e2b3;")
+                                            : QStringLiteral("border: none;"));
+        attitudes_[i]->setProperty("chosen", chosen);
+        attitudes_[i]->repaint();
+    }
+}
+
+void PrefightScreen::attitudeClicked(int attitude)
+{
+    if (!chooseAttitude(app_.state(), attitude)) return;
+    app_.audio().playSound("primf.wav");
+    showAttitude();
+}
+
+EarningsBreakdownPopup::EarningsBreakdownPopup(App& app, QWidget* parent) : Popup(app, parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(600, 600);
+    setBackground("bg_earntally.jpg");
+    constexpr std::array<const char*, 10> Names = {"Label1",  "Label2", "Label3", "Label4",
+                                                   "Label5",  "Label6", "Label7", "Label8",
+                                                   "Label13", "Label12"};
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        lines_[i] = text(this, Names[i], {40, LinesTop + static_cast<int>(i) * LineStep, 520, 34},
+                         i == Names.size() - 1 ? 16 : 14, i == Names.size() - 1 ? Cream : "white");
+        if (i >= 1 && i <= 7) lines_[i]->hide();
+    }
+    close_ = pictureButton(app_, this, "Image1", "btn_close.png", "Close", {202, 470, 196, 105},
+                           "Close Earnings Report screen");
+    connect(close_, &ClickLabel::clicked, this, [this] {
+        app_.audio().playSound("train.wav");
+        accept();
+    });
+}
+
+void EarningsBreakdownPopup::load()
+{
+    const EarningsBreakdown b = earningsBreakdown(app_.state());
+    lines_[0]->setText(q(b.base));
+    lines_[1]->setText(q(b.attendanceBonus));
+    lines_[1]->setVisible(!b.attendanceBonus.empty());
+    for (std::size_t i = 0; i < 6; ++i) {
+        lines_[i + 2]->setText(q(b.promotion[i]));
+        lines_[i + 2]->setVisible(!b.promotion[i].empty());
+    }
+    lines_[8]->setText(q(b.king));
+    lines_[9]->setText(q(b.total));
+    // The lines shown stand one under the other, the final total last.
+    int top = LinesTop;
+    for (QLabel* line : lines_) {
+        if (line->isHidden() || (line == lines_[8] && line->text().isEmpty())) continue;
+        line->move(line->x(), top);
+        top += LineStep;
+    }
+}
+
+CORVALE_REGISTER_SCREEN("newday", PrefightScreen);
+CORVALE_REGISTER_POPUP("earntally", EarningsBreakdownPopup);
+
+}  // namespace corvale

@@ -1,0 +1,484 @@
+#include "matchday/day_end.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hub/favour_boost.h"
+#include "match/match_fixture.h"
+#include "match/match_state.h"
+#include "newgame/day_one.h"
+#include "newgame/favor_table.h"
+#include "state/game_state.h"
+#include "support/scripted_random.h"
+
+namespace corvale {
+namespace {
+
+using test::ScriptedRandom;
+
+// Records what the day end asks of its host, with the state as it stood then.
+class RecordingHost final : public DayEndHost {
+public:
+    explicit RecordingHost(GameState& s) : s_(s) {}
+    std::vector<std::string> calls;
+    double influenceAtBoxScore = -1;
+    std::function<void(GameState&)> dayLog;  // what the day log does, when set
+
+    void pause(double seconds) override { calls.push_back("pause " + std::to_string(int(seconds))); }
+    void showBoxScore() override
+    {
+        calls.push_back("boxscore");
+        influenceAtBoxScore = s_.match.influenceGained;
+    }
+    void runDayLog() override
+    {
+        calls.push_back("daylog");
+        if (dayLog) dayLog(s_);
+    }
+    void stopMusic() override { calls.push_back("stop"); }
+    void showQuestResult(int slot) override
+    {
+        calls.push_back("quest " + std::to_string(slot) + " hand-over " +
+                        std::to_string(s_.ui.handOverValue));
+        s_.roster[slot].questKind.clear();  // what the result's close does
+    }
+
+private:
+    GameState& s_;
+};
+
+// A regular day: day 5 of 16, a favour with days left, the primary in slot 1 against slot 4.
+GameState dayState()
+{
+    GameState s;
+    test::makeFighters(s);
+    s.calendar.seasonEndDay = 16;
+    s.calendar.season = 1;
+    s.ludus.gold = 500;
+    s.ludus.influence = 10;
+    s.activeFavor.name = "Extra Practice";
+    s.activeFavor.daysLeft = 3;
+    return s;
+}
+
+// The draws of a day end after a win with no favour running out: Influence 1-2, an ordinary
+// next day, no bribe offer (a roll at most the opponent's 44 Intangibles), the Sore Loser roll.
+void winDraws(ScriptedRandom& rng, int influence = 1)
+{
+    rng.expect(1, 2, influence);
+}
+void closingDraws(ScriptedRandom& rng, int bribeMax = 120)
+{
+    rng.expect(1, 100, 90);        // no special match
+    rng.expect(1, bribeMax, 10);   // no bribe
+    rng.expect(1, 100, 50);        // Sore Loser
+}
+
+TEST(RegularDayEnd, StepsAndPopUpsInOrder)
+{
+    GameState s = dayState();
+    s.match.playerWon = WonByDefeat;
+    s.roster[1].questKind = "minor";  // came back today
+    s.roster[3].name = "Gaius Tullus";
+    s.roster[3].questKind = "major";
+    RecordingHost host(s);
+    host.dayLog = [](GameState& g) {
+        EXPECT_EQ(g.activeFavor.daysLeft, 3);  // the favour clock runs after the day log
+        g.calendar.day += 1;
+        g.match.opponentIndex = 6;
+        g.dayLog.deathToday = 0;
+    };
+    ScriptedRandom rng;
+    winDraws(rng, 2);
+    closingDraws(rng);
+    s.calendar.matchType = "royalguest";
+    s.league[6].intangibles = 50;
+    EXPECT_EQ(runRegularDayEnd(s, rng, host), "mainrost");
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 4", "boxscore", "daylog", "stop",
+                                                    "quest 1 hand-over 1",
+                                                    "quest 3 hand-over 3"}));
+    EXPECT_EQ(host.influenceAtBoxScore, 4);  // 2 + the royal guest's 2
+    EXPECT_DOUBLE_EQ(s.ludus.influence, 14);
+    EXPECT_EQ(s.activeFavor.daysLeft, 2);
+    EXPECT_EQ(s.calendar.matchType, "");
+    EXPECT_EQ(s.calendar.day, 6);
+}
+
+TEST(RegularDayEnd, ALossGivesNoInfluenceAndAnInfluenceMissionCountsWhatTheBoxShows)
+{
+    for (int won : {Undecided, WonByKill}) {
+        GameState s = dayState();
+        s.match.playerWon = won;
+        s.mission.kind = 2;
+        s.mission.progress = 3;
+        RecordingHost host(s);
+        ScriptedRandom rng;
+        if (won) winDraws(rng, 2);
+        closingDraws(rng);
+        runRegularDayEnd(s, rng, host);
+        EXPECT_EQ(host.influenceAtBoxScore, won ? 2 : 0);
+        EXPECT_EQ(s.mission.progress, won ? 5 : 3);
+    }
+}
+
+struct TypeCase {
+    const char* name;
+    const char* type;
+    std::int32_t won;
+    int primaryGain, opponentGain;
+    double gold;
+    int missionProgress;
+};
+
+class MatchTypeResults : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(MatchTypeResults, GloryAndGreed)
+{
+    const TypeCase& c = GetParam();
+    GameState s = dayState();
+    s.calendar.matchType = c.type;
+    s.match.playerWon = c.won;
+    s.mission.kind = 1;
+    const RosterWarrior me = s.roster[1];
+    const LeagueWarrior him = s.league[4];
+    applyMatchTypeResults(s);
+    EXPECT_EQ(s.roster[1].strength, me.strength + c.primaryGain);
+    EXPECT_EQ(s.roster[1].intangibles, me.intangibles + c.primaryGain);
+    EXPECT_EQ(s.roster[1].baseStrength, me.baseStrength);  // current stats only
+    EXPECT_EQ(s.league[4].speed, him.speed + c.opponentGain);
+    EXPECT_EQ(s.league[4].intangibles, him.intangibles + c.opponentGain);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, c.gold);
+    EXPECT_EQ(s.mission.progress, c.missionProgress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MatchTypeResults,
+    ::testing::Values(TypeCase{"GloryWon", "glory", WonByDefeat, 3, 0, 500, 0},
+                      TypeCase{"GloryWonByKill", "glory", WonByKill, 3, 0, 500, 0},
+                      TypeCase{"GloryLost", "glory", Undecided, 0, 3, 500, 0},
+                      TypeCase{"GreedWon", "greed", WonByDefeat, 0, 0, 2500, 2000},
+                      TypeCase{"GreedLost", "greed", Undecided, 0, 0, 500, 0},
+                      TypeCase{"Ordinary", "", WonByDefeat, 0, 0, 500, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BrewMatch, TheBonusIsTakenBackOnceFromTheSlotThatHadIt)
+{
+    GameState s = dayState();
+    s.calendar.matchType = "brew";
+    applyBrewMatchBonus(s);
+    EXPECT_EQ(s.league[4].strength, 77);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
+    s.match.playerWon = WonByDefeat;
+    applyMatchTypeResults(s);
+    EXPECT_EQ(s.league[4].strength, 52);
+    EXPECT_EQ(s.league[4].durability, 47);
+    EXPECT_EQ(s.league[4].intangibles, 44);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
+    applyMatchTypeResults(s);  // once only
+    EXPECT_EQ(s.league[4].strength, 52);
+}
+
+TEST(BrewMatch, AKilledOpponentsSuccessorNeverHadIt)
+{
+    GameState s = dayState();
+    s.calendar.matchType = "brew";
+    applyBrewMatchBonus(s);
+    s.league[4].strength = 40;  // the successor in the slot
+    s.match.playerWon = WonByKill;
+    applyMatchTypeResults(s);
+    EXPECT_EQ(s.league[4].strength, 40);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
+}
+
+TEST(BrewMatch, ALoadedGameKnowsWhoHoldsTheBonus)
+{
+    GameState s = dayState();
+    s.calendar.matchType = "brew";
+    noteLoadedBrewBonus(s);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
+    s.calendar.day = 1;
+    s.calendar.season = 2;  // the new season's opponent was drawn without it
+    noteLoadedBrewBonus(s);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
+    s.calendar.season = 1;  // day one of a new game did give it
+    noteLoadedBrewBonus(s);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
+    s.calendar.matchType = "glory";
+    noteLoadedBrewBonus(s);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
+}
+
+TEST(BrewMatch, ANextBrewDayStrengthensTheNextOpponent)
+{
+    GameState s = dayState();
+    RecordingHost host(s);
+    host.dayLog = [](GameState& g) { g.match.opponentIndex = 7; };
+    s.league[7].strength = 60;
+    s.league[7].intangibles = 200;
+    ScriptedRandom rng;
+    rng.expect(1, 100, 25);  // special
+    rng.expect(1, 22, 10);   // "brew"
+    rng.expect(1, 120, 10);
+    rng.expect(1, 100, 50);
+    runRegularDayEnd(s, rng, host);
+    EXPECT_EQ(s.calendar.matchType, "brew");
+    EXPECT_EQ(s.league[7].strength, 85);
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 7);
+}
+
+// The favour offers' draws: rows r1 and r2 (r2 drawn again while it equals r1), then days.
+void offerDraws(ScriptedRandom& rng, int r1, std::vector<int> r2s, int d1 = 3, int d2 = 4)
+{
+    rng.expect(1, 45, r1);
+    rng.expect(2, 6, d1);
+    for (int r : r2s) rng.expect(1, 45, r);
+    rng.expect(2, 6, d2);
+}
+
+TEST(FavourClock, ATwoDayFavourRunsTwoDayEndsThenTwoNewOffers)
+{
+    GameState s = dayState();
+    s.activeFavor.daysLeft = 2;
+    ScriptedRandom none;
+    runFavourClock(s, none);
+    EXPECT_EQ(s.activeFavor.daysLeft, 1);
+    EXPECT_EQ(s.activeFavor.name, "Extra Practice");
+    ScriptedRandom rng;
+    offerDraws(rng, 1, {1, 1, 11});  // row 1 twice more, then row 11
+    runFavourClock(s, rng);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(s.activeFavor.name, "");
+    EXPECT_EQ(s.favorOffers[1].name, "Shadowy Donation");
+    EXPECT_EQ(s.favorOffers[1].influenceCost, 1);
+    EXPECT_EQ(s.favorOffers[1].days, 3);
+    EXPECT_EQ(s.favorOffers[2].name, "Muddy Field");
+    EXPECT_EQ(s.favorOffers[2].influenceCost, 2);
+    EXPECT_EQ(s.favorOffers[2].days, 4);
+    // With no favour in force the offers are drawn again at every day end.
+    ScriptedRandom again;
+    offerDraws(again, 3, {2});
+    runFavourClock(s, again);
+    EXPECT_EQ(s.favorOffers[1].name, "Royal Support");
+    EXPECT_EQ(s.favorOffers[2].name, "Treasurer's Favor");
+}
+
+struct ExpiryCase {
+    const char* name;
+    const char* favour;
+    int target;
+    std::array<int, 3> loss;  // per slot, on each of the five stats
+};
+
+class FavourExpiry : public ::testing::TestWithParam<ExpiryCase> {};
+
+TEST_P(FavourExpiry, EachSlotLosesWhatTheFavourGaveIt)
+{
+    const ExpiryCase& c = GetParam();
+    GameState s = dayState();
+    s.roster[2].name = "Decimus Rufus";
+    s.roster[2].strength = 30;
+    s.roster[2].intangibles = 20;
+    s.roster[3].name = "Gaius Tullus";
+    s.roster[3].strength = 40;
+    s.roster[3].intangibles = 35;
+    s.activeFavor.name = c.favour;
+    s.activeFavor.daysLeft = 1;
+    s.activeFavor.targetSlot = c.target;
+    const GameState before = s;
+    ScriptedRandom rng;
+    offerDraws(rng, 5, {6});
+    runFavourClock(s, rng);
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int loss = c.loss[static_cast<std::size_t>(slot - 1)];
+        EXPECT_EQ(s.roster[slot].strength, before.roster[slot].strength - loss) << slot;
+        EXPECT_EQ(s.roster[slot].intangibles, before.roster[slot].intangibles - loss) << slot;
+    }
+    EXPECT_EQ(s.activeFavor.name, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FavourExpiry,
+    ::testing::Values(ExpiryCase{"Blessing", "Blessing By a Priest", 0, {3, 3, 3}},
+                      ExpiryCase{"AvengingSpirit", "Avenging Spirit", 2, {0, 15, 0}},
+                      ExpiryCase{"UnholyVengeance", "Unholy Vengeance", 3, {0, 0, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegularDayEnd, GoldNeverStaysBelowZero)
+{
+    for (double gold : {-250.0, 0.0}) {
+        GameState s = dayState();
+        s.ludus.gold = gold;
+        RecordingHost host(s);
+        ScriptedRandom rng;
+        closingDraws(rng);
+        runRegularDayEnd(s, rng, host);
+        EXPECT_DOUBLE_EQ(s.ludus.gold, 0);
+    }
+}
+
+TEST(SeasonEnd, WithoutARankingTheLastDayEndsOnTheRosterAndTheSeasonStops)
+{
+    GameState s = dayState();
+    s.calendar.matchType = "lion";
+    s.roster[1].questKind = "minor";
+    RecordingHost host(s);
+    host.dayLog = [](GameState& g) { g.calendar.day = g.calendar.seasonEndDay; };
+    ScriptedRandom rng;  // no quest result, match type, bribe or Sore Loser draw
+    EXPECT_EQ(runRegularDayEnd(s, rng, host), "mainrost");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 4", "boxscore", "daylog"}));
+    EXPECT_EQ(s.calendar.matchType, "lion");
+    EXPECT_EQ(s.activeFavor.daysLeft, 2);  // the favour clock still ran
+    EXPECT_EQ(s.calendar.day, 16);
+}
+
+TEST(SeasonEnd, AContenderEntersTheBracket)
+{
+    GameState s = dayState();
+    s.roster[1].energy = 95;
+    ScriptedRandom rng{{3, 12, 12}};
+    EXPECT_EQ(enterChampionship(s, rng), "champ");
+    EXPECT_EQ(s.roster[1].energy, 100);
+    EXPECT_EQ(s.manager.championshipsReached, 1);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 750);
+    s.roster[1].energy = 50;
+    ScriptedRandom low{{3, 12, 3}};
+    enterChampionship(s, low);
+    EXPECT_EQ(s.roster[1].energy, 53);
+
+    GameState none = dayState();
+    none.ludus.primarySlot = 0;
+    ScriptedRandom nothing;
+    EXPECT_EQ(enterChampionship(none, nothing), "playsim");
+    EXPECT_DOUBLE_EQ(none.ludus.gold, 500);
+    EXPECT_EQ(none.manager.championshipsReached, 0);
+}
+
+TEST(QuestResults, NegativeDaysAwayGiveNoResultAndBecomeZero)
+{
+    GameState s = dayState();
+    s.roster[1].questKind = "major";
+    s.roster[1].daysAway = -1;
+    RecordingHost host(s);
+    ScriptedRandom rng;
+    closingDraws(rng);
+    runRegularDayEnd(s, rng, host);
+    EXPECT_EQ(host.calls.back(), "stop");
+    EXPECT_EQ(s.roster[1].daysAway, 0);
+}
+
+struct BribeCase {
+    const char* name;
+    int season;
+    bool manipulator;
+    int rollMax, roll, intangibles;
+    bool offered;
+};
+
+class NextBribe : public ::testing::TestWithParam<BribeCase> {};
+
+TEST_P(NextBribe, BandsAndTheManipulatorsThreePercent)
+{
+    const BribeCase& c = GetParam();
+    GameState s = dayState();
+    s.calendar.season = c.season;
+    s.league[4].intangibles = c.intangibles;
+    if (c.manipulator) s.roster[1].trait = std::string(TraitMasterManipulator);
+    ScriptedRandom rng{{1, c.rollMax, c.roll}};
+    if (c.offered) rng.expect(75, 400, 333);
+    drawNextBribeOffer(s, rng);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(s.dayLedger.bribeOffer, c.offered ? 333 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NextBribe,
+    ::testing::Values(BribeCase{"SeasonOneNeverAbove120", 1, false, 120, 120, 120, false},
+                      BribeCase{"SeasonTwo", 2, false, 120, 101, 100, true},
+                      BribeCase{"SeasonThree", 3, false, 150, 150, 149, true},
+                      BribeCase{"SeasonNine", 9, false, 150, 10, 20, false},
+                      BribeCase{"SeasonTen", 10, false, 150, 130, 120, true},
+                      BribeCase{"SeasonEleven", 11, false, 220, 151, 150, true},
+                      // 103 * 100 = 10300 > 100 * 102, but not > 100 * 103
+                      BribeCase{"ManipulatorJustAbove", 1, true, 120, 100, 102, true},
+                      BribeCase{"ManipulatorExactlyEqual", 1, true, 120, 100, 103, false},
+                      BribeCase{"WithoutManipulator", 1, false, 120, 100, 102, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BarCase {
+    const char* name;
+    int barred, fired;
+    bool barredThere;
+    int barredAway;
+    int primaryAfter, barredAfter;
+};
+
+class IllegalTactics : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(IllegalTactics, TheBarredWarriorComesBackWhenHeCan)
+{
+    const BarCase& c = GetParam();
+    GameState s = dayState();
+    s.ludus.primarySlot = 1;
+    s.ludus.barredSlot = c.barred;
+    s.ludus.illegalTacticsFired = c.fired;
+    if (c.barredThere) s.roster[2].name = "Decimus Rufus";
+    s.roster[2].daysAway = c.barredAway;
+    applyAvailability(s);
+    EXPECT_EQ(s.ludus.primarySlot, c.primaryAfter);
+    EXPECT_EQ(s.ludus.barredSlot, c.barredAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IllegalTactics,
+    ::testing::Values(BarCase{"FiredToday", 2, 1, true, 0, 0, 2},
+                      BarCase{"DayAfterGivesHimBack", 2, 0, true, 0, 2, 0},
+                      BarCase{"DayAfterButAway", 2, 0, true, 2, 1, 0},
+                      BarCase{"DayAfterEmptySlot", 2, 0, false, 0, 1, 0},
+                      BarCase{"NegativeAwayCountsAsBack", 2, 0, true, -1, 2, 0},
+                      BarCase{"NoBar", 0, 0, true, 0, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SoreCase {
+    const char* name;
+    bool sore;
+    int daysAway, roll;
+    bool hit;
+};
+
+class SoreLoser : public ::testing::TestWithParam<SoreCase> {};
+
+TEST_P(SoreLoser, TwoInAHundredWhateverTheOutcome)
+{
+    const SoreCase& c = GetParam();
+    GameState s = dayState();
+    s.match.playerWon = WonByDefeat;  // a win: the trait's chance holds after wins too
+    if (c.sore) s.roster[1].trait = std::string(TraitSoreLoser);
+    s.roster[1].daysAway = c.daysAway;
+    ScriptedRandom rng{{1, 100, c.roll}};
+    rollSoreLoser(s, rng);
+    EXPECT_EQ(s.ludus.primarySlot, c.hit ? 0 : 1);
+    EXPECT_EQ(s.roster[1].daysAway, c.hit ? 1 : c.daysAway);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SoreLoser,
+    ::testing::Values(SoreCase{"RollTwo", true, 0, 2, true}, SoreCase{"RollThree", true, 0, 3, false},
+                      SoreCase{"AlreadyAway", true, 1, 1, false},
+                      SoreCase{"OtherTrait", false, 0, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoreLoser, TheRollIsDrawnWithoutAPrimaryFighter)
+{
+    GameState s = dayState();
+    s.ludus.primarySlot = 0;
+    ScriptedRandom rng{{1, 100, 1}};
+    rollSoreLoser(s, rng);
+    EXPECT_TRUE(rng.exhausted());
+}
+
+}  // namespace
+}  // namespace corvale
