@@ -48,8 +48,8 @@ TEST_P(RosterHealing, TakesItsDaysAndCuresBelowOne)
     if (c.fastHealer) w.trait = std::string(TraitFastHealer);
     s.manager.healing = c.healing;
     if (c.secretHealer) s.activeFavor.name = std::string(FavourSecretHealer);
-    test::ScriptedRandom rng{{1, 1000, c.r1}, {1, 100, c.r2}, {1, 1000, c.r3},
-                             {1, 40, c.r4},   {1, 1000, c.r5}};
+    test::ScriptedRandom rng{
+        {1, 1000, c.r1}, {1, 100, c.r2}, {1, 1000, c.r3}, {1, 40, c.r4}, {1, 1000, c.r5}};
     healwar(s, rng);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(w.injuryDays, c.daysAfter);
@@ -103,8 +103,8 @@ TEST(RosterHealing, AnEmptySlotStillInjuredHealsToo)
     GameState s = healthyLeague();
     s.roster[3].injury = "Bruise";
     s.roster[3].injuryDays = 1;
-    test::ScriptedRandom rng{{1, 1000, 900}, {1, 100, 99}, {1, 1000, 999}, {1, 40, 39},
-                             {1, 1000, 999}};
+    test::ScriptedRandom rng{
+        {1, 1000, 900}, {1, 100, 99}, {1, 1000, 999}, {1, 40, 39}, {1, 1000, 999}};
     healwar(s, rng);
     EXPECT_EQ(s.roster[3].injury, "Healthy");
 }

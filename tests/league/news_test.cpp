@@ -57,40 +57,61 @@ TEST_P(NewsSentence, IsBuiltFromItsPieces)
 INSTANTIATE_TEST_SUITE_P(
     Templates, NewsSentence,
     ::testing::Values(
-        Sentence{"win", 1, {},
-                 "Aulus Varro defeated opponent warrior Brutus Kane soundly yesterday in front of a "
-                 "large, cheering crowd of onlookers, who reportedly heckled the warriors "
-                 "throughout the match."},
-        Sentence{"", 2, {},
+        Sentence{
+            "win",
+            1,
+            {},
+            "Aulus Varro defeated opponent warrior Brutus Kane soundly yesterday in front of a "
+            "large, cheering crowd of onlookers, who reportedly heckled the warriors "
+            "throughout the match."},
+        Sentence{"",
+                 2,
+                 {},
                  "In a very close and bloody battle, Brutus Kane was eventually defeated by the "
                  "challenging warrior, Aulus Varro yesterday."},
-        Sentence{"win", 13, {{50000, 100000, 50000}},
+        Sentence{"win",
+                 13,
+                 {{50000, 100000, 50000}},
                  "Aulus Varro raised a hand in victory against opponent Brutus Kane yesterday in "
                  "front of a huge crowd of 50,000 people."},
-        Sentence{"win", 14, {{70000, 100000, 100000}},
+        Sentence{"win",
+                 14,
+                 {{70000, 100000, 100000}},
                  "A nearly record crowd of 100,000 onlookers watched Aulus Varro defeat Brutus "
                  "Kane yesterday in an exciting gladiator match."},
-        Sentence{"win", 21, {},
+        Sentence{"win",
+                 21,
+                 {},
                  "Brutus Kane expressed sadness in being soundly defeated by  Aulus Varro in "
                  "yesterday afternoon's match. He says he hopes to train harder in preparation "
                  "for the next match."},
-        Sentence{"win", 49, {{1, 3, 2}},
+        Sentence{"win",
+                 49,
+                 {{1, 3, 2}},
                  "Brutus Kane lost a match to challenger Aulus Varro yesterday, and afterwards the "
                  "Raven Clan named the winning warrior one with the greatest promise in the league "
                  "right now."},
-        Sentence{"win", 52, {{1, 3, 3}},
+        Sentence{"win",
+                 52,
+                 {{1, 3, 3}},
                  "Aulus Varro won an arena match against Brutus Kane yesterday, but afterwards the "
                  "Ash Clan issued a statement saying that the winning warrior was simply lucky and "
                  "unskilled."},
-        Sentence{"wininj", 6, {},
+        Sentence{"wininj",
+                 6,
+                 {},
                  "Aulus Varro defeated Brutus Kane yesterday in a very exciting gladiator match, "
                  "until the losing warrior was forced to retire from the match due to an injury "
                  "that occured during the fight. Both warriors declined comment."},
-        Sentence{"kill", 3, {},
+        Sentence{"kill",
+                 3,
+                 {},
                  "In a tragic turn of events, Brutus Kane was killed during a match due to severe "
                  "injuries sustained during the fight. The survivor, Aulus Varro, looked on sadly "
                  "as the fallen warrior was carried out of the quiet arena grounds."},
-        Sentence{"2kill", 8, {},
+        Sentence{"2kill",
+                 8,
+                 {},
                  "Aulus Varro and Brutus Kane were both killed yesterday during bloody arena "
                  "matches. Arenamasters call it a day of mourning and tragedy for all in the "
                  "city."}),

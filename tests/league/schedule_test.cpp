@@ -82,7 +82,7 @@ TEST(Odds, EqualRatingsFavourSideAAndOnePointMakesBTheFavourite)
     s.league[3].agility = s.league[4].agility;
     s.league[3].durability = s.league[4].durability - 1;  // match 2: B by one point
     s.league[1].speed = s.league[1].agility = s.league[1].durability = s.league[2].speed;
-    test::ScriptedRandom rng{{1, 7, 1}, {1, 100, 80}, {1, 7, 7},  {1, 100, 81},
+    test::ScriptedRandom rng{{1, 7, 1}, {1, 100, 80}, {1, 7, 7}, {1, 100, 81},
                              {1, 7, 4}, {1, 100, 95}, {1, 7, 5}, {1, 100, 96}};
     gambleodds(s, rng);
     EXPECT_EQ(s.rivalMatches[1].oddsA, "0.5 to 1");
@@ -134,16 +134,16 @@ TEST_P(Donations, PayOnTheRollAndCountForAGoldMissionEveryDay)
 
 INSTANTIATE_TEST_SUITE_P(
     Favours, Donations,
-    ::testing::Values(
-        DonationCase{"Shadowy Donation", 1, 400, 1100, 100,
-                     "You gain 100 Gold from a Shadowy Donation!"},
-        DonationCase{"Shadowy Donation", 1, 401, 1000, 100, ""},
-        DonationCase{"Treasurer's Favor", 1, 1, 1250, 250,
-                     "You gain 250 Gold from the local Treasury!"},
-        DonationCase{"Royal Support", 4, 2, 1500, 0,
-                     "You gain 500 Gold from a secret Royal source!"},
-        DonationCase{"Royal Support", 1, 999, 1000, 500, ""},
-        DonationCase{"", 1, 1, 1000, 0, ""}, DonationCase{"Skim From The Till", 1, 1, 1000, 0, ""}),
+    ::testing::Values(DonationCase{"Shadowy Donation", 1, 400, 1100, 100,
+                                   "You gain 100 Gold from a Shadowy Donation!"},
+                      DonationCase{"Shadowy Donation", 1, 401, 1000, 100, ""},
+                      DonationCase{"Treasurer's Favor", 1, 1, 1250, 250,
+                                   "You gain 250 Gold from the local Treasury!"},
+                      DonationCase{"Royal Support", 4, 2, 1500, 0,
+                                   "You gain 500 Gold from a secret Royal source!"},
+                      DonationCase{"Royal Support", 1, 999, 1000, 500, ""},
+                      DonationCase{"", 1, 1, 1000, 0, ""},
+                      DonationCase{"Skim From The Till", 1, 1, 1000, 0, ""}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct RigCase {

@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameState& s) { s.roster[1].durability = 220; },
                      toll(1, 220) + roll(1000) + std::vector<Draw>{{10, 25, 10}},
                      [](const GameState& s) { EXPECT_EQ(s.roster[1].energy, 80); }},
-        TrainingCase{"LowestChanceIs200",
-                     nullptr,
+        TrainingCase{"LowestChanceIs200", nullptr,
                      toll(1, 100) + roll(200) + std::vector<Draw>{{1, 100, 11}, {1, 100, 61}},
                      [](const GameState& s) {
                          EXPECT_EQ(s.roster[1].baseStrength, 31);
@@ -210,8 +209,8 @@ TEST(Training, EverySlotAndCategoryIsRolledInCategoryOrder)
         for (const Draw& d : draws) rng.expect(d.lo, d.hi, d.value);
     };
     add(toll(1, 100) + toll(1, 100));
-    add(roll(1000) + std::vector<Draw>{{10, 25, 10}});  // Strength, slot 1
-    add(roll(1000) + std::vector<Draw>{{10, 25, 11}});  // Strength, slot 3
+    add(roll(1000) + std::vector<Draw>{{10, 25, 10}});             // Strength, slot 1
+    add(roll(1000) + std::vector<Draw>{{10, 25, 11}});             // Strength, slot 3
     add(roll(1) + std::vector<Draw>{{1, 100, 50}, {1, 100, 61}});  // Agility, slot 3 gains
     add(roll(1000) + std::vector<Draw>{{10, 25, 12}});  // Durability, slot 1 still rolled
     trainw(s, rng);
