@@ -1,16 +1,58 @@
 #include "league/headless_day_log.h"
 
-#include "match/match_day_end.h"
-
 namespace corvale {
 
-// Until the league's day is simulated, the day only moves on: the match's leftovers are
-// cleared and the next day begins.
-void runDayLogHeadless(GameState& state, RandomSource&, const TextLists&)
+namespace {
+
+class NoWaitPacer final : public Pacer {
+public:
+    void waitSeconds(double) override {}
+    void waitForContinue() override {}
+    void pause(double) override {}
+    bool quitting() const override { return false; }
+};
+
+class NoSound final : public Audio {
+public:
+    void playSound(const std::string&) override {}
+    void playSoundSync(const std::string&) override {}
+    void playMedia(const std::string&, bool) override {}
+    void stopMedia() override {}
+};
+
+}  // namespace
+
+void HeadlessDayLogHost::specialEvent()
 {
-    clearMatchLeftovers(state);
-    state.calendar.day += 1;
-    state.dayLedger.attendance = 0;
+    if (suspendWarrior) suspendWarrior(state_, rng_);
+}
+
+void HeadlessDayLogHost::missionReward()
+{
+    if (payMissionReward) payMissionReward(state_, rng_);
+}
+
+HeadlessDayLogHost gameEventsHost(GameState& state, RandomSource& rng)
+{
+    HeadlessDayLogHost host(state, rng);
+    // The suspension and the King's reward are set here once their rules exist.
+    return host;
+}
+
+void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lists)
+{
+    HeadlessDayLogHost host = gameEventsHost(state, rng);
+    runDayLogHeadless(state, rng, lists, host);
+}
+
+void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lists,
+                       DayLogHost& host)
+{
+    NoWaitPacer pacer;
+    NoSound audio;
+    SilentDayLogView view;
+    DayLogContext ctx{state, rng, lists, pacer, audio, view, host};
+    runDayLog(ctx);
 }
 
 }  // namespace corvale

@@ -104,9 +104,10 @@ std::string funeralText(const GameState& s)
            "the death of this brave fighter.";
 }
 
-void recordLeagueMatchDeath(GameState& s, const std::string& killer, const std::string& victim)
+void recordLeagueMatchDeath(GameState& s, const std::string& killer, const std::string& victim,
+                            bool playersNotice)
 {
-    if (s.dayLog.deathToday == 1) return;  // the player's own match already has the notice
+    if (playersNotice && s.dayLog.deathToday == 1) return;
     recordArenaDeath(s, killer, victim);
 }
 

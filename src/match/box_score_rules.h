@@ -44,8 +44,9 @@ void closeBoxScore(GameState& state, RandomSource& rng);
 std::string funeralText(const GameState& state);
 
 // A death in one of the day's simulated league matches. The notice of a death in the
-// player's own match, still pending, keeps its names; otherwise the league death's names are
-// the ones the notice shows.
-void recordLeagueMatchDeath(GameState& state, const std::string& killer, const std::string& victim);
+// player's own match (playersNotice: it was pending before the league matches began) keeps its
+// names; otherwise the day's last league death names the notice.
+void recordLeagueMatchDeath(GameState& state, const std::string& killer, const std::string& victim,
+                            bool playersNotice);
 
 }  // namespace corvale

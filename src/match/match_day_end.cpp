@@ -6,7 +6,18 @@
 
 namespace corvale {
 
-void clearMatchLeftovers(GameState& s)
+void cleanup(GameState& s)
+{
+    const int slot = s.ludus.primarySlot;
+    if (slot >= 1 && slot <= RosterSlots) {
+        const RosterWarrior& w = s.roster[slot];
+        if (w.brewTaken != 0 || s.match.performanceBonusActive == 1) restoreCurrentStats(s, slot);
+    }
+    endBrewBoosts(s);
+    s.match.performanceBonusActive = 0;
+}
+
+void clearMatchFigures(GameState& s)
 {
     MatchState& m = s.match;
     m.attackTactic = 0;
@@ -18,12 +29,12 @@ void clearMatchLeftovers(GameState& s)
     s.boxScore = BoxScore{};
     s.boxScore.playerName = playerName;
     s.boxScore.opponentName = opponentName;
-    const int slot = s.ludus.primarySlot;
-    if (slot >= 1 && slot <= RosterSlots) {
-        RosterWarrior& w = s.roster[slot];
-        if (w.brewTaken != 0 || m.performanceBonusActive == 1) restoreCurrentStats(s, slot);
-    }
-    m.performanceBonusActive = 0;
+}
+
+void clearMatchLeftovers(GameState& s)
+{
+    cleanup(s);
+    clearMatchFigures(s);
 }
 
 bool takeFuneralNotice(GameState& s)

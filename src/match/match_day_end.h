@@ -9,8 +9,16 @@
 
 namespace corvale {
 
-// The orders, bleeding and box-score figures of the day's match back to 0, and the day's
-// temporary boosts (a brew, the Performance bonus) taken off the primary fighter.
+// The day's temporary boosts end: the primary fighter's current stats go back to base plus what
+// lasts (owned upgrades, the favour's boost) after a brew or the Performance bonus, every
+// warrior who drank a brew today loses its boost, and the Performance bonus ends.
+void cleanup(GameState& state);
+
+// The match's own figures back to 0: the orders, the bleeding and the box-score figures (the
+// two fighters' names stay for the report's heading).
+void clearMatchFigures(GameState& state);
+
+// Both of the above, for a close without the day log (the championship's).
 void clearMatchLeftovers(GameState& state);
 
 // Whether a funeral notice is to be shown now; the notice is taken, so it shows once.

@@ -140,11 +140,18 @@ TEST(Funeral, ALeagueDeathKeepsThePendingNoticeOfThePlayersMatch)
 {
     GameState s;
     recordArenaDeath(s, "Aulus Varro", "Brutus Kane");
-    recordLeagueMatchDeath(s, "Other Killer", "Other Victim");
+    recordLeagueMatchDeath(s, "Other Killer", "Other Victim", true);
     EXPECT_EQ(s.dayLog.victimName, "Brutus Kane");
-    s.dayLog.deathToday = 0;  // the notice was shown
-    recordLeagueMatchDeath(s, "Other Killer", "Other Victim");
-    EXPECT_EQ(s.dayLog.victimName, "Other Victim");
+    EXPECT_EQ(s.dayLog.killerName, "Aulus Varro");
+}
+
+TEST(Funeral, WithoutANoticeFromThePlayersMatchTheDaysLastLeagueDeathNamesIt)
+{
+    GameState s;
+    recordLeagueMatchDeath(s, "First Killer", "First Victim", false);
+    recordLeagueMatchDeath(s, "Second Killer", "Second Victim", false);
+    EXPECT_EQ(s.dayLog.victimName, "Second Victim");
+    EXPECT_EQ(s.dayLog.killerName, "Second Killer");
     EXPECT_EQ(s.dayLog.deathToday, 1);
 }
 

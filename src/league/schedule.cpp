@@ -1,0 +1,62 @@
+#include "league/schedule.h"
+
+#include <array>
+
+#include "league/league_names.h"
+#include "match/match_state.h"
+#include "newgame/day_one.h"
+#include "state/tables.h"
+
+namespace corvale {
+
+namespace {
+
+struct Donation {
+    std::string_view favour;
+    int gold;
+    std::string_view message;
+};
+constexpr std::array<Donation, 3> Donations = {{
+    {FavourShadowyDonation, 100, DonationMessages[0]},
+    {FavourTreasurersFavor, 250, DonationMessages[1]},
+    {FavourRoyalSupport, 500, DonationMessages[2]},
+}};
+
+void rig(LeagueWarrior& w, int points)
+{
+    w.strength += points;
+    w.speed += points;
+    w.agility += points;
+    w.durability += points;
+    w.intangibles += points;
+}
+
+}  // namespace
+
+void createsched(GameState& s, RandomSource& rng)
+{
+    s.dayLedger.donationMessage.clear();
+    const int roll = rng.randomInt(1, 1000);
+    for (const Donation& d : Donations) {
+        if (s.activeFavor.name != d.favour) continue;
+        if (roll <= DonationChance) {
+            s.ludus.gold += d.gold;
+            s.dayLedger.donationMessage = std::string(d.message);
+        }
+        if (s.mission.kind == MissionCollectGold) s.mission.progress += d.gold;
+    }
+    const bool rigged = s.activeFavor.name == FavourRigTheMatch;
+    const int today = s.match.opponentIndex;
+    // Today's opponent gets his points back; a successor who took the slot of an opponent the
+    // player killed today never lost any.
+    if (rigged && s.league.inRange(today) && s.match.playerWon != WonByKill)
+        rig(s.league[today], RigTheMatchPoints);
+    int next = rng.randomInt(1, LeagueSlots);
+    while (next == today) next = rng.randomInt(1, LeagueSlots);
+    s.match.opponentIndex = next;
+    // The favour runs out at this day end (its last day): nobody is left weakened by it.
+    if (rigged && s.activeFavor.daysLeft != 1) rig(s.league[next], -RigTheMatchPoints);
+    drawLeaguePairings(s, rng);
+}
+
+}  // namespace corvale

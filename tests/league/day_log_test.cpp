@@ -1,0 +1,355 @@
+#include "league/day_log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "league/headless_day_log.h"
+#include "league/league_names.h"
+#include "league_fixture.h"
+#include "match/match_day_end.h"
+#include "match/range_random.h"
+#include "newgame/new_world.h"
+#include "support/fake_services.h"
+#include "support/fixture_lists.h"
+#include "support/scripted_random.h"
+
+namespace corvale {
+namespace {
+
+// Everything the driver shows, waits for and opens, in one list.
+struct Recorder final : public DayLogView, public DayLogHost, public Pacer {
+    GameState* state = nullptr;
+    std::vector<std::string> log;
+
+    void simulationStarted() override { log.push_back("start"); }
+    void showMatch(int m, const LeagueMatchLine& line) override
+    {
+        log.push_back("match " + std::to_string(m) + ": " + line.result);
+    }
+    void showTraining(const std::string& t) override { log.push_back(t); }
+    void showSchedule(const std::string& t) override { log.push_back(t); }
+    void showDonation(const std::string& t) override { log.push_back(t); }
+    void showCleanup() override { log.push_back("cleanup"); }
+    void specialEvent() override { log.push_back("specev day " + day()); }
+    void missionReward() override { log.push_back("specev2 day " + day()); }
+    void funeral() override { log.push_back("funeral day " + day()); }
+    void waitSeconds(double) override { log.push_back("wait"); }
+    void waitForContinue() override { log.push_back("continue"); }
+    void pause(double s) override { log.push_back("pause " + std::to_string(int(s))); }
+    bool quitting() const override { return false; }
+    std::string day() const { return std::to_string(state->calendar.day); }
+};
+
+// A day on which every league match is won by side A without news, today's opponent is 9 and
+// the next draws are slot 1 and then the sides 2-9 in order; the special event's roll is 1.
+test::RangeRandom plainDay()
+{
+    test::RangeRandom rng;
+    rng.script(50, 300, {300, 50, 300, 50, 300, 50, 300, 50});
+    rng.script(1, 1000,
+               {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1});
+    rng.script(1, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    return rng;
+}
+
+GameState dayEnd()
+{
+    GameState s = test::leagueDay();
+    s.calendar.day = 7;
+    for (RosterWarrior& r : s.roster) r.injury = "Healthy";
+    RosterWarrior& w = s.roster[1];
+    w.name = "Aulus Varro";
+    w.intangibles = 60;
+    s.ludus.primarySlot = 1;
+    s.mission.text = "Collect gold";
+    s.mission.target = 5;
+    s.mission.progress = 5;
+    s.dayLog.deathToday = 1;
+    s.dayLog.victimName = "Brutus Kane";
+    s.dayLog.killerName = "Aulus Varro";
+    s.ui.musicOff = 0;
+    s.dayLedger.attendance = 4000;
+    s.dayLedger.bribeOffer = 120;
+    s.dayLedger.bribePaid = 10;
+    s.dayLedger.betsTotal = 350;
+    s.dayLedger.kingAttends = 1;
+    s.dayLedger.brewFizzled = 1;
+    s.dayLedger.silkBannerBought = 1;
+    s.dayLedger.courtPartyBought = 1;
+    s.dayLedger.silkBannerBonus = 80;
+    s.rivalMatches[3].betPanelOpen = 1;
+    s.match.tacticLocked = 1;
+    s.match.attackTactic = 2;
+    s.match.playerBleeding = 3;
+    s.boxScore.playerName = "Aulus Varro";
+    s.boxScore.playerHits = 9;
+    s.boxScore.opponentHitDamage[4] = 7;
+    w.brewTaken = 2;
+    w.brewBoostStrength = 12;
+    return s;
+}
+
+TEST(DayLog, RunsItsStepsInOrderWithThePausesAndPopUps)
+{
+    GameState s = dayEnd();
+    test::RangeRandom rng = plainDay();
+    const TextLists lists = test::fixtureLists();
+    Recorder rec;
+    rec.state = &s;
+    test::RecordingAudio audio;
+    DayLogContext ctx{s, rng, lists, rec, audio, rec, rec};
+    runDayLog(ctx);
+    const std::vector<std::string> expected = {
+        "start",
+        "match 1: Warrior1 defeated Warrior2",
+        "match 2: Warrior3 defeated Warrior4",
+        "match 3: Warrior5 defeated Warrior6",
+        "match 4: Warrior7 defeated Warrior8",
+        "pause 2",
+        "Deducting fees/processing training this turn...",
+        "pause 1",
+        "Generating new schedule for the next Season Day...",
+        "pause 1",
+        "cleanup",
+        "pause 5",
+        "specev day 7",
+        "specev2 day 7",
+        "funeral day 8",
+    };
+    EXPECT_EQ(rec.log, expected);
+    EXPECT_EQ(audio.events, std::vector<std::string>{"sound simtheme.wav"});
+    EXPECT_EQ(s.calendar.day, 8);
+    EXPECT_EQ(s.dayLedger.attendance, 0);
+    EXPECT_EQ(s.dayLedger.bribeOffer, 0);
+    EXPECT_EQ(s.dayLog.deathToday, 0);
+    EXPECT_EQ(s.ui.ambientMusicRequest, AmbientMusicRestart);
+    // varclear
+    EXPECT_EQ(s.roster[1].brewTaken, 0);
+    EXPECT_EQ(s.roster[1].brewBoostStrength, 0);
+    EXPECT_EQ(s.dayLedger.bribePaid, 0);
+    EXPECT_EQ(s.dayLedger.betsTotal, 0);
+    EXPECT_EQ(s.dayLedger.kingAttends, 0);
+    EXPECT_EQ(s.dayLedger.brewFizzled, 0);
+    EXPECT_EQ(s.dayLedger.silkBannerBought, 0);
+    EXPECT_EQ(s.dayLedger.courtPartyBought, 0);
+    EXPECT_EQ(s.dayLedger.silkBannerBonus, 80);  // bonuses are overwritten when next computed
+    EXPECT_EQ(s.rivalMatches[3].betPanelOpen, 0);
+    EXPECT_EQ(s.match.tacticLocked, 0);
+    EXPECT_EQ(s.match.attackTactic, 0);
+    EXPECT_EQ(s.match.playerBleeding, 0);
+    EXPECT_EQ(s.boxScore.playerHits, 0);
+    EXPECT_EQ(s.boxScore.opponentHitDamage[4], 0);
+    EXPECT_EQ(s.boxScore.playerName, "Aulus Varro");
+    // the next schedule
+    EXPECT_EQ(s.match.opponentIndex, 1);
+    EXPECT_EQ(s.rivalMatches[1].sideA, 2);
+    EXPECT_EQ(s.rivalMatches[4].sideB, 9);
+    EXPECT_EQ(s.league[1].leaguePoints, 1);
+}
+
+TEST(DayLog, WithMusicOffAndNothingPendingNoPopUpOpens)
+{
+    GameState s = dayEnd();
+    s.ui.musicOff = 1;
+    s.dayLog.deathToday = 0;
+    s.mission.progress = 4;
+    s.roster[1].daysAway = 3;  // nobody left to suspend
+    test::RangeRandom rng = plainDay();
+    const TextLists lists = test::fixtureLists();
+    Recorder rec;
+    rec.state = &s;
+    test::RecordingAudio audio;
+    DayLogContext ctx{s, rng, lists, rec, audio, rec, rec};
+    runDayLog(ctx);
+    EXPECT_TRUE(audio.events.empty());
+    EXPECT_EQ(rec.log.back(), "pause 5");
+    EXPECT_EQ(s.roster[1].daysAway, 2);
+}
+
+struct EventCase {
+    const char* name;
+    int primary;
+    int away;  // slots 2 and 3 away when 2, slot 2 when 1
+    const char* trait;
+    int roll;
+    bool due;
+};
+
+class SpecialEvent : public ::testing::TestWithParam<EventCase> {};
+
+TEST_P(SpecialEvent, RollsAlwaysAndOpensUnderTheGate)
+{
+    const EventCase& c = GetParam();
+    GameState s;
+    for (int slot = 1; slot <= 3; ++slot) s.roster[slot].name = "W" + std::to_string(slot);
+    s.ludus.primarySlot = c.primary;
+    if (c.away >= 1) s.roster[2].daysAway = 2;
+    if (c.away >= 2) s.roster[3].daysAway = 2;
+    s.roster[1].trait = c.trait;
+    test::ScriptedRandom rng{{1, 1000, c.roll}};
+    EXPECT_EQ(specialEventDue(s, rng), c.due);
+    EXPECT_TRUE(rng.exhausted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecialEvent,
+    ::testing::Values(
+        EventCase{"TwoPercent", 1, 0, "", 20, true}, EventCase{"AboveTwenty", 1, 0, "", 21, false},
+        EventCase{"TwoAwayWithAPrimary", 1, 2, "", 1, false},
+        EventCase{"TwoAwayWithoutAPrimary", 0, 2, "", 1, true},
+        EventCase{"OneAway", 1, 1, "", 1, true},
+        EventCase{"TroublemakerAddsFourPercent", 1, 0, TraitTroublemaker.data(), 60, true},
+        EventCase{"TroublemakerLimit", 1, 0, TraitTroublemaker.data(), 61, false},
+        EventCase{"HomebodyIsNeverCalledOut", 1, 0, TraitHomebody.data(), 1, false},
+        EventCase{"TraitsActOnlyForAPrimary", 0, 0, TraitTroublemaker.data(), 60, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpecialEvent, NobodyToSuspendMeansNoEvent)
+{
+    GameState s;
+    s.roster[1].name = "W1";
+    s.roster[1].intangibles = 240;
+    test::ScriptedRandom rng{{1, 1000, 1}};
+    EXPECT_FALSE(specialEventDue(s, rng));
+}
+
+TEST(DayLog, BrewsEndForEveryDrinkerAndThePrimaryKeepsHisUpgrades)
+{
+    GameState s;
+    for (int slot = 1; slot <= 3; ++slot) {
+        RosterWarrior& w = s.roster[slot];
+        w.name = "W" + std::to_string(slot);
+        w.baseStrength = 50;
+        w.strength = 70;
+        w.intangibles = 30;
+    }
+    s.ludus.primarySlot = 1;
+    s.roster[1].brewTaken = 0;
+    s.match.performanceBonusActive = 1;
+    s.roster[2].brewTaken = 3;  // drank, then lost his place as the primary
+    s.ownedUpgrades[1] = {"onestatstr", 4};
+    cleanup(s);
+    EXPECT_EQ(s.roster[1].strength, 54);
+    EXPECT_EQ(s.roster[2].strength, 54);
+    EXPECT_EQ(s.roster[3].strength, 70);  // no brew, not the primary
+    EXPECT_EQ(s.roster[1].intangibles, 30);
+    EXPECT_EQ(s.match.performanceBonusActive, 0);
+}
+
+TEST(DayLog, IncomeIntoleranceQuestDaysAndBookworm)
+{
+    GameState s;
+    s.ownedUpgrades[1] = {"gaingold", 100};
+    s.ownedUpgrades[2] = {"gaininfluence", 0};
+    s.ownedUpgrades[3] = {"allstats", 3};
+    s.ownedUpgrades[4] = {"gaingold", 30};
+    test::ScriptedRandom income{{1, 100, 100}, {1, 100, 1}, {1, 100, 31}};
+    payUpgradeIncome(s, income);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 250);
+    EXPECT_DOUBLE_EQ(s.ludus.influence, 0);
+
+    s.roster[1].brewIntolerance = 1;
+    s.roster[2].brewIntolerance = 5;
+    s.roster[2].brewTaken = 1;  // drank today: keeps it
+    s.roster[3].brewIntolerance = 4;
+    test::ScriptedRandom fade{{1, 1000, 300}, {1, 1000, 301}};
+    drugintol(s, fade);
+    EXPECT_EQ(s.roster[1].brewIntolerance, 0);
+    EXPECT_EQ(s.roster[2].brewIntolerance, 5);
+    EXPECT_EQ(s.roster[3].brewIntolerance, 4);
+
+    const std::string adventurer(TraitBornAdventurer);
+    s.roster[1] = {};
+    s.roster[1].trait = adventurer;
+    s.roster[1].daysAway = 1;  // reaches 0: no extra day
+    s.roster[1].questKind = "minor";
+    s.roster[2].trait = adventurer;
+    s.roster[2].daysAway = 2;
+    s.roster[2].questKind = "major";
+    s.roster[3].trait = adventurer;
+    s.roster[3].daysAway = 3;  // suspended, not on a quest
+    test::ScriptedRandom quest{{1, 100, 1}, {1, 100, 20}, {1, 100, 1}};
+    countDaysAway(s, quest);
+    EXPECT_EQ(s.roster[1].daysAway, 0);
+    EXPECT_EQ(s.roster[2].daysAway, 0);
+    EXPECT_EQ(s.roster[3].daysAway, 2);
+
+    s.roster[2].trait = std::string(TraitBookworm);
+    s.roster[2].strength = s.roster[2].baseStrength = 10;
+    test::ScriptedRandom none;
+    bookwormStudies(s, none);  // no primary: no draw
+    s.ludus.primarySlot = 2;
+    test::ScriptedRandom study{{1, 100, 1}};
+    bookwormStudies(s, study);
+    EXPECT_EQ(s.roster[2].strength, 11);
+    EXPECT_EQ(s.roster[2].baseStrength, 11);
+}
+
+TEST(HeadlessDayLog, RunsTheEventsRulesWhereTheyAreSet)
+{
+    GameState s = dayEnd();
+    test::RangeRandom rng = plainDay();
+    const TextLists lists = test::fixtureLists();
+    HeadlessDayLogHost host(s, rng);
+    std::vector<std::string> ran;
+    host.suspendWarrior = [&](GameState& st, RandomSource&) {
+        ran.push_back("suspend");
+        st.roster[1].daysAway = 4;
+    };
+    runDayLogHeadless(s, rng, lists, host);
+    EXPECT_EQ(ran, std::vector<std::string>{"suspend"});  // the reward's rule is not set
+    EXPECT_EQ(s.roster[1].daysAway, 4);
+    EXPECT_EQ(s.calendar.day, 8);
+}
+
+std::unique_ptr<GameState> newWorld(std::uint64_t seed, const TextLists& lists)
+{
+    auto s = std::make_unique<GameState>();
+    s->manager.name = "Varro";
+    s->calendar.seasonEndDay = 21;
+    SeededRandom rng(seed);
+    generateNewWorld(*s, rng, lists);
+    return s;
+}
+
+std::unique_ptr<GameState> headlessDays(std::uint64_t seed, const TextLists& lists, int days)
+{
+    auto s = newWorld(seed, lists);
+    SeededRandom rng(seed + 1);
+    for (int d = 0; d < days; ++d) {
+        const int day = s->calendar.day;
+        s->rivalMatches[1].betSide = 1;
+        s->rivalMatches[1].betAmount = 100;
+        runDayLogHeadless(*s, rng, lists);
+        EXPECT_EQ(s->calendar.day, day + 1);
+        EXPECT_EQ(s->dayLedger.attendance, 0);
+        EXPECT_EQ(s->dayLedger.bribeOffer, 0);
+        EXPECT_EQ(s->ui.ambientMusicRequest, AmbientMusicRestart);
+        EXPECT_EQ(s->dayLog.deathToday, 0);
+        EXPECT_EQ(s->rivalMatches[1].betSide, 0);
+        std::set<int> slots{s->match.opponentIndex};
+        for (const RivalMatch& m : s->rivalMatches) {
+            slots.insert(m.sideA);
+            slots.insert(m.sideB);
+        }
+        EXPECT_EQ(slots.size(), 9u);
+    }
+    return s;
+}
+
+TEST(HeadlessDayLog, TwentyDaysFromOneSeedGiveEqualStates)
+{
+    const TextLists lists = test::fixtureLists();
+    const auto first = headlessDays(77, lists, 20);
+    const auto second = headlessDays(77, lists, 20);
+    EXPECT_TRUE(*first == *second);
+    EXPECT_EQ(first->calendar.day, 21);
+    EXPECT_FALSE(first->dayLog.headline.empty());
+}
+
+}  // namespace
+}  // namespace corvale

@@ -1,0 +1,187 @@
+#include "league/schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "league/gamble_odds.h"
+#include "league_fixture.h"
+#include "match/match_state.h"
+#include "support/scripted_random.h"
+
+namespace corvale {
+namespace {
+
+bool isFavouriteText(const std::string& t)
+{
+    for (int i = 0; i < OddsFavouriteCount; ++i)
+        if (OddsTable[static_cast<std::size_t>(i)] == t) return true;
+    return false;
+}
+bool isUnderdogText(const std::string& t)
+{
+    for (std::size_t i = OddsFavouriteCount; i < OddsTable.size(); ++i)
+        if (OddsTable[i] == t) return true;
+    return false;
+}
+
+TEST(Schedule, OverManyDaysNineDistinctSlotsAndNoOpponentTwiceRunning)
+{
+    GameState s = test::leagueDay();
+    std::set<int> opponents;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        SeededRandom rng(seed);
+        const int before = s.match.opponentIndex;
+        createsched(s, rng);
+        const int next = s.match.opponentIndex;
+        ASSERT_NE(next, before);
+        ASSERT_GE(next, 1);
+        ASSERT_LE(next, LeagueSlots);
+        opponents.insert(next);
+        std::set<int> slots{next};
+        for (const RivalMatch& m : s.rivalMatches) {
+            slots.insert(m.sideA);
+            slots.insert(m.sideB);
+        }
+        ASSERT_EQ(slots.size(), 9u);
+        ASSERT_EQ(*slots.begin(), 1);
+        ASSERT_EQ(*slots.rbegin(), 9);
+    }
+    EXPECT_EQ(opponents.size(), 9u);
+}
+
+TEST(Odds, EveryMatchHasOneFavouriteAndOneUnderdogText)
+{
+    GameState s = test::leagueDay();
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        SeededRandom rng(seed);
+        createsched(s, rng);
+        gambleodds(s, rng);
+        for (const RivalMatch& m : s.rivalMatches) {
+            const LeagueWarrior& a = s.league[m.sideA];
+            const LeagueWarrior& b = s.league[m.sideB];
+            const std::string& fav = a.rating() >= b.rating() ? m.oddsA : m.oddsB;
+            const std::string& dog = a.rating() >= b.rating() ? m.oddsB : m.oddsA;
+            ASSERT_TRUE(isFavouriteText(fav)) << fav;
+            ASSERT_TRUE(isUnderdogText(dog)) << dog;
+            seen.insert(fav);
+            seen.insert(dog);
+        }
+    }
+    EXPECT_EQ(seen.size(), OddsTable.size());
+}
+
+TEST(Odds, EqualRatingsFavourSideAAndOnePointMakesBTheFavourite)
+{
+    GameState s = test::leagueDay();
+    s.league[1].strength = s.league[2].strength;  // match 1: equal
+    s.league[3].strength = s.league[4].strength;
+    s.league[3].speed = s.league[4].speed;
+    s.league[3].agility = s.league[4].agility;
+    s.league[3].durability = s.league[4].durability - 1;  // match 2: B by one point
+    s.league[1].speed = s.league[1].agility = s.league[1].durability = s.league[2].speed;
+    test::ScriptedRandom rng{{1, 7, 1}, {1, 100, 80}, {1, 7, 7}, {1, 100, 81},
+                             {1, 7, 4}, {1, 100, 95}, {1, 7, 5}, {1, 100, 96}};
+    gambleodds(s, rng);
+    EXPECT_EQ(s.rivalMatches[1].oddsA, "0.5 to 1");
+    EXPECT_EQ(s.rivalMatches[1].oddsB, "3 to 1");
+    EXPECT_EQ(s.rivalMatches[2].oddsB, "2.5 to 1");
+    EXPECT_EQ(s.rivalMatches[2].oddsA, "4 to 1");
+    EXPECT_EQ(s.rivalMatches[3].oddsB, "1 to 1");  // slot 6 outrates slot 5
+    EXPECT_EQ(s.rivalMatches[3].oddsA, "4 to 1");
+    EXPECT_EQ(s.rivalMatches[4].oddsA, "5 to 1");
+}
+
+// The donation roll, then the next opponent and the eight sides drawn without a repeat.
+void scheduleDraws(test::ScriptedRandom& rng, int donationRoll, int next)
+{
+    rng.expect(1, 1000, donationRoll);
+    rng.expect(1, 9, next);
+    for (int slot = 1; slot <= 9; ++slot)
+        if (slot != next) rng.expect(1, 9, slot);
+}
+
+struct DonationCase {
+    const char* favour;
+    int missionKind;
+    int roll;
+    double gold;
+    int progress;
+    const char* message;
+};
+
+class Donations : public ::testing::TestWithParam<DonationCase> {};
+
+TEST_P(Donations, PayOnTheRollAndCountForAGoldMissionEveryDay)
+{
+    const DonationCase& c = GetParam();
+    GameState s = test::leagueDay();
+    s.ludus.gold = 1000;
+    s.activeFavor.name = c.favour;
+    s.mission.kind = c.missionKind;
+    s.dayLedger.donationMessage = "yesterday's";
+    test::ScriptedRandom rng;
+    scheduleDraws(rng, c.roll, 3);
+    createsched(s, rng);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_DOUBLE_EQ(s.ludus.gold, c.gold);
+    EXPECT_EQ(s.mission.progress, c.progress);
+    EXPECT_EQ(s.dayLedger.donationMessage, c.message);
+    EXPECT_EQ(s.match.opponentIndex, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Favours, Donations,
+    ::testing::Values(DonationCase{"Shadowy Donation", 1, 400, 1100, 100,
+                                   "You gain 100 Gold from a Shadowy Donation!"},
+                      DonationCase{"Shadowy Donation", 1, 401, 1000, 100, ""},
+                      DonationCase{"Treasurer's Favor", 1, 1, 1250, 250,
+                                   "You gain 250 Gold from the local Treasury!"},
+                      DonationCase{"Royal Support", 4, 2, 1500, 0,
+                                   "You gain 500 Gold from a secret Royal source!"},
+                      DonationCase{"Royal Support", 1, 999, 1000, 500, ""},
+                      DonationCase{"", 1, 1, 1000, 0, ""},
+                      DonationCase{"Skim From The Till", 1, 1, 1000, 0, ""}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+struct RigCase {
+    const char* name;
+    int daysLeft;
+    int playerWon;
+    int todayAfter;  // Strength of today's opponent (slot 9, rigged to 44 from 49)
+    int nextAfter;   // Strength of the next opponent (slot 3, 43)
+};
+
+class RigTheMatch : public ::testing::TestWithParam<RigCase> {};
+
+TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
+{
+    const RigCase& c = GetParam();
+    GameState s = test::leagueDay();
+    s.activeFavor.name = "Rig The Match";
+    s.activeFavor.daysLeft = c.daysLeft;
+    s.match.playerWon = c.playerWon;
+    LeagueWarrior& today = s.league[9];
+    today.strength = today.speed = today.agility = today.durability = 44;
+    today.intangibles = 45;
+    test::ScriptedRandom rng;
+    scheduleDraws(rng, 999, 3);
+    createsched(s, rng);
+    EXPECT_EQ(today.strength, c.todayAfter);
+    EXPECT_EQ(today.intangibles, c.todayAfter + 1);
+    EXPECT_EQ(s.league[3].strength, c.nextAfter);
+    EXPECT_EQ(s.league[3].durability, c.nextAfter);
+    EXPECT_EQ(s.league[3].intangibles, 50 + (c.nextAfter - 43));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RigTheMatch,
+    ::testing::Values(RigCase{"Running", 3, 0, 49, 38}, RigCase{"LastDay", 1, 0, 49, 43},
+                      RigCase{"SuccessorOfAKilledOpponent", 2, WonByKill, 44, 38},
+                      RigCase{"PlainWin", 2, WonByDefeat, 49, 38}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvale
