@@ -26,6 +26,10 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
 // towards the next gains all go back to 0.
 void clearTrainingPlan(RosterWarrior& w);
 
+// Clears the head-to-head results of all three roster slots against league slot 1-9, for a
+// league slot whose warrior has died or retired.
+void clearHeadToHeadColumn(GameState& state, int leagueSlot);
+
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
 
