@@ -23,6 +23,11 @@ bool slotFileExists(const std::string& folder, int slot)
 
 }  // namespace
 
+std::string hallOfFameNotWrittenMessage()
+{
+    return std::string("The Hall of Champions (\"") + HallOfFameFile + "\") could not be written.";
+}
+
 SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std::string& folder,
                      const std::function<void()>& showLoadDialog)
 {
@@ -77,8 +82,7 @@ SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std
         return SaveOutcome::Failed;
     }
     if (!hallWritten) {
-        dialogs.message(GameTitle, std::string("The Hall of Champions (\"") + HallOfFameFile +
-                                       "\") could not be written.");
+        dialogs.message(GameTitle, hallOfFameNotWrittenMessage());
     }
     dialogs.message(GameTitle, SavedMessage);
     return SaveOutcome::Saved;
