@@ -123,7 +123,7 @@ public:
         help->setCursor(hubHandCursor(app));
         connect(help, &ClickLabel::clicked, this, [this] { openHelpPage(app_, "help14"); });
         ClickLabel* skip = makePictureButton(
-            app, this, "Image7", px(8880), px(10080), px(3150), px(570), "btn_skip.png",
+            app, this, "Image7", px(8880), px(9150), px(3150), px(570), "btn_skip.png",
             "Skip Draft",
             "Close the draft phase without selecting a draft pick and move on to the next season.");
         connect(skip, &ClickLabel::clicked, this, [this] { skipDraft(); });

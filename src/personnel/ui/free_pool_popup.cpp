@@ -76,7 +76,7 @@ constexpr std::array<Heading, 5> Headings = {{{"Str", "Strength"},
 
 constexpr int RowTop = 128;
 constexpr int RowStep = 94;
-constexpr int StatLeft = 640;
+constexpr int StatLeft = 630;
 constexpr int StatStep = 70;
 
 const QString Body = QStringLiteral("Gentium Book Basic");
@@ -124,7 +124,7 @@ public:
                 row.stats[s] =
                     makeTextLabel(this, d.stats[s], StatLeft + StatStep * static_cast<int>(s),
                                   top + 14, 66, 40, Body, 16, "#f3e2b3");
-            row.sign = makePictureButton(app, this, d.sign, StatLeft + StatStep * 5 + 20, top + 18,
+            row.sign = makePictureButton(app, this, d.sign, StatLeft + StatStep * 5 + 6, top + 18,
                                          80, 30, "btn_sign.png", "Sign", "Sign Warrior");
             connect(row.sign, &ClickLabel::clicked, this, [this, agent] { sign(agent); });
             connect(row.view, &ClickLabel::clicked, this, [this, agent] { view(agent); });
