@@ -83,8 +83,9 @@ TEST_F(Negotiation, BandsSplitAt300And470)
         if (c.band == ContractBand::Glad) EXPECT_EQ(talk.reply, ContractRepliesGlad[2]);
         if (c.band == ContractBand::Reluctant) EXPECT_EQ(talk.reply, ContractRepliesReluctant[2]);
         if (c.band == ContractBand::Refusal) {
-            EXPECT_EQ(talk.reply, "No thank you. I have my reasons for moving on, and they are no "
-                                  "concern of yours. ");
+            EXPECT_EQ(talk.reply,
+                      "No thank you. I have my reasons for moving on, and they are no "
+                      "concern of yours. ");
             EXPECT_EQ(talk.declineCaption, "Exit Contract Screen");
             for (bool o : talk.offered) EXPECT_FALSE(o);
         } else {
@@ -101,8 +102,8 @@ TEST_F(Negotiation, LoyaltyAndIntangiblesStepsAtTheirEnds)
         int expected;  // from a start of 200, both changes 30
     };
     // Intangibles 0 never calms, 220 always does; Loyalty 0 never calms, 20 calms on 1..20.
-    for (const Case c : {Case{0, 0, 1, 1, 260}, Case{220, 20, 220, 20, 140},
-                         Case{220, 20, 220, 21, 200}}) {
+    for (const Case c :
+         {Case{0, 0, 1, 1, 260}, Case{220, 20, 220, 20, 140}, Case{220, 20, 220, 21, 200}}) {
         SCOPED_TRACE(c.expected);
         state.roster[1].intangibles = c.intangibles;
         state.manager.loyalty = c.loyalty;
@@ -190,10 +191,10 @@ TEST_F(Negotiation, EachOfferTheGoldCoversIsOffered)
         double gold;
         std::array<bool, 5> offered;
     };
-    for (const Case c : {Case{180, {true, true, true, true, true}},
-                         Case{179, {false, true, true, true, true}},
-                         Case{130, {false, false, false, true, true}},
-                         Case{99, {false, false, false, false, false}}}) {
+    for (const Case c :
+         {Case{180, {true, true, true, true, true}}, Case{179, {false, true, true, true, true}},
+          Case{130, {false, false, false, true, true}},
+          Case{99, {false, false, false, false, false}}}) {
         SCOPED_TRACE(c.gold);
         state.ludus.gold = c.gold;
         mood(100);
