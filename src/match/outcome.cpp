@@ -146,7 +146,7 @@ void youwi(MatchContext& ctx)
     if (ctx.rng.randomInt(1, 100) <= 4 && hasTrait(w, TraitGloryHound)) w.leaguePoints += 1;
     if (!killed) s.headToHead[slot][m.opponentIndex].wins += 1;
     if (killed) {
-        for (int r = 1; r <= RosterSlots; ++r) s.headToHead[r][m.opponentIndex] = HeadToHead{};
+        clearHeadToHeadColumn(s, m.opponentIndex);
     }
     if (favourActive(s, FavorBloodIsMyGlory) && ctx.rng.randomInt(1, 100) <= 30)
         w.leaguePoints += 1;

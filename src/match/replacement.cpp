@@ -6,6 +6,17 @@
 
 namespace corvale {
 
+void resetLeagueSlot(LeagueWarrior& w)
+{
+    w.leaguePoints = 0;
+    w.injury = std::string(InjuryHealthy);
+    w.injuryStrengthLoss = w.injurySpeedLoss = w.injuryAgilityLoss = w.injuryDurabilityLoss = 0;
+    w.injuryPercent = 0;
+    w.injuryDays = 0;
+    w.seasonWins = w.seasonLosses = w.seasonKills = 0;
+    w.careerWins = w.careerLosses = w.careerKills = 0;
+}
+
 void replaceKilledLeagueWarrior(GameState& state, RandomSource& rng, const TextLists& lists,
                                 int slot, const WarriorRanges& ranges, ReplacementPortrait portrait)
 {
@@ -14,14 +25,8 @@ void replaceKilledLeagueWarrior(GameState& state, RandomSource& rng, const TextL
         w.portrait = static_cast<std::int16_t>(rng.randomInt(1, PortraitCount));
     addMemorialEntry(state, w.name, w.careerWins, w.careerLosses, w.careerKills,
                      std::string(FateKilledInBattle));
-    w.leaguePoints = 0;
-    w.injury = std::string(InjuryHealthy);
-    w.injuryStrengthLoss = w.injurySpeedLoss = w.injuryAgilityLoss = w.injuryDurabilityLoss = 0;
-    w.injuryPercent = 0;
-    w.injuryDays = 0;
+    resetLeagueSlot(w);
     generateLeagueWarrior(state, rng, lists, slot, ranges);
-    w.seasonWins = w.seasonLosses = w.seasonKills = 0;
-    w.careerWins = w.careerLosses = w.careerKills = 0;
 }
 
 }  // namespace corvale

@@ -14,6 +14,10 @@ namespace corvale {
 // potential 25-79 each.
 inline constexpr WarriorRanges ReplacementLeagueRanges{17, 21, 25, 79, 25, 79};
 
+// A league slot made ready for its next warrior: season and career records and league points
+// 0, "Healthy" with no injury or injury losses. The ratings are the successor's to draw.
+void resetLeagueSlot(LeagueWarrior& w);
+
 enum class ReplacementPortrait {
     Redraw,  // a new portrait 1-90 is drawn first (the round driver's kill)
     Keep,    // the successor shows the dead warrior's picture (a kill by an extra attack)

@@ -8,7 +8,7 @@ namespace corvale {
 namespace {
 
 template <typename W>
-void drawBody(W& w, RandomSource& rng)
+void drawBodyOf(W& w, RandomSource& rng)
 {
     const HeightBand& band = heightBandOf(rng.randomInt(1, HeightBandRoll));
     w.heightFeet = band.feet;
@@ -17,7 +17,7 @@ void drawBody(W& w, RandomSource& rng)
 }
 
 template <typename W>
-void drawColours(W& w, RandomSource& rng)
+void drawColoursOf(W& w, RandomSource& rng)
 {
     w.hairColor = std::string(HairColors[static_cast<std::size_t>(rng.randomInt(1, 5) - 1)]);
     w.eyeColor = std::string(EyeColors[static_cast<std::size_t>(rng.randomInt(1, 5) - 1)]);
@@ -26,8 +26,8 @@ void drawColours(W& w, RandomSource& rng)
 template <typename W>
 void drawPhysiqueOf(W& w, RandomSource& rng)
 {
-    drawBody(w, rng);
-    drawColours(w, rng);
+    drawBodyOf(w, rng);
+    drawColoursOf(w, rng);
 }
 
 // The five attributes of a warrior in stat order.
@@ -97,6 +97,15 @@ void drawPhysique(DraftRecruit& warrior, RandomSource& rng)
     drawPhysiqueOf(warrior, rng);
 }
 
+void drawBody(DraftRecruit& warrior, RandomSource& rng)
+{
+    drawBodyOf(warrior, rng);
+}
+void drawColours(DraftRecruit& warrior, RandomSource& rng)
+{
+    drawColoursOf(warrior, rng);
+}
+
 void generateRosterWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
                            const WarriorRanges& ranges)
 {
@@ -115,10 +124,16 @@ void generateRosterWarrior(GameState& state, RandomSource& rng, const TextLists&
 void generateLeagueWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
                            const WarriorRanges& ranges)
 {
-    LeagueWarrior& w = state.league[slot];
     std::string& first = state.dayLog.generatedFirstNames[slot];
     first = firstNamePick(rng, lists);
-    w.name = withSurname(first, rng, lists);
+    generateLeagueWarrior(state, rng, lists, slot, ranges, first);
+}
+
+void generateLeagueWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
+                           const WarriorRanges& ranges, const std::string& firstName)
+{
+    LeagueWarrior& w = state.league[slot];
+    w.name = withSurname(firstName, rng, lists);
     w.age = rng.randomInt(ranges.ageMin, ranges.ageMax);
     for (int stat = 0; stat < StatCount; ++stat)
         statOf(w, stat) = rng.randomInt(ranges.statMin, ranges.statMax);
@@ -131,8 +146,8 @@ void generateNewGameWarriors(GameState& state, RandomSource& rng, const TextList
     for (RosterWarrior& w : state.roster) w.firstName = firstNamePick(rng, lists);
     for (RosterWarrior& w : state.roster) w.name = withSurname(w.firstName, rng, lists);
     for (RosterWarrior& w : state.roster) w.age = rng.randomInt(r.ageMin, r.ageMax);
-    for (RosterWarrior& w : state.roster) drawBody(w, rng);
-    for (RosterWarrior& w : state.roster) drawColours(w, rng);
+    for (RosterWarrior& w : state.roster) drawBodyOf(w, rng);
+    for (RosterWarrior& w : state.roster) drawColoursOf(w, rng);
     for (int stat = 0; stat < StatCount; ++stat) {
         for (RosterWarrior& w : state.roster) {
             statOf(w, stat) = rng.randomInt(r.statMin, r.statMax);
@@ -217,8 +232,8 @@ void generateNewGameFreeAgents(GameState& state, RandomSource& rng, const TextLi
         fatrait(state, rng);
     }
 
-    for (FreeAgent& a : pool) drawBody(a, rng);
-    for (FreeAgent& a : pool) drawColours(a, rng);
+    for (FreeAgent& a : pool) drawBodyOf(a, rng);
+    for (FreeAgent& a : pool) drawColoursOf(a, rng);
     for (int stat = 0; stat < StatCount; ++stat) {
         for (FreeAgent& a : pool) statOf(a, stat) = draw(rng, FreeAgentStat);
     }

@@ -25,6 +25,11 @@ void drawPhysique(RosterWarrior& warrior, RandomSource& rng);
 void drawPhysique(FreeAgent& warrior, RandomSource& rng);
 void drawPhysique(DraftRecruit& warrior, RandomSource& rng);
 
+// The two halves of drawPhysique, for generators that draw every warrior's body before any
+// warrior's looks: the height band with its weight, then the inches; the hair, then the eyes.
+void drawBody(DraftRecruit& warrior, RandomSource& rng);
+void drawColours(DraftRecruit& warrior, RandomSource& rng);
+
 // Roster slot 1-3: name, age, physique, the five attributes with their base copies, potential.
 // Trait, portrait, records, injury, contract, energy and the rest of the slot stay.
 void generateRosterWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
@@ -33,6 +38,10 @@ void generateRosterWarrior(GameState& state, RandomSource& rng, const TextLists&
 // portrait included.
 void generateLeagueWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
                            const WarriorRanges& ranges);
+// The same with the first name given (a made-up one): the surname is drawn, then the age, the
+// five attributes and the potential.
+void generateLeagueWarrior(GameState& state, RandomSource& rng, const TextLists& lists, int slot,
+                           const WarriorRanges& ranges, const std::string& firstName);
 // The twelve warriors of a new game, field by field over the slots: the roster with
 // NewGameRosterRanges, the nine league portraits, then the league with NewGameLeagueRanges.
 void generateNewGameWarriors(GameState& state, RandomSource& rng, const TextLists& lists);

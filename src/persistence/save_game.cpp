@@ -13,6 +13,11 @@
 #include "state/services.h"
 
 namespace corvale {
+std::string hallOfFameNotWrittenMessage()
+{
+    return std::string("The Hall of Champions (\"") + HallOfFameFile + "\") could not be written.";
+}
+
 SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std::string& folder,
                      const std::function<void()>& showLoadDialog)
 {
@@ -63,8 +68,7 @@ SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std
         return SaveOutcome::Failed;
     }
     if (!hallWritten) {
-        dialogs.message(GameTitle, std::string("The Hall of Champions (\"") + HallOfFameFile +
-                                       "\") could not be written.");
+        dialogs.message(GameTitle, hallOfFameNotWrittenMessage());
     }
     dialogs.message(GameTitle, SavedMessage);
     return SaveOutcome::Saved;

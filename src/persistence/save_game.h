@@ -15,6 +15,8 @@ inline constexpr const char* SavedMessage = "Current Season saved!";
 inline constexpr const char* SlotsFullMessage =
     "Your 3 saved game slots are already full. To save this manager, you must delete one of "
     "your current save games.";
+// What the player is told when "hof.sav" could not be written.
+std::string hallOfFameNotWrittenMessage();
 // UiState.handOverValue that opens the load dialog for deleting only.
 inline constexpr int DeleteOnlyHandOver = 100;
 

@@ -21,17 +21,18 @@ std::string releaseRefusal(const RosterWarrior& w)
            ": paying out the rest of the contract costs " + goldText(releasePayout(w)) + " Gold.";
 }
 
+bool releaseLoyaltyRoll(GameState& state, RandomSource& rng)
+{
+    if (rng.randomInt(1, 100) >= 40) return false;
+    if (rng.randomInt(1, 50) <= state.manager.loyalty) return false;
+    state.manager.loyalty -= 1;
+    return true;
+}
+
 ReleaseResult releaseWarrior(GameState& state, RandomSource& rng, int slot)
 {
     ReleaseResult result;
-    const int r1 = rng.randomInt(1, 100);
-    if (r1 < 40) {
-        const int r2 = rng.randomInt(1, 50);
-        if (r2 > state.manager.loyalty) {
-            state.manager.loyalty -= 1;
-            result.loyaltyLost = true;
-        }
-    }
+    result.loyaltyLost = releaseLoyaltyRoll(state, rng);
     result.payout = releasePayout(state.roster[slot]);
     emptyRosterSlot(state, slot);
     state.ludus.gold -= result.payout;

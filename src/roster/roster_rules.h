@@ -21,6 +21,10 @@ struct ReleaseResult {
     double payout = 0;         // gold paid for the rest of the contract
 };
 
+// The Loyalty roll of every release: a roll 1..100; below 40 a roll 1..50, and above the
+// manager's Loyalty it costs a point (with no floor, so 0 becomes -1). True when a point went.
+bool releaseLoyaltyRoll(GameState& state, RandomSource& rng);
+
 // Releases the warrior of roster slot 1-3: the Loyalty roll (a roll 1..100; below 40 a roll
 // 1..50, and above the Loyalty it costs a point), the slot emptied and the seasons after
 // the current one paid out. The caller has made sure the payout is affordable.

@@ -134,6 +134,11 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer)
     addToAllStats(w, favourStatBoost(state, slot), false);
 }
 
+void clearHeadToHeadColumn(GameState& state, int leagueSlot)
+{
+    for (int r = 1; r <= RosterSlots; ++r) state.headToHead[r][leagueSlot] = HeadToHead{};
+}
+
 int firstEmptyRosterSlot(const GameState& state)
 {
     for (int slot = 1; slot <= RosterSlots; ++slot)

@@ -38,6 +38,10 @@ void payDeathContract(GameState& state, const RosterWarrior& w);
 // The six stat-gain marks of the day of roster slot 1-3 back to 0.
 void clearGainMarks(GameState& state, int slot);
 
+// Clears the head-to-head results of all three roster slots against league slot 1-9, for a
+// league slot whose warrior has died or retired.
+void clearHeadToHeadColumn(GameState& state, int leagueSlot);
+
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
 

@@ -1,0 +1,57 @@
+#pragma once
+
+// Warriors who join the school: an academy recruit drafted at a season's end and a free agent
+// signed during a season. Both come in through joinRoster.
+
+#include <array>
+#include <string>
+
+#include "state/game_state.h"
+
+namespace corvale {
+
+inline constexpr int DraftSalary = 100;  // one season, paid at the draft
+
+// A newcomer joins the first empty roster slot: his five attributes become his base values
+// too, he comes rested (energy 100, no days away), unsettled, with nothing of the slot's last
+// occupant (fillRosterSlot), and every owned stat upgrade is added to his current values
+// (addOwnedStatUpgrades). A primary-fighter mark left on that slot is cleared, so the player
+// chooses the new primary himself. Returns the slot, or 0 with nothing written when the
+// roster is full.
+int joinRoster(GameState& state, RosterWarrior newcomer);
+
+// Drafts recruit 1-5: he joins on one season at 100 gold, paid at once; the recruit's entry
+// stays as it is. Returns the slot, or 0 with nothing changed (no such recruit, a full
+// roster, less than 100 gold).
+int draftRecruit(GameState& state, int recruit);
+
+// One row of the free-agent pool.
+struct PoolRow {
+    bool shown = false;     // the entry holds an agent
+    bool signable = false;  // the sign picture
+    std::string nameLine;   // "Titus Arvo  12-8-3", the career record
+    std::string feeLine;    // "Signing Fee: 310 Gold"
+    std::string age;
+    std::array<std::string, 5> stats;
+};
+using PoolView = std::array<PoolRow, FreeAgentSlots>;
+
+// With no warrior at all on the roster the school could never fight again, so the pool then
+// offers its cheapest agent (lowest fee, lowest entry on a tie) whatever the gold. 0 while
+// some slot holds a warrior or the pool is empty.
+int rescueAgent(const GameState& state);
+
+// What signing agent 1-5 costs: his fee, or for the rescue agent the fee capped at the gold
+// and never below 0.
+int signingPrice(const GameState& state, int agent);
+
+// The pool: a row per agent; an agent can be signed while a slot is empty and his fee is at
+// most the gold, or when he is the rescue agent.
+PoolView freePoolView(const GameState& state);
+
+// Signs agent 1-5 into the first empty slot: one season at a salary of his fee, his career
+// record kept, his pool entry emptied (its other fields stay) and signingPrice paid. Returns
+// the slot, or 0 with nothing changed when the pool does not offer him.
+int signFreeAgent(GameState& state, int agent);
+
+}  // namespace corvale

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "personnel/negotiation.h"
+#include "persistence/hall_of_fame_file.h"
+#include "support/temp_folder.h"
+#include "support/ui_fixture.h"
+#include "support/ui_scoped_screen.h"
+
+namespace corvale::test {
+namespace {
+
+// Slot 1: Gaius, expired; slot 2: Marcus, injured, two seasons at 300 left; slot 3 empty.
+struct OffSeason : UiFixture {
+    void SetUp() override
+    {
+        state.calendar.season = 3;
+        state.manager.loyalty = 10;
+        state.ludus.gold = 2000;
+        RosterWarrior& g = state.roster[1];
+        g.name = "Gaius Varro";
+        g.age = 24;
+        g.strength = 55;
+        g.speed = 48;
+        g.agility = 61;
+        g.durability = 50;
+        g.intangibles = 40;
+        g.seasonWins = 12;
+        g.seasonLosses = 3;
+        g.seasonKills = 1;
+        g.injury = "Healthy";
+        g.salary = 250;
+        g.contractSeasons = 0;
+        RosterWarrior& m = state.roster[2];
+        m.name = "Marcus Tullo";
+        m.age = 31;
+        m.injury = "Broken Rib";
+        m.injuryPercent = 12;
+        m.salary = 300;
+        m.contractSeasons = 2;
+    }
+    QString text(const char* name) { return caption(find<QLabel>(name)); }
+    bool shown(const char* name)
+    {
+        QWidget* w = find(name);
+        return w && w->isVisibleTo(app.currentScreen());
+    }
+};
+
+TEST_F(OffSeason, ContractPhaseRowsAndARelease)
+{
+    app.switchScreen("eos");
+    EXPECT_TRUE(audio.heard("media conmusic.mp3"));
+    EXPECT_EQ(text("Label2"), "2,000");
+    EXPECT_EQ(text("Label71"), "Gaius Varro  12-3-1");
+    EXPECT_EQ(text("Label1"), "Contract Expired");
+    EXPECT_EQ(text("Label65"), "Healthy");
+    EXPECT_EQ(text("Label68"), "24");
+    EXPECT_EQ(text("Label19"), "61");
+    EXPECT_EQ(text("Label5"), "2 Seasons (300)");
+    EXPECT_EQ(text("Label6"), "Broken Rib 12%");
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_TRUE(shown("Image3"));
+    EXPECT_FALSE(shown("Image4"));
+    EXPECT_TRUE(shown("Image10"));
+    EXPECT_FALSE(shown("Label8"));
+    EXPECT_FALSE(shown("Image11"));
+    EXPECT_FALSE(shown("Image13"));
+
+    // Saying No keeps him; Yes pays out his 600 and empties the row.
+    dialogs.answers = {false, true};
+    click(find("Image10"));
+    EXPECT_EQ(state.roster[2].name, "Marcus Tullo");
+    click(find("Image10"));
+    EXPECT_TRUE(state.roster[2].isEmpty());
+    EXPECT_EQ(state.ludus.gold, 1400);
+    EXPECT_EQ(text("Label2"), "1,400");
+    EXPECT_FALSE(shown("Label4"));
+    EXPECT_FALSE(shown("Image10"));
+    EXPECT_TRUE(audio.heard("sound release.wav"));
+}
+
+TEST_F(OffSeason, NegotiationShowsItsOffersAndAnAcceptanceSettlesTheRow)
+{
+    app.switchScreen("eos");
+    bool offered = false;
+    app.modalHook = [&](Popup& p) {
+        EXPECT_EQ(p.objectName(), "contneg");
+        auto* decline = findIn<QLabel>(&p, "Label8");
+        auto* one = findIn<QLabel>(&p, "Label3");
+        offered = one->isEnabled();
+        if (offered) {
+            EXPECT_EQ(one->text(), QString("1 Season - %1 Gold per season")
+                                       .arg(state.contractOffers[1].goldPerSeason));
+            EXPECT_EQ(findIn<QLabel>(&p, "Label6")->text(),
+                      QString("5 Seasons - %1 Gold per season")
+                          .arg(state.contractOffers[5].goldPerSeason));
+            EXPECT_EQ(decline->text(), "Choose Not to Resign Warrior");
+            click(findIn(&p, "Label6"));
+        } else {
+            EXPECT_EQ(decline->text(), "Exit Contract Screen");
+            click(decline);
+        }
+    };
+    click(find("Image1"));
+    app.modalHook = nullptr;
+    EXPECT_EQ(state.roster[1].contractSettled, 1);
+    EXPECT_FALSE(shown("Image1"));
+    EXPECT_FALSE(shown("Image3"));
+    if (offered) {
+        EXPECT_EQ(state.roster[1].contractSeasons, 5);
+        EXPECT_EQ(state.ludus.gold, 2000 - state.contractOffers[5].goldPerSeason);
+        EXPECT_EQ(text("Label1"),
+                  QString("5 Seasons (%1)").arg(state.contractOffers[5].goldPerSeason));
+    } else {
+        EXPECT_EQ(text("Label1"), "Contract Expired");
+    }
+}
+
+TEST_F(OffSeason, NegotiationForAnUnexpiredContractClosesUnseen)
+{
+    state.ui.handOverValue = 2;
+    const GameState before = state;
+    EXPECT_TRUE(app.showPopup("contneg"));
+    EXPECT_EQ(state, before);
+}
+
+TEST_F(OffSeason, CloseLeadsToTheDraftThenTheNewSeason)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    app.switchScreen("eos");
+    click(find("Image7"));
+    settle();
+    // Gaius's expired contract lets him go, Marcus is paid 300, two slots are free.
+    EXPECT_TRUE(state.roster[1].isEmpty());
+    EXPECT_EQ(state.ludus.gold, 1700);
+    EXPECT_TRUE(audio.heard("stop"));
+    EXPECT_EQ(state.calendar.season, 3);
+    ASSERT_NE(find("Label4"), nullptr);  // the draft screen's first name
+    EXPECT_EQ(text("Label4"), QString::fromStdString(state.draftRecruits[1].name));
+    EXPECT_EQ(text("Label7"), QString("Age: %1").arg(state.draftRecruits[1].age));
+    EXPECT_EQ(text("Label39"), QString::fromStdString(state.draftRecruits[5].scoutingNote));
+
+    click(find("Image2"));  // recruit 2
+    settle();
+    EXPECT_EQ(state.roster[1].name, state.draftRecruits[2].name);
+    EXPECT_EQ(state.roster[1].salary, 100);
+    EXPECT_EQ(state.ludus.gold, 1600);
+    EXPECT_EQ(state.calendar.season, 4);
+    EXPECT_EQ(find("Label4"), nullptr);  // on to the new season
+}
+
+TEST_F(OffSeason, CloseNamesTheUnpaidAndGoesStraightToTheNewSeason)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    state.ludus.gold = 250;
+    state.roster[1].contractSeasons = 1;
+    state.roster[3] = state.roster[1];
+    state.roster[3].name = "Titus Arvo";
+    app.switchScreen("eos");
+    click(find("Image7"));
+    settle();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Marcus Tullo could not be paid next season's salary of 300 Gold and has left the "
+              "school.\nTitus Arvo could not be paid next season's salary of 250 Gold and has "
+              "left the school.");
+    EXPECT_EQ(state.ludus.gold, 0);
+    EXPECT_EQ(state.calendar.season, 4);
+    EXPECT_EQ(find("Image7"), nullptr);
+}
+
+TEST_F(OffSeason, ExitsWithoutTheirTargetChangeNothing)
+{
+    ScopedScreen next("nextse", ScopedScreen::none());
+    state.roster[3] = state.roster[2];
+    state.roster[3].name = "Titus Arvo";
+    state.roster[1].contractSeasons = 1;
+    app.switchScreen("eos");
+    const GameState before = state;
+    click(find("Image7"));  // full roster: the new season is the only way on
+    EXPECT_EQ(state, before);
+    EXPECT_NE(find("Image7"), nullptr);
+
+    app.switchScreen("eos2");
+    settle();
+    state.roster[3].name.clear();
+    const GameState beforeDraft = state;
+    click(find("Image1"));
+    click(find("Image7"));
+    EXPECT_EQ(state, beforeDraft);
+}
+
+TEST_F(OffSeason, SkipRaisesTheSeasonOnce)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    app.switchScreen("eos2");
+    const GameState before = state;
+    click(find("Image7"));
+    settle();
+    GameState expected = before;
+    expected.calendar.season = 4;
+    EXPECT_EQ(state, expected);
+}
+
+TEST_F(OffSeason, FreeAgentSignedFromTheRoster)
+{
+    state.calendar.day = 4;
+    state.roster[1].contractSeasons = 1;
+    state.ludus.gold = 700;
+    for (int k = 1; k <= 5; ++k) {
+        FreeAgent& a = state.freeAgents[k];
+        a.name = "Agent " + std::to_string(k);
+        a.age = 30;
+        a.signingFee = 200 * k;
+        a.strength = 60;
+    }
+    state.freeAgents[1].name.clear();
+    app.switchScreen("mainrost");
+    app.modalHook = [&](Popup& p) {
+        if (p.objectName() != "freepool") return;
+        EXPECT_FALSE(findIn(&p, "Label71")->isVisibleTo(&p));
+        EXPECT_FALSE(findIn(&p, "Label20")->isVisibleTo(&p));
+        EXPECT_EQ(caption(findIn(&p, "Label4")), "Agent 2  0-0-0");
+        EXPECT_EQ(caption(findIn(&p, "Label2")), "Signing Fee: 400 Gold");
+        EXPECT_TRUE(findIn(&p, "Label21")->isVisibleTo(&p));
+        EXPECT_TRUE(findIn(&p, "Image3")->isVisibleTo(&p));
+        EXPECT_TRUE(findIn(&p, "Image4")->isVisibleTo(&p));   // 600 of 700
+        EXPECT_FALSE(findIn(&p, "Image6")->isVisibleTo(&p));  // 800
+        click(findIn(&p, "Image4"));
+    };
+    click(find("Image2"));
+    app.modalHook = nullptr;
+    EXPECT_EQ(state.roster[3].name, "Agent 3");
+    EXPECT_EQ(state.ludus.gold, 100);
+    EXPECT_EQ(state.freeAgents[3].name, "");
+    EXPECT_EQ(caption(find("Label63")).left(7), "Agent 3");
+}
+
+TEST_F(OffSeason, RetirementNoticeKeepsTheHallAtOnce)
+{
+    TempFolder folder;
+    app.setSaveFolder(folder.path());
+    state.roster[1].careerWins = 150;
+    state.ui.handOverValue = 1;
+    QString shownText;
+    app.modalHook = [&](Popup& p) {
+        shownText = caption(findIn(&p, "Label1"));
+        click(findIn(&p, "Image1"));
+    };
+    app.showPopup("ygretire");
+    EXPECT_TRUE(shownText.startsWith("Gaius Varro announced his retirement"));
+    EXPECT_TRUE(audio.heard("sound retire.wav"));
+    EXPECT_TRUE(audio.heard("sound train.wav"));
+    EXPECT_TRUE(state.roster[1].isEmpty());
+    EXPECT_EQ(state.hall[1].name, "Gaius Varro");
+    GameState reread;
+    EXPECT_EQ(readHallOfFameFile(reread, folder.path()), HallOfFameRead::Loaded);
+    EXPECT_EQ(reread.hall[1], state.hall[1]);
+
+    // An empty slot: nothing to announce, the notice closes by itself.
+    app.modalHook = nullptr;
+    const GameState before = state;
+    app.showPopup("ygretire");
+    app.showPopup("oretire");
+    state.ui.handOverValue = 12;
+    app.showPopup("oretire");
+    state.ui.handOverValue = 1;
+    EXPECT_EQ(state, before);
+}
+
+}  // namespace
+}  // namespace corvale::test
