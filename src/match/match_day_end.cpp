@@ -65,13 +65,4 @@ void closeRegularMatchDay(GameState& s)
     applyIllegalTacticsBar(s);
 }
 
-const char* finishSemiFinal(GameState& s)
-{
-    s.boxScore = BoxScore{};
-    s.match.playerBleeding = 0;
-    s.match.opponentBleeding = 0;
-    if (s.match.playerWon > 0) s.championship.playerInFinal = 1;
-    return s.match.playerWon > 0 ? "champ" : "winner";
-}
-
 }  // namespace corvale

@@ -32,9 +32,4 @@ void clearMatchWithoutDayLog(GameState& state);
 // bar applied.
 void closeRegularMatchDay(GameState& state);
 
-// After a semi-final: the box score and the bleeding cleared, and a won semi-final puts the
-// player's warrior in the final. Returns the screen that comes next: "champ" (the final) after
-// a win, "winner" (the champion) after a loss.
-const char* finishSemiFinal(GameState& state);
-
 }  // namespace corvale

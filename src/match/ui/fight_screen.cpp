@@ -9,6 +9,7 @@
 #include "match/match_day_end.h"
 #include "match/match_setup.h"
 #include "platform/app.h"
+#include "season/championship.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
@@ -281,14 +282,14 @@ void FightScreen::endOfRegularDay()
 
 void FightScreen::afterSemiFinal()
 {
-    const char* next = finishSemiFinal(app_.state());
-    showFuneralIfPending();
+    const char* next = semicode(app_.state(), app_.rng(), [this] { app_.showPopup("funeral"); });
     app_.switchScreen(app_.hasScreen(next) ? next : "mainrost");
 }
 
 void FightScreen::afterFinal()
 {
-    app_.switchScreen(app_.hasScreen("winner") ? "winner" : "mainrost");
+    const char* next = ficode(app_.state(), [this] { app_.showPopup("funeral"); });
+    app_.switchScreen(app_.hasScreen(next) ? next : "mainrost");
 }
 
 CORVALE_REGISTER_SCREEN("fight", FightScreen);
