@@ -83,20 +83,20 @@ ChampScreen::ChampScreen(App& app, QWidget* parent) : Screen(app, parent)
     resize(1358, 737);
     setBackground("bg_champ.jpg");
 
-    shade(this, {60, 150, 400, 400});
-    shade(this, {898, 150, 400, 400});
-    shade(this, {489, 230, 380, 300});
+    shade(this, {60, 190, 400, 400});
+    shade(this, {898, 190, 400, 400});
+    shade(this, {489, 270, 380, 300});
 
-    text(this, "Label6", {279, 30, 800, 70}, Title, 34, Gold, "Championship Tournament");
-    text(this, "Label8", {70, 160, 380, 40}, Title, 20, Cream, "Semi-Final Match 1");
-    text(this, "Label13", {908, 160, 380, 40}, Title, 20, Cream, "Semi-Final Match 2");
-    text(this, "Label9", {499, 240, 360, 40}, Title, 22, Gold, "Championship Finals");
-    text(this, "Label16", {70, 292, 380, 30}, Body, 14, Cream, "vs.");
-    text(this, "Label17", {908, 292, 380, 30}, Body, 14, Cream, "vs.");
-    text(this, "Label14", {499, 352, 360, 30}, Body, 14, Cream, "vs.");
+    text(this, "Label6", {279, 92, 800, 56}, Title, 30, Gold, "Championship Tournament");
+    text(this, "Label8", {70, 200, 380, 40}, Title, 20, Cream, "Semi-Final Match 1");
+    text(this, "Label13", {908, 200, 380, 40}, Title, 20, Cream, "Semi-Final Match 2");
+    text(this, "Label9", {499, 280, 360, 40}, Title, 22, Gold, "Championship Finals");
+    text(this, "Label16", {70, 332, 380, 30}, Body, 14, Cream, "vs.");
+    text(this, "Label17", {908, 332, 380, 30}, Body, 14, Cream, "vs.");
+    text(this, "Label14", {499, 392, 360, 30}, Body, 14, Cream, "vs.");
 
     const QRect nameRects[5] = {
-        {}, {70, 210, 380, 44}, {70, 330, 380, 44}, {908, 210, 380, 44}, {908, 330, 380, 44}};
+        {}, {70, 250, 380, 44}, {70, 370, 380, 44}, {908, 250, 380, 44}, {908, 370, 380, 44}};
     const char* nameLabels[5] = {nullptr, "Label2", "Label3", "Label5", "Label12"};
     const char* injuryLabels[5] = {nullptr, "Label10", "Label1", "Label4", "Label11"};
     for (int seed = 1; seed <= 4; ++seed) {
@@ -106,15 +106,15 @@ ChampScreen::ChampScreen(App& app, QWidget* parent) : Screen(app, parent)
             text(this, injuryLabels[seed], {r.x(), r.y() + 40, r.width(), 24}, Body, 11, InjuryRed);
         injuries_[seed]->hide();
     }
-    finalist1_ = text(this, "Label7", {499, 300, 360, 44}, Body, 17, White);
-    finalist2_ = text(this, "Label15", {499, 390, 360, 44}, Body, 17, White);
+    finalist1_ = text(this, "Label7", {499, 340, 360, 44}, Body, 17, White);
+    finalist2_ = text(this, "Label15", {499, 430, 360, 44}, Body, 17, White);
 
     semiFinal1_ = pictureButton(app_, this, "Image1", "btn_fight.png", "Fight",
-                                "Begin championship semi-final match.", {162, 420, 196, 105});
+                                "Begin championship semi-final match.", {162, 460, 196, 105});
     semiFinal2_ = pictureButton(app_, this, "Image3", "btn_fight.png", "Fight",
-                                "Begin championship semi-final match.", {1000, 420, 196, 105});
+                                "Begin championship semi-final match.", {1000, 460, 196, 105});
     final_ = pictureButton(app_, this, "Image4", "btn_fight.png", "Fight",
-                           "Begin Championship Finals match.", {581, 560, 196, 105});
+                           "Begin Championship Finals match.", {581, 600, 196, 105});
     for (ClickLabel* b : {semiFinal1_, semiFinal2_, final_}) b->hide();
     connect(semiFinal1_, &ClickLabel::clicked, this, [this] { begin(1); });
     connect(semiFinal2_, &ClickLabel::clicked, this, [this] { begin(2); });
@@ -159,7 +159,7 @@ PlaySimScreen::PlaySimScreen(App& app, QWidget* parent) : Screen(app, parent)
     setBackground("bg_playsim.jpg");
 
     shade(this, {60, 140, 1238, 300});
-    QLabel* heading = text(this, "Label5", {229, 40, 900, 70}, Title, 28, Gold,
+    QLabel* heading = text(this, "Label5", {129, 40, 1100, 70}, Title, 28, Gold,
                            "Championship Tournament Semi-Final Round");
     QLabel* match1 = text(this, "Label9", {80, 160, 560, 40}, Title, 20, Cream, "Match 1");
     QLabel* match2 = text(this, "Label12", {718, 160, 560, 40}, Title, 20, Cream, "Match 2");
@@ -172,7 +172,7 @@ PlaySimScreen::PlaySimScreen(App& app, QWidget* parent) : Screen(app, parent)
     semiFinals_ = pictureButton(app_, this, "Image2", "btn_simulate.png", "Simulate",
                                 "Watch both semi-final matches.", {581, 560, 196, 105});
 
-    QLabel* finalHeading = text(this, "Label8", {229, 40, 900, 70}, Title, 28, Gold,
+    QLabel* finalHeading = text(this, "Label8", {129, 40, 1100, 70}, Title, 28, Gold,
                                 "Championship Tournament Finals Round");
     finalist1_ = text(this, "Label7", {339, 216, 680, 44}, Body, 18, White);
     QLabel* vsFinal = text(this, "Label13", {339, 280, 680, 30}, Body, 14, Cream, "vs.");
@@ -237,7 +237,7 @@ WinnerScreen::WinnerScreen(App& app, QWidget* parent) : Screen(app, parent)
     shade(this, {229, 200, 900, 220});
     title_ = text(this, "Label2", {249, 220, 860, 80}, Title, 26, Gold);
     champion_ = text(this, "Label3", {249, 310, 860, 90}, Title, 36, White);
-    close_ = pictureButton(app_, this, "Image2", "btn_continue.png", "Continue",
+    close_ = pictureButton(app_, this, "Image2", "btn_ok.png", "OK",
                            "Close the season and begin the contract phase.", {581, 560, 196, 105});
     connect(close_, &ClickLabel::clicked, this, &WinnerScreen::closeTheSeason);
 }
