@@ -42,8 +42,6 @@ NameCheck checkNewName(const std::string& answer)
 {
     NameCheck check;
     if (answer.empty()) return check;
-    std::string kept;
-    int characters = 0;
     for (std::size_t i = 0; i < answer.size();) {
         char32_t cp = 0;
         const int length = decodeUtf8(answer, i, cp);
@@ -62,14 +60,10 @@ NameCheck checkNewName(const std::string& answer)
             check.message = "A gladiator's name must be a single line of printable characters.";
             return check;
         }
-        if (characters < MaxWarriorNameLength) {
-            kept.append(answer, i, static_cast<std::size_t>(length));
-            ++characters;
-        }
         i += static_cast<std::size_t>(length);
     }
     check.result = NameCheck::Accepted;
-    check.name = kept;
+    check.name = answer;
     return check;
 }
 

@@ -29,7 +29,6 @@ ReleaseResult releaseWarrior(GameState& state, RandomSource& rng, int slot);
 // The prompt and title of the rename box.
 inline constexpr const char* RenamePrompt = "Please type this Gladiator's new name:";
 inline constexpr const char* RenameTitle = "Rename Gladiator";
-inline constexpr int MaxWarriorNameLength = 20;  // characters
 
 struct NameCheck {
     enum Result { Keep, Refused, Accepted };
@@ -40,8 +39,8 @@ struct NameCheck {
 
 // Checks a typed name: empty keeps the old name; text that is not valid UTF-8, a double quote
 // or any other character isNameCharacter (state/text_rules.h) refuses (a line break, a control
-// character) is refused; otherwise the name is taken as typed (blanks and case kept), cut to
-// its first 20 characters.
+// character) is refused; otherwise the name is taken whole, as typed (blanks and case kept).
+// A name too long for its label is set smaller there.
 NameCheck checkNewName(const std::string& answer);
 
 // Makes roster slot 1-3 the primary fighter.

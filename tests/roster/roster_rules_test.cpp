@@ -128,7 +128,7 @@ std::string renameCaseName(const ::testing::TestParamInfo<NameCase>& info)
     return name;
 }
 
-TEST_P(RenameCheck, AcceptsPrintableNamesOfUpTo20Characters)
+TEST_P(RenameCheck, AcceptsAnyPrintableSingleLineName)
 {
     const NameCase& c = GetParam();
     const NameCheck check = checkNewName(c.typed);
@@ -161,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "cus",
                  NameCheck::Refused, ""},  // line separator
         NameCase{"Mar\xc1\xa3us", NameCheck::Refused, ""},  // an overlong "c"
-        NameCase{"Aulus Cornelius Scipio Maximus", NameCheck::Accepted, "Aulus Cornelius Scip"},
-        NameCase{"12345678901234567890", NameCheck::Accepted, "12345678901234567890"},
-        // Twenty characters, not twenty bytes.
+        // A long name is kept whole: nothing is cut from what was typed.
+        NameCase{"Aulus Cornelius Scipio Maximus", NameCheck::Accepted,
+                 "Aulus Cornelius Scipio Maximus"},
         NameCase{"Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ursson", NameCheck::Accepted,
-                 "Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ur"}),
+                 "Kaeso \xc3\x86milius \xc3\x9e\xc3\xb3r\xc3\xb0ursson"}),
     renameCaseName);
 
 TEST(RenameRefusal, SaysWhyTheNameIsRefused)
