@@ -50,13 +50,4 @@ void clearMatchWithoutDayLog(GameState& s)
     s.ui.ambientMusicRequest = AmbientMusicRestart;
 }
 
-const char* finishSemiFinal(GameState& s)
-{
-    s.boxScore = BoxScore{};
-    s.match.playerBleeding = 0;
-    s.match.opponentBleeding = 0;
-    if (s.match.playerWon > 0) s.championship.playerInFinal = 1;
-    return s.match.playerWon > 0 ? "champ" : "winner";
-}
-
 }  // namespace corvale

@@ -28,9 +28,5 @@ bool takeFuneralNotice(GameState& state);
 // screen is asked to start an ambient track.
 void clearMatchWithoutDayLog(GameState& state);
 
-// After a semi-final: the box score and the bleeding cleared, and a won semi-final puts the
-// player's warrior in the final. Returns the screen that comes next: "champ" (the final) after
-// a win, "winner" (the champion) after a loss.
-const char* finishSemiFinal(GameState& state);
 
 }  // namespace corvale

@@ -10,6 +10,7 @@
 #include "match/match_setup.h"
 #include "matchday/day_end.h"
 #include "platform/app.h"
+#include "season/championship.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
@@ -310,14 +311,14 @@ void FightScreen::endOfRegularDay()
 
 void FightScreen::afterSemiFinal()
 {
-    const char* next = finishSemiFinal(app_.state());
-    showFuneralIfPending();
+    const char* next = semicode(app_.state(), app_.rng(), [this] { app_.showPopup("funeral"); });
     app_.switchScreen(app_.hasScreen(next) ? next : "mainrost");
 }
 
 void FightScreen::afterFinal()
 {
-    app_.switchScreen(app_.hasScreen("winner") ? "winner" : "mainrost");
+    const char* next = ficode(app_.state(), [this] { app_.showPopup("funeral"); });
+    app_.switchScreen(app_.hasScreen(next) ? next : "mainrost");
 }
 
 CORVALE_REGISTER_SCREEN("fight", FightScreen);
