@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "shell/ui/run_game.h"
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,16 @@ struct TextList {
     int count = 0;
     std::vector<std::string> items;  // items[0] is item 1
 
-    const std::string& item(int i) const { return items.at(static_cast<std::size_t>(i - 1)); }
+    // Item i, 1-based. The lists are checked at start-up, so every pick is in range; an index
+    // outside them gives the nearest item (or "" for an empty list) rather than throwing.
+    const std::string& item(int i) const
+    {
+        static const std::string none;
+        if (items.empty()) return none;
+        const std::size_t k =
+            i < 1 ? 0 : std::min(static_cast<std::size_t>(i - 1), items.size() - 1);
+        return items[k];
+    }
     // Item randomInt(1, count): the pick every user of a list makes.
     const std::string& pick(RandomSource& rng) const { return item(rng.randomInt(1, count)); }
 };

@@ -20,8 +20,11 @@ LoadChoices loadChoices(GameState& state, const std::string& folder)
         LoadChoice& choice = choices[static_cast<std::size_t>(i)];
         const std::optional<std::string> name = readSavedManagerName(folder, slot);
         std::error_code ec;
+        // A file without a readable name, or with an empty one (no manager can match it on a
+        // save), can only be deleted.
         choice.damaged =
-            !name && std::filesystem::is_regular_file(pathInFolder(folder, slotFileName(slot)), ec);
+            (!name || name->empty()) &&
+            std::filesystem::is_regular_file(pathInFolder(folder, slotFileName(slot)), ec);
         choice.offered = (name && !name->empty()) || choice.damaged;
         if (choice.damaged)
             choice.caption = DamagedSlotCaption;

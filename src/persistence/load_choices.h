@@ -29,8 +29,8 @@ using LoadChoices = std::array<LoadChoice, SaveSlots>;
 
 // Reads "svi.col" in `folder` (rebuilding it if need be) and tells for each slot of the code
 // what the dialog offers. A slot in the code is offered under its manager name; a slot file
-// that is there but yields no name (empty, unreadable) under DamagedSlotCaption, so the
-// player can delete it. A slot out of the code, or whose file is gone, is not offered.
+// that is there but yields no name, or an empty one, under DamagedSlotCaption, so the player
+// can delete it. A slot out of the code, or whose file is gone, is not offered.
 LoadChoices loadChoices(GameState& state, const std::string& folder);
 
 // Deletes the saved game of slot k (1 to 3) in `folder`, takes it out of

@@ -13,16 +13,6 @@
 #include "state/services.h"
 
 namespace corvale {
-namespace {
-
-bool slotFileExists(const std::string& folder, int slot)
-{
-    std::error_code ec;
-    return std::filesystem::exists(pathInFolder(folder, slotFileName(slot)), ec) || ec;
-}
-
-}  // namespace
-
 SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std::string& folder,
                      const std::function<void()>& showLoadDialog)
 {
@@ -31,11 +21,7 @@ SaveOutcome saveGame(GameState& state, Audio& audio, Dialogs& dialogs, const std
     const int storedCode = state.ui.saveSlotsCode;
 
     // A slot whose file has gone holds no game: it is free again.
-    int code = storedCode;
-    const SlotSet listed = slotsInUse(code);
-    for (int k = 1; k <= SaveSlots; ++k)
-        if (listed[static_cast<std::size_t>(k - 1)] && !slotFileExists(folder, k))
-            code = removeSlot(code, k);
+    const int code = withoutMissingSlotFiles(storedCode, folder);
 
     // The name as the file holds it: the writer drops what the file cannot hold, so a name
     // with such a character still finds its own slot.

@@ -640,6 +640,14 @@ std::string savedGameText(const GameState& state)
     return out;
 }
 
+namespace {
+// No fee or offer of a real game comes near a hundred million gold, nor a contract
+// near a hundred seasons; the gold itself stays far inside what a double holds exactly.
+constexpr std::int64_t MaxSavedGold = 100'000'000;
+constexpr std::int64_t MaxContractSeasons = 99;
+constexpr double MaxSavedGoldHeld = 1e15;
+}  // namespace
+
 std::optional<std::string> savedGameValueProblem(const GameState& s)
 {
     auto inRange = [](std::int64_t v, std::int64_t lo, std::int64_t hi) {
@@ -674,6 +682,31 @@ std::optional<std::string> savedGameValueProblem(const GameState& s)
             return problem("the brew taken by roster warrior " + std::to_string(w),
                            s.roster[w].brewTaken);
     }
+    // Money and counts that no game can produce; the payouts and prices work with them.
+    for (int w = 1; w <= RosterSlots; ++w) {
+        const RosterWarrior& r = s.roster[w];
+        const std::string who = "roster warrior " + std::to_string(w);
+        if (!inRange(r.contractSeasons, 0, MaxContractSeasons))
+            return problem("the contract seasons of " + who, r.contractSeasons);
+        if (!inRange(r.trainingFee, 0, MaxSavedGold))
+            return problem("the training fee of " + who, r.trainingFee);
+    }
+    for (int a = 1; a <= FreeAgentSlots; ++a) {
+        if (!inRange(s.freeAgents[a].signingFee, 0, MaxSavedGold))
+            return problem("the signing fee of free agent " + std::to_string(a),
+                           s.freeAgents[a].signingFee);
+    }
+    for (int m = 1; m <= RivalMatchSlots; ++m) {
+        const std::int32_t stake = s.rivalMatches[m].betAmount;
+        if (stake != 0 && stake != 100 && stake != 250 && stake != 500)
+            return problem("the stake on league match " + std::to_string(m), stake);
+    }
+    if (!inRange(s.dayLedger.betsTotal, 0, 4 * 500))
+        return problem("the day's stakes", s.dayLedger.betsTotal);
+    if (!inRange(s.dayLedger.bribeOffer, 0, MaxSavedGold))
+        return problem("the bribe offer", s.dayLedger.bribeOffer);
+    if (!std::isfinite(s.ludus.gold) || std::fabs(s.ludus.gold) > MaxSavedGoldHeld)
+        return problem("the gold", static_cast<std::int64_t>(s.ludus.gold));
     // Switches and keys the rules test by value.
     if (!inRange(s.ui.musicOff, 0, 1)) return problem("the music switch", s.ui.musicOff);
     if (s.ui.combatTextSpeed < 1) return problem("the combat text speed", s.ui.combatTextSpeed);

@@ -1,5 +1,8 @@
 #include "persistence/slot_index.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <cctype>
 #include <charconv>
 
@@ -110,6 +113,28 @@ bool readSlotIndex(GameState& state, const std::string& folder)
     }
     // Never assume no slot is in use: that would let the next save overwrite a game.
     state.ui.saveSlotsCode = slotCodeFromFiles(folder);
+    writeSlotIndex(state, folder);
+    return true;
+}
+
+int withoutMissingSlotFiles(int code, const std::string& folder)
+{
+    const SlotSet listed = slotsInUse(code);
+    for (int k = 1; k <= SaveSlots; ++k) {
+        if (!listed[static_cast<std::size_t>(k - 1)]) continue;
+        std::error_code ec;
+        // A file that cannot even be looked at is kept listed, so no game is overwritten.
+        const bool there = std::filesystem::exists(pathInFolder(folder, slotFileName(k)), ec) || ec;
+        if (!there) code = removeSlot(code, k);
+    }
+    return code;
+}
+
+bool dropMissingSlotFiles(GameState& state, const std::string& folder)
+{
+    const int code = withoutMissingSlotFiles(state.ui.saveSlotsCode, folder);
+    if (code == state.ui.saveSlotsCode) return false;
+    state.ui.saveSlotsCode = code;
     writeSlotIndex(state, folder);
     return true;
 }

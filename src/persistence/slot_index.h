@@ -38,6 +38,13 @@ std::string slotFileName(int k);
 // read, and written back. Returns true when the file was rebuilt.
 bool readSlotIndex(GameState& state, const std::string& folder);
 
+// The code without the slots whose file is gone from `folder`: such a slot holds no game.
+int withoutMissingSlotFiles(int code, const std::string& folder);
+
+// Takes the slots whose file is gone out of UiState.saveSlotsCode and, when that changed the
+// code, writes "svi.col" back. Returns true when a slot was dropped.
+bool dropMissingSlotFiles(GameState& state, const std::string& folder);
+
 // Writes UiState.saveSlotsCode to "svi.col" in `folder` (one line, CR LF). False when the
 // file could not be written.
 bool writeSlotIndex(const GameState& state, const std::string& folder);

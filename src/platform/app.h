@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "newgame/text_lists.h"
 #include "state/random.h"
 #include "state/services.h"
 
 namespace corvale {
+
+struct TextLists;  // the game's lists, read once at start-up
 
 struct GameState;
 class Frame;

@@ -26,8 +26,15 @@ int SeededRandom::randomInt(int lo, int hi)
 
 int scaleUniform(double u, int lo, int hi)
 {
-    const double span = static_cast<double>(hi) - static_cast<double>(lo) + 1.0;
-    return static_cast<int>(std::floor(u * span + static_cast<double>(lo)));
+    // The offset is worked out on its own and kept below the span: u * span can round up to
+    // the span itself for the largest u below 1, and adding lo before the floor would round
+    // up further still.
+    const long long span = static_cast<long long>(hi) - static_cast<long long>(lo) + 1;
+    if (span <= 1) return lo;
+    long long k = static_cast<long long>(std::floor(u * static_cast<double>(span)));
+    if (k < 0) k = 0;
+    if (k > span - 1) k = span - 1;
+    return static_cast<int>(lo + k);
 }
 
 }  // namespace corvale

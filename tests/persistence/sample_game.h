@@ -87,7 +87,20 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
         m.sideB = between(1, LeagueSlots);
         m.betSide = between(0, 2);
     }
-    for (auto& w : s.roster) w.brewTaken = between(0, BrewOfferSlots);
+    for (auto& w : s.roster) {
+        w.brewTaken = between(0, BrewOfferSlots);
+        w.contractSeasons = between(0, 5);
+        w.trainingFee = between(0, 550);
+    }
+    for (auto& a : s.freeAgents) a.signingFee = between(0, 500);
+    const int stakes[] = {0, 100, 250, 500};
+    s.dayLedger.betsTotal = 0;
+    for (auto& m : s.rivalMatches) {
+        m.betAmount = stakes[between(0, 3)];
+        s.dayLedger.betsTotal += m.betAmount;
+    }
+    s.dayLedger.bribeOffer = between(0, 300);
+    s.ludus.gold = between(-500, 2'000'000) + 0.25;
     s.ui.musicOff = static_cast<std::int16_t>(between(0, 1));
     s.ui.combatTextSpeed = between(1, 8);
     const int ends[] = {11, 16, 21};

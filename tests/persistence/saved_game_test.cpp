@@ -581,6 +581,36 @@ const Malformed kMalformed[] = {
 
 class SavedGameMalformed : public ::testing::TestWithParam<Malformed> {};
 
+// Money and counts no game can produce are refused, so no payout or price works with them.
+TEST(SavedGameValues, ImpossibleMoneyAndCountsAreRefused)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(GameState&);
+    };
+    const Case cases[] = {
+        {"negative contract", [](GameState& s) { s.roster[2].contractSeasons = -3; }},
+        {"endless contract", [](GameState& s) { s.roster[1].contractSeasons = 2'000'000'000; }},
+        {"negative training fee", [](GameState& s) { s.roster[2].trainingFee = -25; }},
+        {"huge signing fee", [](GameState& s) { s.freeAgents[4].signingFee = 1'500'000'000; }},
+        {"odd stake", [](GameState& s) { s.rivalMatches[3].betAmount = 101; }},
+        {"negative stakes total", [](GameState& s) { s.dayLedger.betsTotal = -100; }},
+        {"negative bribe", [](GameState& s) { s.dayLedger.bribeOffer = -5; }},
+        {"astronomical gold", [](GameState& s) { s.ludus.gold = 1e300; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState bad = sampleGame(11);
+        ASSERT_FALSE(savedGameValueProblem(bad).has_value());
+        c.spoil(bad);
+        EXPECT_TRUE(savedGameValueProblem(bad).has_value());
+        GameState into = sampleGame(3);
+        const GameState before = into;
+        EXPECT_FALSE(parseSavedGame(savedGameText(bad), into, nullptr));
+        EXPECT_EQ(into, before);
+    }
+}
+
 TEST_P(SavedGameMalformed, IsRefusedAndTheStateIsUnchanged)
 {
     const std::string valid = validText();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <string_view>
 
@@ -23,6 +24,21 @@ TEST(RandomInt, FormulaIsIntegerPartOfScaledUniform)
     };
     for (const Case& c : cases)
         EXPECT_EQ(scaleUniform(c.u, c.lo, c.hi), c.expected) << c.u << " " << c.lo << " " << c.hi;
+}
+
+TEST(RandomInt, LargestUniformBelowOneGivesHiNeverMore)
+{
+    // The largest double below 1 times a span rounds up to the span in floating point; the
+    // draw must still stop at hi.
+    const double top = std::nextafter(1.0, 0.0);
+    struct Case {
+        int lo, hi;
+    };
+    for (const Case& c : {Case{1, 4}, Case{1000, 2000}, Case{2, 3}, Case{75, 400}, Case{-5, 5},
+                          Case{-300, -200}, Case{1, 1000}, Case{7, 7}}) {
+        EXPECT_EQ(scaleUniform(top, c.lo, c.hi), c.hi) << c.lo << ".." << c.hi;
+        EXPECT_EQ(scaleUniform(0.0, c.lo, c.hi), c.lo) << c.lo << ".." << c.hi;
+    }
 }
 
 TEST(RandomInt, SeededDrawsCoverTheRangeAndStayInIt)

@@ -1,5 +1,7 @@
 #include "match/attacks/attack_engine.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "match/attack_contract.h"
@@ -392,7 +394,10 @@ void recordFighterDeath(GameState& state)
     const int slot = state.ludus.primarySlot;
     RosterWarrior& w = state.roster[slot];
 
-    if (w.contractSeasons > 1) state.ludus.gold -= (w.contractSeasons - 1) * w.salary / 2;
+    // Half of the contract beyond this season, worked out in 64 bits so no salary overflows it.
+    if (w.contractSeasons > 1)
+        state.ludus.gold -= static_cast<double>(
+            static_cast<std::int64_t>(w.contractSeasons - 1) * w.salary / 2);
     if (state.ludus.gold < 0) state.ludus.gold = 0;
 
     if (favourActive(state, FavourDeathLesson)) {

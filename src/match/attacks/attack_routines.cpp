@@ -97,8 +97,9 @@ void ArenaAttacks::heattacks(MatchContext& ctx)
 
 void ArenaAttacks::heattacksagain(MatchContext& ctx)
 {
-    // An opponent whom the school's favours brought down in his own attack strikes no more.
-    if (matchDecided(ctx.state.match) || ctx.state.match.opponentWp <= 0) return;
+    // A favour that struck him back in his first attack does not stop this one: the driver's
+    // next test of his WP ends the match.
+    if (matchDecided(ctx.state.match)) return;
     opponentAttack(ctx, Attack::Extra);
 }
 

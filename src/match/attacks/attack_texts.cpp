@@ -1,6 +1,5 @@
 #include "match/attacks/attack_texts.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace corvale::attacks {
@@ -503,17 +502,18 @@ constexpr std::string_view OpponentDeathTexts[21] = {
 
 namespace {
 
-void checkRange(int value, int lo, int hi, const char* what)
+// The draws always fall inside their tables; should a number ever lie outside, the nearest
+// entry is used, so a text lookup never throws into the screen that shows it.
+int clampToTable(int value, int lo, int hi)
 {
-    if (value < lo || value > hi)
-        throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " out of range");
+    return value < lo ? lo : (value > hi ? hi : value);
 }
 
 }  // namespace
 
 std::string_view lineOneTemplate(Side side, Attack attack, int kind)
 {
-    checkRange(kind, 1, KindCount, "attack kind");
+    kind = clampToTable(kind, 1, KindCount);
     if (side == Side::Player)
         return attack == Attack::Round ? PlayerRoundLines[kind - 1] : PlayerExtraLines[kind - 1];
     return attack == Attack::Round ? OpponentRoundLines[kind - 1] : OpponentExtraLines[kind - 1];
@@ -521,8 +521,8 @@ std::string_view lineOneTemplate(Side side, Attack attack, int kind)
 
 std::string_view missText(Side side, Attack attack, int kind, int miss)
 {
-    checkRange(kind, 1, KindCount, "attack kind");
-    checkRange(miss, 1, MissTextCount, "miss roll");
+    kind = clampToTable(kind, 1, KindCount);
+    miss = clampToTable(miss, 1, MissTextCount);
     if (side == Side::Player) {
         for (const MissException& e : PlayerMissTexts) {
             if (e.kind == kind && e.miss == miss)
@@ -534,17 +534,18 @@ std::string_view missText(Side side, Attack attack, int kind, int miss)
 
 std::string_view hitText(int kind, int severity)
 {
-    checkRange(kind, 1, KindCount, "attack kind");
-    checkRange(severity, 1, SeverityCount, "severity");
+    kind = clampToTable(kind, 1, KindCount);
+    severity = clampToTable(severity, 1, SeverityCount);
     return HitTexts[kind - 1][severity - 1];
 }
 
 std::string_view surrenderText(Side side, Attack attack, int roll)
 {
-    checkRange(roll, 1, SurrenderTextCount, "surrender roll");
+    roll = clampToTable(roll, 1, SurrenderTextCount);
     if (side == Side::Player) {
-        if (attack == Attack::Round)
-            throw std::invalid_argument("the round driver tells this surrender itself");
+        // The round driver tells the surrender of the player's warrior in a round itself; the
+        // one table of his surrenders serves any other caller.
+        (void)attack;
         return PlayerSurrenderTexts[roll - 1];
     }
     return attack == Attack::Round ? OpponentRoundSurrenderTexts[roll - 1]
@@ -553,7 +554,7 @@ std::string_view surrenderText(Side side, Attack attack, int roll)
 
 std::string_view deathText(Side side, int roll)
 {
-    checkRange(roll, 1, DeathTextCount, "death roll");
+    roll = clampToTable(roll, 1, DeathTextCount);
     return side == Side::Player ? PlayerDeathTexts[roll - 1] : OpponentDeathTexts[roll - 1];
 }
 

@@ -113,10 +113,12 @@ FightScreen::FightScreen(App& app, QWidget* parent)
 
     welcome_ = label("Label8", {440, 110, 478, 120}, Body, 14, "#f3e2b3", Qt::AlignCenter);
     welcome_->setWordWrap(true);
-    commentary_ = label("Label7", {180, 400, 998, 150}, Body, 15, White, Qt::AlignCenter);
+    // The commentary, the event line and the start/continue pictures sit one under the other,
+    // so a three-line death text is never covered by the continue picture.
+    commentary_ = label("Label7", {180, 400, 998, 138}, Body, 15, White, Qt::AlignCenter);
     commentary_->setWordWrap(true);
     setShadedText(commentary_, White, {});
-    event_ = label("Label9", {180, 556, 998, 80}, Body, 14, Yellow, Qt::AlignCenter);
+    event_ = label("Label9", {180, 538, 998, 80}, Body, 14, Yellow, Qt::AlignCenter);
     event_->setWordWrap(true);
     setShadedText(event_, Yellow, {});
 
@@ -139,9 +141,9 @@ void FightScreen::load()
     GameState& s = app_.state();
     ready_ = matchCanBegin(s);
     if (!ready_) {
-        // Nothing to fight: the start picture stays hidden and the screen says why.
-        start_->hide();
+        // Nothing to fight: the screen says why, and the start picture leads back to the roster.
         setShadedText(commentary_, White, "There is no primary fighter for today's match.");
+        start_->setToolTip("Return to the roster.");
         return;
     }
     const FightSetup setup = prepareMatch(s, app_.rng());
@@ -171,7 +173,12 @@ void FightScreen::load()
 
 void FightScreen::startClicked()
 {
-    if (running_ || !ready_) return;  // one match per screen
+    if (running_) return;  // one match per screen
+    if (!ready_) {
+        running_ = true;
+        app_.switchScreen("mainrost", "click.wav");
+        return;
+    }
     running_ = true;
     start_->hide();
     setFocus();

@@ -63,7 +63,8 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     name_->setFont(nameFont);
     name_->setStyleSheet(
         "QLineEdit { color: white; background: rgba(20, 14, 10, 170); border: 1px solid #b8903c; }");
-    connect(name_, &QLineEdit::returnPressed, this, [this] { ok_->click(); });
+    // Enter reaches the screen's own key handler, wherever the focus is; the name box lets the
+    // key through, so answering its returnPressed too would run OK twice.
 
     QLabel* hint = makeLabel(this, "Label1", 483, 164, 400, 24);
     styleLabel(hint, "Gentium Book Basic", 12, true, "white", Qt::AlignHCenter | Qt::AlignTop);

@@ -316,15 +316,12 @@ TEST_F(Routines, HeattacksagainUsesItsOwnSurrenderTexts)
               "Gaius Rufo steps forward again and attacks a second time, lashing a punch at ");
 }
 
-TEST_F(Routines, HeattacksagainMakesNoAttackOnceTheOpponentIsDown)
+TEST_F(Routines, HeattacksagainMakesNoAttackOnceTheMatchIsDecided)
 {
-    state.match.opponentWp = 0;
+    state.match.playerLost = 1;
     const GameState before = state;
     attacks.heattacksagain(ctx);
     EXPECT_EQ(state, before);
-    state.match.opponentWp = 10;
-    state.match.playerLost = 1;
-    attacks.heattacksagain(ctx);
     EXPECT_TRUE(view.lines.empty());
 }
 

@@ -180,15 +180,20 @@ TEST(AttackTextSweep, OnlyFourOfTheOpponentsExtraSurrenderTextsDiffer)
         endsWith(surrenderText(Side::Opponent, Attack::Extra, 3), "He has won the battle!"));
 }
 
-TEST(AttackTextSweep, ANumberOutsideItsTableIsRefused)
+TEST(AttackTextSweep, ANumberOutsideItsTableTakesTheNearestEntryAndNeverThrows)
 {
-    EXPECT_THROW(lineOneTemplate(Side::Player, Attack::Round, 0), std::out_of_range);
-    EXPECT_THROW(lineOneTemplate(Side::Player, Attack::Round, 21), std::out_of_range);
-    EXPECT_THROW(missText(Side::Opponent, Attack::Round, 1, 5), std::out_of_range);
-    EXPECT_THROW(hitText(1, 7), std::out_of_range);
-    EXPECT_THROW(surrenderText(Side::Opponent, Attack::Round, 9), std::out_of_range);
-    EXPECT_THROW(deathText(Side::Player, 22), std::out_of_range);
-    EXPECT_THROW(surrenderText(Side::Player, Attack::Round, 1), std::invalid_argument);
+    EXPECT_EQ(lineOneTemplate(Side::Player, Attack::Round, 0),
+              lineOneTemplate(Side::Player, Attack::Round, 1));
+    EXPECT_EQ(lineOneTemplate(Side::Player, Attack::Round, 21),
+              lineOneTemplate(Side::Player, Attack::Round, 20));
+    EXPECT_EQ(missText(Side::Opponent, Attack::Round, 1, 5),
+              missText(Side::Opponent, Attack::Round, 1, 4));
+    EXPECT_EQ(hitText(1, 7), hitText(1, 6));
+    EXPECT_EQ(surrenderText(Side::Opponent, Attack::Round, 9),
+              surrenderText(Side::Opponent, Attack::Round, 8));
+    EXPECT_EQ(deathText(Side::Player, 22), deathText(Side::Player, 21));
+    EXPECT_EQ(surrenderText(Side::Player, Attack::Round, 1),
+              surrenderText(Side::Player, Attack::Extra, 1));
 }
 
 TEST(AttackKindTable, ClassesAndDamageGroupsFollowTheKinds)

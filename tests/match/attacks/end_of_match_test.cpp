@@ -239,6 +239,16 @@ TEST_F(FighterDeath, PaysNothingInTheLastSeasonAndNeverLeavesGoldBelowZero)
     EXPECT_EQ(s.ludus.gold, 0);
 }
 
+TEST_F(FighterDeath, PayoutOfALargeContractDoesNotOverflow)
+{
+    // 3 x 1,000,000,000 would wrap around in 32 bits and pay the school instead.
+    s.roster[1].contractSeasons = 4;
+    s.roster[1].salary = 1'000'000'000;
+    s.ludus.gold = 2'000'000'000.0;
+    recordFighterDeath(s);
+    EXPECT_EQ(s.ludus.gold, 500'000'000.0);
+}
+
 TEST_F(FighterDeath, WritesTheFuneralNamesAndTheMemorial)
 {
     recordFighterDeath(s);

@@ -140,13 +140,27 @@ TEST_F(FightUi, TheAttackersNameIsYellow)
     EXPECT_EQ(colour("Label4"), "#ffffff");
 }
 
-TEST_F(FightUi, WithoutAPrimaryFighterThereIsNoMatchToStart)
+TEST_F(FightUi, WithoutAPrimaryFighterTheStartPictureLeadsBackToTheRoster)
 {
     state.ludus.primarySlot = 0;
     FightScreen* fight = open();
     ASSERT_NE(fight, nullptr);
-    EXPECT_FALSE(find("Image1")->isVisibleTo(fight));
+    EXPECT_EQ(caption(find("Label7")), "There is no primary fighter for today's match.");
+    ASSERT_TRUE(find("Image1")->isVisibleTo(fight));
+    click(find("Image1"));
+    settle();
+    EXPECT_EQ(app.currentScreen()->objectName(), "mainrost");
     EXPECT_TRUE(state.boxScore.playerName.empty());
+    EXPECT_EQ(state.roster[1].seasonWins + state.roster[1].seasonLosses, 0);
+}
+
+TEST_F(FightUi, TheEventLineIsNeverCoveredByTheContinuePicture)
+{
+    FightScreen* fight = open();
+    ASSERT_NE(fight, nullptr);
+    const QRect line = find("Label9")->geometry();
+    for (const char* other : {"Image3", "Image1", "Label7"})
+        EXPECT_FALSE(line.intersects(find(other)->geometry())) << other;
 }
 
 TEST_F(FightUi, ContinuePictureAsksToGoOn)

@@ -54,6 +54,16 @@ TEST_F(SetupScreenTest, OkIgnoresAnEmptyOrBlankName)
     }
 }
 
+TEST_F(SetupScreenTest, EnterInTheNameBoxRunsOkOnce)
+{
+    for (const char* name : {"   ", "Varro"}) {
+        audio.events.clear();
+        enterName(name);
+        EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"}) << '"' << name << '"';
+    }
+    EXPECT_EQ(state.manager.name, "Varro");
+}
+
 TEST_F(SetupScreenTest, OkTakesTheNameOnceAndHandsOutTwentyPoints)
 {
     enterName("Varro");

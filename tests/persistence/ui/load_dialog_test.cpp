@@ -97,15 +97,21 @@ TEST_F(LoadDialogTest, ShowsTheListedSlotsWithAName)
     EXPECT_EQ(state.ui.handOverValue, 1);
 }
 
-TEST_F(LoadDialogTest, SlotWithAnEmptyNameOrNoFileIsNotOffered)
+TEST_F(LoadDialogTest, SlotWithAnEmptyStoredNameIsOfferedForDeletionAndOneWithoutAFileNot)
 {
+    // No manager can ever match an empty stored name, so the slot could never be used again
+    // unless it can be deleted.
     saveAs(1, "");
-    setCode(2);  // slot 2 listed, but its file is gone: the index is trusted, the row stays hidden
+    setCode(2);  // slot 2 listed, but its file is gone: its row stays hidden
     open([&](Popup& popup) {
-        for (const char* n : {"Label1", "Image5", "Label2", "Image6", "Label3"})
+        ASSERT_TRUE(control(popup, "Label1")->isVisible());
+        EXPECT_EQ(control(popup, "Label1")->text(), "(damaged save)");
+        ASSERT_TRUE(control(popup, "Image5")->isVisible());
+        for (const char* n : {"Label2", "Image6", "Label3"})
             EXPECT_FALSE(control(popup, n)->isVisible()) << n;
-        click(control(popup, "Image1"));
+        click(control(popup, "Image5"));
     });
+    EXPECT_FALSE(folder.exists(slotFileName(1)));
 }
 
 TEST_F(LoadDialogTest, SlotFileWithoutANameIsOfferedForDeletion)

@@ -1,13 +1,10 @@
-#include "platform/application.h"
+#include "shell/ui/run_game.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <memory>
 #include <string>
 
-#include "newgame/text_lists.h"
-#include "persistence/hall_of_fame_file.h"
-#include "persistence/slot_index.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "platform/fonts.h"
@@ -15,6 +12,7 @@
 #include "platform/qt_audio.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_pacer.h"
+#include "shell/startup.h"
 #include "state/game_state.h"
 #include "state/random.h"
 
@@ -32,7 +30,7 @@ int runGame(int argc, char** argv)
 
     const QString dataFolder = findDataFolder();
     std::string error;
-    const std::optional<TextLists> lists = loadTextLists(dataFolder.toStdString(), &error);
+    const std::optional<TextLists> lists = loadGameLists(dataFolder.toStdString(), &error);
     if (!lists) {
         QMessageBox::critical(
             nullptr, "Corvale: Iron Wagers",
@@ -49,10 +47,7 @@ int runGame(int argc, char** argv)
     App app(*state, rng, *lists, pacer, audio, dialogs, dataFolder);
     pacer.setQuitCheck([&app] { return app.quitting(); });
 
-    // Which save slots hold a game (a bad index is rebuilt from the slot files), and the Hall
-    // of Champions of earlier runs, read before the title screen rewrites "hof.sav".
-    readSlotIndex(*state, app.saveFolder());
-    readHallOfFameFile(*state, app.saveFolder());
+    readKeptRecords(*state, app.saveFolder());
 
     app.frame().show();
     app.switchScreen("colin");
