@@ -244,4 +244,25 @@ void generateNewGameFreeAgents(GameState& state, RandomSource& rng, const TextLi
     for (FreeAgent& a : pool) a.signingFee = drawSigningFee(rng, a);
 }
 
+void refillFreeAgentPool(GameState& state, RandomSource& rng, const TextLists& lists)
+{
+    auto& pool = state.freeAgents;
+    for (int slot = 1; slot <= FreeAgentSlots; ++slot) {
+        state.ui.scratchIndex = slot;
+        pool[state.ui.scratchIndex].firstName = firstNamePick(rng, lists);
+    }
+    for (FreeAgent& a : pool) a.name = withSurname(a.firstName, rng, lists);
+    for (FreeAgent& a : pool) a.age = draw(rng, FreeAgentAge);
+    for (FreeAgent& a : pool)
+        a.portrait = static_cast<std::int16_t>(rng.randomInt(1, PortraitCount));
+    for (int stat = 0; stat < StatCount; ++stat) {
+        for (FreeAgent& a : pool) statOf(a, stat) = draw(rng, FreeAgentStat);
+    }
+    for (FreeAgent& a : pool) a.potential = draw(rng, FreeAgentPotential);
+    for (FreeAgent& a : pool) drawFreeAgentWins(a, rng);
+    for (FreeAgent& a : pool) drawFreeAgentLosses(a, rng);
+    for (FreeAgent& a : pool) a.careerKills = drawFreeAgentKills(rng, a.careerWins);
+    for (FreeAgent& a : pool) a.signingFee = drawSigningFee(rng, a);
+}
+
 }  // namespace corvale

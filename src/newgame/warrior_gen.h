@@ -63,4 +63,10 @@ int drawSigningFee(RandomSource& rng, const FreeAgent& agent);
 // fees, field by field over the slots.
 void generateNewGameFreeAgents(GameState& state, RandomSource& rng, const TextLists& lists);
 
+// The new season's pool: all five agents drawn anew, signed or not, field by field over the
+// slots: the first names (UiState.scratchIndex names the agent whose first name is drawn, left
+// at 5), the surnames, ages, portraits, the five attributes, potential, wins, losses, kills and
+// fees. Each slot keeps its trait, body and colours.
+void refillFreeAgentPool(GameState& state, RandomSource& rng, const TextLists& lists);
+
 }  // namespace corvale

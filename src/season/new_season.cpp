@@ -1,0 +1,177 @@
+#include "season/new_season.h"
+
+#include "newgame/day_one.h"
+#include "newgame/offers_gen.h"
+#include "newgame/warrior_gen.h"
+#include "roster/roster_slots.h"
+#include "roster/warrior_stats.h"
+#include "season/development.h"
+#include "state/tables.h"
+
+namespace corvale {
+namespace {
+
+constexpr std::string_view FavorSecretHealer = "Sneak In a Secret Healer";
+constexpr int HealingRoll = 1000;
+constexpr int HealingRollMax = 400;  // the first Healing roll must be at most this
+constexpr int HealingRatingRoll = 50;
+constexpr int SecretHealerRoll = 1000;
+constexpr int SecretHealerRollMax = 500;
+constexpr int HealingDays = 3;
+
+void pauseSeconds(GameState& state, Pacer& pacer, int seconds)
+{
+    state.ui.handOverValue = seconds;
+    pacer.waitSeconds(state.ui.handOverValue);
+}
+
+void showLine(GameState& state, Pacer& pacer, NewSeasonHost& host, NewSeasonLine line, int seconds)
+{
+    host.showProgressLine(line);
+    pauseSeconds(state, pacer, seconds);
+}
+
+bool isHealthy(const std::string& injury)
+{
+    return injury == InjuryHealthy;
+}
+
+void healRosterSlot(GameState& state, RandomSource& rng, int slot)
+{
+    RosterWarrior& w = state.roster[slot];
+    if (isHealthy(w.injury)) return;
+    w.injuryDays -= HealingDays;
+    const int a = rng.randomInt(1, HealingRoll);
+    const int b = rng.randomInt(1, HealingRatingRoll);
+    if (b < state.manager.healing && a <= HealingRollMax) --w.injuryDays;
+    const int healer = rng.randomInt(1, SecretHealerRoll);
+    if (state.activeFavor.name == FavorSecretHealer && healer <= SecretHealerRollMax)
+        --w.injuryDays;
+    if (w.injuryDays >= 1) return;
+    w.injuryDays = 0;
+    w.injuryPercent = 0;
+    w.injury = std::string(InjuryHealthy);
+    w.baseStrength += w.injuryStrengthLoss;
+    w.baseSpeed += w.injurySpeedLoss;
+    w.baseAgility += w.injuryAgilityLoss;
+    w.baseDurability += w.injuryDurabilityLoss;
+    restoreCurrentStats(state, slot);
+}
+
+void healLeagueWarrior(LeagueWarrior& w)
+{
+    if (isHealthy(w.injury)) return;
+    w.injuryDays -= HealingDays;
+    if (w.injuryDays > 0) return;
+    w.injury = std::string(InjuryHealthy);
+    w.injuryPercent = 0;
+    w.injuryDays = 0;
+    w.strength += w.injuryStrengthLoss;
+    w.speed += w.injurySpeedLoss;
+    w.agility += w.injuryAgilityLoss;
+    w.durability += w.injuryDurabilityLoss;
+}
+
+}  // namespace
+
+void ageWarriors(GameState& state, RandomSource& rng)
+{
+    for (RosterWarrior& w : state.roster) {
+        ++w.age;
+        const int roll = rng.randomInt(1, 100);
+        if (w.trait == TraitTimelessSoul && roll <= TimelessSoulChance) --w.age;
+        if (w.trait == TraitRareAgingDisorder && roll <= RareAgingDisorderChance) ++w.age;
+    }
+    for (LeagueWarrior& w : state.league) ++w.age;
+}
+
+void resetSeasonRecords(GameState& state)
+{
+    for (RosterWarrior& w : state.roster) w.leaguePoints = 0;
+    for (LeagueWarrior& w : state.league) w.leaguePoints = 0;
+    for (RosterWarrior& w : state.roster) {
+        w.seasonWins = 0;
+        w.seasonLosses = 0;
+        w.seasonKills = 0;
+    }
+    for (LeagueWarrior& w : state.league) {
+        w.seasonWins = 0;
+        w.seasonLosses = 0;
+        w.seasonKills = 0;
+    }
+    state.calendar.day = 1;
+    for (RosterWarrior& w : state.roster) clearTrainingPlan(w);
+}
+
+void openNewSeason(GameState& state, RandomSource& rng)
+{
+    state.match.opponentIndex = rng.randomInt(1, LeagueSlots);
+    state.ludus.primarySlot = 0;
+    state.championship.playerSemiFinal = 0;
+    state.championship.playerInFinal = 0;
+    for (RosterWarrior& w : state.roster) w.energy = 100;
+    for (RosterWarrior& w : state.roster) w.contractSettled = 0;
+    // A bar from the championship is served by the off-season: kept, it would leave a school
+    // of one warrior without a fighter on day 1.
+    state.ludus.barredSlot = 0;
+    state.ludus.illegalTacticsFired = 0;
+    ageWarriors(state, rng);
+}
+
+void renewFavourOffers(GameState& state, RandomSource& rng)
+{
+    for (FavorOffer& o : state.favorOffers) o.influenceCost = 0;
+    if (!state.activeFavor.name.empty()) return;
+    drawFavorOffers(state, rng);
+}
+
+void renewSeasonOffers(GameState& state, RandomSource& rng, const TextLists& lists)
+{
+    drawUpgradeOffers(state, rng);
+    drawShopWeapons(state, rng);
+    refillFreeAgentPool(state, rng, lists);
+    renewFavourOffers(state, rng);
+    drawBrewOffers(state, rng, lists);
+}
+
+void healNewSeasonInjuries(GameState& state, RandomSource& rng)
+{
+    for (int slot = 1; slot <= RosterSlots; ++slot) healRosterSlot(state, rng, slot);
+    for (LeagueWarrior& w : state.league) healLeagueWarrior(w);
+}
+
+void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer,
+                          Audio& audio, NewSeasonHost& host)
+{
+    audio.playSoundSync(NewSeasonSound);
+    audio.playMedia(NewSeasonMusic, state.ui.musicOff != 0);
+    openNewSeason(state, rng);
+    showLine(state, pacer, host, NewSeasonLine::Birthdays, NewSeasonStepPause);
+
+    resetSeasonRecords(state);
+    showLine(state, pacer, host, NewSeasonLine::SeasonRecords, NewSeasonStepPause);
+
+    renewSeasonOffers(state, rng, lists);
+    showLine(state, pacer, host, NewSeasonLine::Offers, NewSeasonStepPause);
+
+    drawLeaguePairings(state, rng);
+    healNewSeasonInjuries(state, rng);
+    showLine(state, pacer, host, NewSeasonLine::Healing, NewSeasonStepPause);
+
+    SlotArray<DevelopmentChanges, RosterSlots> changes;
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        changes[slot] = developRosterSlot(state, rng, slot);
+    for (int slot = 1; slot <= RosterSlots; ++slot) {
+        const RosterWarrior& w = state.roster[slot];
+        if (w.isEmpty()) continue;
+        host.showDevelopmentLine(slot, rosterDevelopmentLine(w.name, changes[slot]));
+        pauseSeconds(state, pacer, DevelopmentLinePause);
+    }
+
+    developLeague(state, rng);
+    showLine(state, pacer, host, NewSeasonLine::LeagueDevelopment, LeagueDevelopmentPause);
+
+    state.dayLog.headline.clear();
+}
+
+}  // namespace corvale

@@ -1,0 +1,205 @@
+#include "newgame/new_world.h"
+#include "season/new_season.h"
+#include "support/fake_services.h"
+#include "support/ui_fixture.h"
+#include "support/ui_scoped_screen.h"
+
+namespace corvale {
+namespace {
+
+// A world at the end of its off-season: season 5 about to begin, roster slot 2 released.
+struct NewSeasonScreensTest : public test::UiFixture {
+    NewSeasonScreensTest()
+    {
+        state.manager.name = "Varro";
+        state.calendar.seasonEndDay = 21;
+        generateNewWorld(state, rng, lists);
+        state.calendar.season = 5;
+        state.calendar.day = 21;
+        state.roster[2].name.clear();
+        state.manager.ratingPointsNextSeason = 2;
+    }
+    std::string current() { return app.currentScreen()->objectName().toStdString(); }
+    bool shown(const char* control) { return !find(control)->isHidden(); }
+    void openNextSeason() { ASSERT_NE(app.switchScreen("nextse"), nullptr); }
+    void openDevelopment() { ASSERT_NE(app.switchScreen("setu2"), nullptr); }
+};
+
+TEST_F(NewSeasonScreensTest, PromptNamesTheSeasonAboutToBeginAndTheLinesWait)
+{
+    openNextSeason();
+    EXPECT_EQ(caption(find("Label2")),
+              "Click the OK button to process the off-season, including the effects of aging and "
+              "complete cleanup from last year, and begin Season 5 of the Corvale League.");
+    for (const char* line :
+         {"Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"})
+        EXPECT_FALSE(shown(line)) << line;
+    EXPECT_TRUE(shown("Image2"));
+    EXPECT_EQ(caption(find("Label4")),
+              "Reset Free Warrior Pool, Favors, Ludus Upgrades, Items and Brews...");
+    EXPECT_TRUE(audio.events.empty());
+}
+
+TEST_F(NewSeasonScreensTest, OkRunsTheRolloverOnceAndHandsOverWithTheMusicPlaying)
+{
+    test::ScopedScreen development("setu2", test::ScopedScreen::blankScreen());
+    openNextSeason();
+    std::vector<std::string> shownLines;
+    QWidget* screen = app.currentScreen();
+    click(find("Image2"));
+    // The lines stay on the old screen until it is deleted.
+    for (const char* line :
+         {"Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}) {
+        auto* label = screen->findChild<QLabel*>(line);
+        if (!label->isHidden()) shownLines.push_back(line);
+    }
+    EXPECT_EQ(shownLines, (std::vector<std::string>{"Label1", "Label3", "Label4", "Label5",
+                                                    "Label6", "Label8", "Label9"}));
+    EXPECT_TRUE(screen->findChild<QWidget*>("Image2")->isHidden());
+    EXPECT_TRUE(screen->findChild<QLabel*>("Label6")->text().startsWith(
+        QString::fromStdString(state.roster[1].name + ": Strength: ")));
+    settle();
+    EXPECT_EQ(current(), "setu2");
+    EXPECT_EQ(audio.events, (std::vector<std::string>{"sync primf.wav", "media nextsemusic.mp3"}));
+    EXPECT_EQ(state.calendar.season, 5);
+    EXPECT_EQ(state.calendar.day, 1);
+    EXPECT_EQ(pacer.calls.size(), 7u);
+}
+
+TEST_F(NewSeasonScreensTest, DevelopmentPointsStopAtTwentyAndWhenSpent)
+{
+    test::ScopedScreen roster("mainrost", test::ScopedScreen::blankScreen());
+    state.manager.loyalty = 19;
+    state.manager.performance = 7;
+    state.manager.development = 3;
+    openDevelopment();
+    EXPECT_EQ(caption(find("Label2")), "19");
+    EXPECT_EQ(caption(find("Label6")), "7");
+    EXPECT_EQ(caption(find("Label7")), "2");
+    EXPECT_TRUE(shown("Image3"));
+
+    click(find("Image10"));
+    EXPECT_EQ(state.manager.loyalty, 20);
+    EXPECT_EQ(caption(find("Label2")), "20");
+    EXPECT_EQ(caption(find("Label7")), "1");
+    EXPECT_EQ(audio.events, std::vector<std::string>{"sound click.wav"});
+    click(find("Image10"));  // at 20: nothing, not even the click
+    EXPECT_EQ(state.manager.loyalty, 20);
+    EXPECT_EQ(audio.events.size(), 1u);
+    click(find("Image11"));
+    EXPECT_EQ(state.manager.performance, 8);
+    EXPECT_EQ(caption(find("Label7")), "0");
+    click(find("Image12"));  // no points left: the click sounds, nothing changes
+    EXPECT_EQ(state.manager.development, 3);
+    EXPECT_EQ(caption(find("Label3")), "3");
+    EXPECT_EQ(audio.events.size(), 3u);
+    EXPECT_EQ(state.manager.ratingPointsNextSeason, 2);
+}
+
+TEST_F(NewSeasonScreensTest, EveryRatingAtTwentyStillBeginsTheSeason)
+{
+    test::ScopedScreen roster("mainrost", test::ScopedScreen::blankScreen());
+    state.manager.loyalty = state.manager.performance = state.manager.development =
+        state.manager.healing = 20;
+    openDevelopment();
+    for (const char* button : {"Image10", "Image11", "Image12", "Image13"}) click(find(button));
+    EXPECT_TRUE(audio.events.empty());
+    EXPECT_EQ(caption(find("Label7")), "2");
+    click(find("Image3"));
+    settle();
+    EXPECT_EQ(current(), "mainrost");
+    EXPECT_EQ(state.manager.healing, 20);
+}
+
+TEST_F(NewSeasonScreensTest, AcceptAtOnceDropsThePointsAndDrawsAFreshMission)
+{
+    test::ScopedScreen roster("mainrost", test::ScopedScreen::blankScreen());
+    state.mission.progress = 1;
+    state.mission.target = 5;
+    const Manager manager = state.manager;
+    openDevelopment();
+    click(find("Image3"));
+    settle();
+    EXPECT_EQ(current(), "mainrost");
+    EXPECT_TRUE(state.manager == manager);
+    EXPECT_EQ(state.mission.progress, 0);
+    EXPECT_FALSE(state.mission.text.empty());
+    EXPECT_EQ(audio.events, (std::vector<std::string>{"stop", "sound sword.wav"}));
+}
+
+TEST_F(NewSeasonScreensTest, MissionCompletedInTheChampionshipIsPaidOnceBeforeItIsReplaced)
+{
+    test::ScopedScreen roster("mainrost", test::ScopedScreen::blankScreen());
+    int rewards = 0;
+    test::ScopedScreen reward("specev2", test::ScopedScreen::popup([&](Popup& popup) {
+                                  ++rewards;
+                                  GameState& s = popup.app().state();
+                                  s.mission.progress = 0;
+                                  s.mission.text = "the reward's next mission";
+                              }));
+    state.mission.progress = 4;
+    state.mission.target = 4;
+    openDevelopment();
+    click(find("Image3"));
+    settle();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(state.mission.text, "the reward's next mission");
+    EXPECT_EQ(current(), "mainrost");
+}
+
+TEST_F(NewSeasonScreensTest, WithoutTheRewardScreenACompletedMissionIsStillReplaced)
+{
+    test::ScopedScreen roster("mainrost", test::ScopedScreen::blankScreen());
+    test::ScopedScreen reward("specev2", test::ScopedScreen::none());
+    state.mission.text = "old";
+    state.mission.progress = 4;
+    state.mission.target = 4;
+    openDevelopment();
+    click(find("Image3"));
+    settle();
+    EXPECT_NE(state.mission.text, "old");
+    EXPECT_EQ(state.mission.progress, 0);
+}
+
+// The whole hand-over after a season whose last day was a "brew" day: the match type stays
+// for day 1, but day 1's opponent gets nothing of the bonus.
+TEST_F(NewSeasonScreensTest, NewSeasonToTheRosterScreenOnDayOne)
+{
+    state.calendar.matchType = "brew";
+    state.ludus.primarySlot = 1;
+    state.dayLog.headline = "Old news";
+    // The same rollover run headless, from the same state and seed, gives the league as it
+    // must stand on day 1.
+    GameState headless = state;
+    SeededRandom sameRng(4321);
+    rng = SeededRandom(4321);
+    test::InstantPacer quietPacer;
+    test::RecordingAudio quietAudio;
+    struct NoHost final : NewSeasonHost {
+        void showProgressLine(NewSeasonLine) override {}
+        void showDevelopmentLine(int, const std::string&) override {}
+    } host;
+    runNewSeasonRollover(headless, sameRng, lists, quietPacer, quietAudio, host);
+
+    openNextSeason();
+    click(find("Image2"));
+    settle();
+    ASSERT_EQ(current(), "setu2");
+    click(find("Image13"));
+    click(find("Image3"));
+    settle();
+    ASSERT_EQ(current(), "mainrost");
+    EXPECT_EQ(state.calendar.matchType, "brew");
+    EXPECT_EQ(state.calendar.day, 1);
+    EXPECT_EQ(state.ludus.primarySlot, 0);
+    EXPECT_EQ(state.dayLog.headline, "");
+    const int opponent = state.match.opponentIndex;
+    EXPECT_EQ(opponent, headless.match.opponentIndex);
+    EXPECT_TRUE(state.league[opponent] == headless.league[opponent]);
+    EXPECT_TRUE(state.league == headless.league);
+    EXPECT_EQ(state.manager.healing, headless.manager.healing + 1);
+    EXPECT_TRUE(audio.heard("stop"));
+}
+
+}  // namespace
+}  // namespace corvale
