@@ -44,10 +44,4 @@ bool takeFuneralNotice(GameState& s)
     return pending;
 }
 
-void clearMatchWithoutDayLog(GameState& s)
-{
-    clearMatchLeftovers(s);
-    s.ui.ambientMusicRequest = AmbientMusicRestart;
-}
-
 }  // namespace corvale

@@ -24,9 +24,4 @@ void clearMatchLeftovers(GameState& state);
 // Whether a funeral notice is to be shown now; the notice is taken, so it shows once.
 bool takeFuneralNotice(GameState& state);
 
-// Without the day log to take the match over, its leftovers are cleared at once and the roster
-// screen is asked to start an ambient track.
-void clearMatchWithoutDayLog(GameState& state);
-
-
 }  // namespace corvale

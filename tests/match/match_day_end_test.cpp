@@ -18,20 +18,5 @@ TEST(FuneralNotice, IsTakenOnce)
     EXPECT_FALSE(takeFuneralNotice(s));
 }
 
-TEST(MatchDayEnd, WithoutTheDayLogTheLeftoversGoAndAnAmbientTrackIsAskedFor)
-{
-    GameState s;
-    s.match.attackTactic = 1;
-    s.match.playerBleeding = 3;
-    s.boxScore.playerName = "Drusus";
-    s.boxScore.playerHits = 4;
-    clearMatchWithoutDayLog(s);
-    EXPECT_EQ(s.match.attackTactic, 0);
-    EXPECT_EQ(s.match.playerBleeding, 0);
-    EXPECT_EQ(s.boxScore.playerHits, 0);
-    EXPECT_EQ(s.boxScore.playerName, "Drusus");
-    EXPECT_EQ(s.ui.ambientMusicRequest, AmbientMusicRestart);
-}
-
 }  // namespace
 }  // namespace corvale

@@ -6,7 +6,6 @@
 #include "match/attacks/attack_routines.h"
 #include "match/box_score_rules.h"
 #include "match/fight_sounds.h"
-#include "match/match_day_end.h"
 #include "match/match_setup.h"
 #include "matchday/day_end.h"
 #include "platform/app.h"
@@ -266,34 +265,22 @@ void FightScreen::showOrders()
     setFocus();  // so that the space bar reaches the fight again
 }
 
-void FightScreen::showFuneralIfPending()
-{
-    if (takeFuneralNotice(app_.state())) app_.showPopup("funeral");
-}
-
 namespace {
 
-// The day end's host on the fight screen: the box score and the day log as pop-ups, the quest
-// results when their pop-up exists. Until the day log exists the match's leftovers are cleared
-// at once and the funeral notice is shown here; the day log shows it itself.
+// The day end's host on the fight screen: the box score, the day log (which shows the day's
+// funeral notice itself) and each quest result as pop-ups.
 class FightDayEndHost final : public DayEndHost {
 public:
     explicit FightDayEndHost(App& app) : app_(app) {}
     void pause(double seconds) override { app_.pacer().pause(seconds); }
     void showBoxScore() override { app_.showPopup("boxscore"); }
-    void runDayLog() override
-    {
-        if (app_.hasScreen("aflog")) {
-            app_.showPopup("aflog");
-            return;
-        }
-        clearMatchWithoutDayLog(app_.state());
-        if (takeFuneralNotice(app_.state())) app_.showPopup("funeral");
-    }
+    void runDayLog() override { app_.showPopup("aflog"); }
     void stopMusic() override { app_.audio().stopMedia(); }
-    void showQuestResult(int) override
+    void showQuestResult(int slot) override
     {
-        if (app_.hasScreen("questres")) app_.showPopup("questres");
+        // The quest result tells the warrior of the slot it is handed.
+        app_.state().ui.handOverValue = slot;
+        app_.showPopup("questres");
     }
 
 private:

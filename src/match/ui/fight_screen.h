@@ -47,7 +47,6 @@ protected:
 private:
     void startClicked();
     void continueClicked();
-    void showFuneralIfPending();
     QLabel* label(const char* name, QRect place, const QString& family, double points,
                   const QString& colour, Qt::Alignment align);
 

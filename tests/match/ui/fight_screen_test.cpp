@@ -23,10 +23,28 @@ struct FightUi : public test::UiFixture {
         state.roster[1].weaponDamageMax = 9;
         state.roster[1].weaponDurability = 10;
         attacks.playerDamage = 10;
+        // The rest of the league, for the day log's four matches.
+        const std::array<int, 8> rivals = {1, 2, 3, 5, 6, 7, 8, 9};
+        for (int slot : rivals) {
+            LeagueWarrior& w = state.league[slot];
+            w.name = "Rival" + std::to_string(slot);
+            w.strength = w.speed = w.agility = w.durability = 40 + slot;
+            w.intangibles = 50;
+            w.injury = "Healthy";
+        }
+        for (int m = 1; m <= 4; ++m) {
+            state.rivalMatches[m].sideA = rivals[static_cast<std::size_t>(2 * m - 2)];
+            state.rivalMatches[m].sideB = rivals[static_cast<std::size_t>(2 * m - 1)];
+            state.rivalMatches[m].oddsA = "1 to 1";
+            state.rivalMatches[m].oddsB = "3 to 1";
+        }
+        state.calendar.seasonEndDay = 16;
         app.modalHook = [this](Popup& p) {
             popups.push_back(p.objectName().toStdString());
             if (p.objectName() == "warmod") {
                 click(findIn<QWidget>(&p, ("Image" + std::to_string(orderToPick)).c_str()));
+            } else if (p.objectName() == "aflog") {
+                click(findIn<QWidget>(&p, "Command1"));  // runs the rest of the day
             } else {
                 if (p.objectName() == "funeral")
                     funeralNotice = caption(findIn<QWidget>(&p, "Label1"));
@@ -70,11 +88,14 @@ TEST_F(FightUi, AWholeMatchEndsOnTheRosterAndTheFightScreenGoesAfterItsHandler)
     QPointer<FightScreen> fight = open();
     ASSERT_TRUE(fight);
     click(find("Image1"));
-    // The match has run inside the click: box score, then the roster.
+    // The match has run inside the click: box score, day log, then the roster.
     ASSERT_NE(app.currentScreen(), nullptr);
     EXPECT_EQ(app.currentScreen()->objectName(), "mainrost");
     EXPECT_EQ(popups.front(), "warmod");
-    EXPECT_EQ(popups.back(), "boxscore");
+    ASSERT_GE(popups.size(), 2u);
+    EXPECT_EQ(popups[popups.size() - 2], "boxscore");
+    EXPECT_EQ(popups.back(), "aflog");
+    EXPECT_EQ(state.calendar.day, 6);
     EXPECT_EQ(state.match.playerWon, 1);
     EXPECT_EQ(state.roster[1].careerWins, 1);
     EXPECT_EQ(state.dayLedger.battleAttitude, 2);
@@ -94,7 +115,8 @@ TEST_F(FightUi, AKillShowsTheFuneralNotice)
     state.match.tacticLocked = 1;
     open();
     click(find("Image1"));
-    EXPECT_EQ(popups, (std::vector<std::string>{"boxscore", "funeral"}));
+    // The day log shows the notice; the day end shows none of its own.
+    EXPECT_EQ(popups, (std::vector<std::string>{"boxscore", "aflog", "funeral"}));
     EXPECT_EQ(
         funeralNotice,
         "Warrior Brutus Kane was tragically killed in an arena match against Aulus Varro. The league "
@@ -104,6 +126,33 @@ TEST_F(FightUi, AKillShowsTheFuneralNotice)
     EXPECT_TRUE(audio.heard("media deaththe.mp3"));
     EXPECT_EQ(state.memorial[1].name, "Brutus Kane");
     EXPECT_EQ(state.calendar.matchType, "");
+}
+
+TEST_F(FightUi, QuestsEndingTodayEachShowTheirResultInSlotOrder)
+{
+    state.match.tacticLocked = 1;
+    for (int slot : {2, 3}) {
+        RosterWarrior& w = state.roster[slot];
+        w.name = "Quester" + std::to_string(slot);
+        w.injury = "Healthy";
+        w.daysAway = 1;  // back when the day log counts the day
+        w.questKind = slot == 2 ? "major" : "minor";
+        w.questDanger = 1;
+        w.questGlory = 1;
+    }
+    std::vector<int> handedOver;
+    auto hook = app.modalHook;
+    app.modalHook = [&, hook](Popup& p) {
+        if (p.objectName() == "questres") handedOver.push_back(state.ui.handOverValue);
+        hook(p);
+    };
+    open();
+    click(find("Image1"));
+    EXPECT_EQ(app.currentScreen()->objectName(), "mainrost");
+    EXPECT_EQ(handedOver, (std::vector<int>{2, 3}));
+    EXPECT_EQ(std::count(popups.begin(), popups.end(), "questres"), 2);
+    // Each result was told once: the quests are over.
+    for (int slot : {2, 3}) EXPECT_EQ(state.roster[slot].questKind, "") << slot;
 }
 
 TEST_F(FightUi, TheGamesOwnAttacksFightAWholeMatchOnTheScreen)
@@ -120,7 +169,10 @@ TEST_F(FightUi, TheGamesOwnAttacksFightAWholeMatchOnTheScreen)
                    e.starts_with("sync fisthit") || e.starts_with("sync swordblock");
         });
     EXPECT_GT(attackSounds, 0);
-    EXPECT_EQ(popups.back() == "funeral" ? popups[popups.size() - 2] : popups.back(), "boxscore");
+    ASSERT_GE(popups.size(), 2u);
+    const std::size_t log = popups.back() == "funeral" ? popups.size() - 2 : popups.size() - 1;
+    EXPECT_EQ(popups[log], "aflog");
+    EXPECT_EQ(popups[log - 1], "boxscore");
     // Timed pacing at the chosen speed.
     EXPECT_TRUE(std::find(pacer.calls.begin(), pacer.calls.end(), "wait 3") != pacer.calls.end());
 }
