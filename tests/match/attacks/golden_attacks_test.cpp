@@ -24,8 +24,7 @@
 namespace corvale::attacks {
 namespace {
 
-const std::filesystem::path GoldenFile =
-    std::filesystem::path(__FILE__).parent_path() / "golden_attacks.txt";
+const std::filesystem::path GoldenFile = test::keptTranscript("golden_attacks.txt");
 
 // Fights with the four routines in the order of a round in which the player's warrior leads
 // and both sides win their extra attack, until the match is decided.

@@ -31,8 +31,7 @@
 namespace corvale::attacks {
 namespace {
 
-const std::filesystem::path GoldenFile =
-    std::filesystem::path(__FILE__).parent_path() / "golden_match.txt";
+const std::filesystem::path GoldenFile = test::keptTranscript("golden_match.txt");
 
 struct Match {
     std::uint64_t seed;

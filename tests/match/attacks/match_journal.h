@@ -17,6 +17,13 @@
 
 namespace corvale::test {
 
+// A kept transcript beside these tests. The tests folder comes from the build (the fixtures
+// folder's parent), not from __FILE__, which a compiler cache may leave relative to the build.
+inline std::filesystem::path keptTranscript(const char* name)
+{
+    return std::filesystem::path(CORVALE_TEST_DATA_DIR).parent_path() / "match" / "attacks" / name;
+}
+
 struct MatchJournal {
     std::vector<std::string> lines;
     void note(std::string line) { lines.push_back(std::move(line)); }
