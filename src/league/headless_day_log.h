@@ -33,7 +33,9 @@ private:
     RandomSource& rng_;
 };
 
-// A headless host with the events' rules of the game.
+// A headless host with the events' rules of the game: the suspension (suspendWarrior), and the
+// King's reward paid and the next mission drawn (payMissionReward, then startNextMission), as
+// the two pop-ups do.
 HeadlessDayLogHost gameEventsHost(GameState& state, RandomSource& rng);
 
 // One day log with a silent view, no waits and no sound, on the game's events host.

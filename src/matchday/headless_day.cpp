@@ -1,5 +1,6 @@
 #include "matchday/headless_day.h"
 
+#include "development/quest_outcome.h"
 #include "league/headless_day_log.h"
 #include "match/box_score_rules.h"
 #include "match/fight_view.h"
@@ -45,6 +46,11 @@ void HeadlessDayEndHost::showBoxScore()
 void HeadlessDayEndHost::runDayLog()
 {
     runDayLogHeadless(state_, rng_, lists_);
+}
+
+void HeadlessDayEndHost::showQuestResult(int slot)
+{
+    resolveQuestOutcome(state_, rng_, lists_, slot);
 }
 
 int firstAvailableRosterSlot(const GameState& s)

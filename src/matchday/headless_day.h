@@ -35,7 +35,8 @@ public:
 };
 
 // The day end's host without a window: the box score closed by closeBoxScore, the day log run
-// by runDayLogHeadless, no quest result shown (their outcome is the quest screens' own).
+// by runDayLogHeadless with the events' rules, and each due quest resolved by
+// resolveQuestOutcome, as the quest result screen does.
 class HeadlessDayEndHost final : public DayEndHost {
 public:
     HeadlessDayEndHost(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer)
@@ -46,7 +47,7 @@ public:
     void showBoxScore() override;
     void runDayLog() override;
     void stopMusic() override {}
-    void showQuestResult(int) override {}
+    void showQuestResult(int slot) override;
 
 private:
     GameState& state_;
