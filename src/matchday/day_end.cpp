@@ -5,6 +5,7 @@
 #include "match/match_state.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
+#include "season/season_ranking.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -13,10 +14,6 @@ namespace {
 constexpr double FinalCommentaryPause = 4;
 constexpr int EnergyMax = 100;
 constexpr int SoreLoserChance = 2;
-
-// The season-end ranking (the four seeds and the school's contender) is not part of the game
-// yet: until it is, the last regular day ends on the roster and the season stops there.
-constexpr bool SeasonRankingBuilt = false;
 
 bool validRosterSlot(int slot)
 {
@@ -97,9 +94,9 @@ void runFavourClock(GameState& s, RandomSource& rng)
 
 std::string enterChampionship(GameState& s, RandomSource& rng)
 {
-    const int slot = s.ludus.primarySlot;
-    if (!validRosterSlot(slot)) return "playsim";
-    RosterWarrior& w = s.roster[slot];
+    rankSeason(s, rng);
+    if (!schoolHasContender(s)) return "playsim";
+    RosterWarrior& w = s.roster[s.ludus.primarySlot];
     w.energy += rng.randomInt(3, 12);
     if (w.energy > EnergyMax) w.energy = EnergyMax;
     s.manager.championshipsReached += 1;
@@ -160,10 +157,7 @@ std::string runRegularDayEnd(GameState& s, RandomSource& rng, DayEndHost& host)
     runFavourClock(s, rng);
     if (s.ludus.gold <= 0) s.ludus.gold = 0;
 
-    if (s.calendar.day == s.calendar.seasonEndDay) {
-        if (!SeasonRankingBuilt) return "mainrost";
-        return enterChampionship(s, rng);
-    }
+    if (s.calendar.day == s.calendar.seasonEndDay) return enterChampionship(s, rng);
 
     s.dayLog.deathToday = 0;
     s.calendar.matchType.clear();

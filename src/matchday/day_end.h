@@ -59,10 +59,10 @@ void applyMatchTypeResults(GameState& state);
 // The favour clock: one day off the favour in force; when none is left (or none was in force)
 // the favour ends and two new offers are drawn.
 void runFavourClock(GameState& state, RandomSource& rng);
-// The last regular day's entry to the championship, once the ranking has set the primary
-// fighter to the school's contender (or 0): a contender gets 3-12 energy (at most 100), the
-// manager a championship reached and the school 250 gold, and the bracket opens ("champ");
-// without one the rivals' championship ("playsim").
+// The last regular day's entry to the championship: the season-end ranking seeds the four
+// and sets the primary fighter to the school's contender (or 0); a contender gets 3-12 energy
+// (at most 100), the manager a championship reached and the school 250 gold, and the bracket
+// opens ("champ"); without one the rivals' championship ("playsim").
 std::string enterChampionship(GameState& state, RandomSource& rng);
 // The roll of the next day's bribe offer: 1-120, 1-150 in seasons 3 to 10, 1-220 from 11.
 int bribeRollMax(int season);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "match/match_state.h"
 #include "newgame/day_one.h"
 #include "newgame/favor_table.h"
+#include "season/season_ranking.h"
 #include "state/game_state.h"
 #include "support/scripted_random.h"
 
@@ -320,41 +322,99 @@ TEST(RegularDayEnd, GoldNeverStaysBelowZero)
     }
 }
 
-TEST(SeasonEnd, WithoutARankingTheLastDayEndsOnTheRosterAndTheSeasonStops)
+// The last regular day: league slot i holds i league points (keys 10 to 90, no tie at the
+// fourth seed); the school's slot 1 holds the given points and slot 3 a second warrior.
+GameState lastDayState(int slot1Points, int slot3Points = -1)
 {
     GameState s = dayState();
+    for (int i = 1; i <= LeagueSlots; ++i) {
+        s.league[i].name = "League " + std::to_string(i);
+        s.league[i].leaguePoints = i;
+    }
+    s.roster[1].leaguePoints = slot1Points;
+    if (slot3Points >= 0) {
+        s.roster[3].name = "Gaius Tullus";
+        s.roster[3].leaguePoints = slot3Points;
+        s.roster[3].energy = 40;
+    }
     s.calendar.matchType = "lion";
     s.roster[1].questKind = "minor";
+    return s;
+}
+
+std::array<int, 4> seedsOf(const GameState& s)
+{
+    const Championship& c = s.championship;
+    return {c.seed1, c.seed2, c.seed3, c.seed4};
+}
+
+TEST(SeasonEnd, ASeededContenderGetsHisBonusesAndTheBracketOpens)
+{
+    GameState s = lastDayState(7);
+    s.roster[1].careerKills = 5;  // key 75: third behind league slots 9 and 8
+    s.roster[1].energy = 95;
     RecordingHost host(s);
     host.dayLog = [](GameState& g) { g.calendar.day = g.calendar.seasonEndDay; };
-    ScriptedRandom rng;  // no quest result, match type, bribe or Sore Loser draw
-    EXPECT_EQ(runRegularDayEnd(s, rng, host), "mainrost");
+    ScriptedRandom rng{{3, 12, 12}};  // one warrior, no tie at the fourth seed: only the energy
+    EXPECT_EQ(runRegularDayEnd(s, rng, host), "champ");
+    EXPECT_TRUE(rng.exhausted());
+    // Nothing of the regular day's close: no quest result, next match type, bribe or Sore Loser.
     EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 4", "boxscore", "daylog"}));
-    EXPECT_EQ(s.calendar.matchType, "lion");
-    EXPECT_EQ(s.activeFavor.daysLeft, 2);  // the favour clock still ran
+    EXPECT_EQ(seedsOf(s), (std::array<int, 4>{9, 8, SchoolEntry, 7}));
+    EXPECT_EQ(s.ludus.primarySlot, 1);
+    EXPECT_EQ(s.roster[1].energy, 100);  // 95 + 12, at most 100
+    EXPECT_EQ(s.manager.championshipsReached, 1);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 750);
+    EXPECT_EQ(s.calendar.matchType, "lion");  // the last day's match type stays in force
+    EXPECT_EQ(s.activeFavor.daysLeft, 2);     // the favour clock still ran
     EXPECT_EQ(s.calendar.day, 16);
 }
 
-TEST(SeasonEnd, AContenderEntersTheBracket)
+TEST(SeasonEnd, AnUnseededSchoolWatchesTheRivalsWithoutBonuses)
 {
-    GameState s = dayState();
-    s.roster[1].energy = 95;
-    ScriptedRandom rng{{3, 12, 12}};
-    EXPECT_EQ(enterChampionship(s, rng), "champ");
-    EXPECT_EQ(s.roster[1].energy, 100);
-    EXPECT_EQ(s.manager.championshipsReached, 1);
-    EXPECT_DOUBLE_EQ(s.ludus.gold, 750);
-    s.roster[1].energy = 50;
-    ScriptedRandom low{{3, 12, 3}};
-    enterChampionship(s, low);
-    EXPECT_EQ(s.roster[1].energy, 53);
+    GameState s = lastDayState(5);  // key 50: fifth, below league slot 6's 60
+    RecordingHost host(s);
+    host.dayLog = [](GameState& g) { g.calendar.day = g.calendar.seasonEndDay; };
+    ScriptedRandom rng;  // no draw at all
+    EXPECT_EQ(runRegularDayEnd(s, rng, host), "playsim");
+    EXPECT_EQ(seedsOf(s), (std::array<int, 4>{9, 8, 7, 6}));
+    EXPECT_EQ(s.ludus.primarySlot, 0);
+    EXPECT_EQ(s.roster[1].energy, 90);
+    EXPECT_EQ(s.manager.championshipsReached, 0);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 500);
+}
 
-    GameState none = dayState();
-    none.ludus.primarySlot = 0;
-    ScriptedRandom nothing;
-    EXPECT_EQ(enterChampionship(none, nothing), "playsim");
-    EXPECT_DOUBLE_EQ(none.ludus.gold, 500);
-    EXPECT_EQ(none.manager.championshipsReached, 0);
+TEST(SeasonEnd, TheRankingsDrawsComeBeforeTheEnergy)
+{
+    // Slots 1 and 3 tie on key 60 with league slot 6 for the fourth seed: the roster tie, then
+    // the fourth seed, then the contender's energy.
+    GameState s = lastDayState(6, 6);
+    ScriptedRandom rng{{1, 2, 2}, {6, 7, 7}, {3, 12, 3}};
+    EXPECT_EQ(enterChampionship(s, rng), "champ");
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(s.ludus.primarySlot, 3);
+    EXPECT_EQ(seedsOf(s)[3], SchoolEntry);  // position 7: the heap sort ranks the school 4th
+    EXPECT_EQ(s.roster[3].energy, 43);
+    EXPECT_EQ(s.roster[1].energy, 90);
+
+    GameState other = lastDayState(6, 6);
+    ScriptedRandom flip{{1, 2, 1}, {6, 7, 6}};  // position 6: league slot 6, 5th-ranked
+    EXPECT_EQ(enterChampionship(other, flip), "playsim");
+    EXPECT_TRUE(flip.exhausted());
+    EXPECT_EQ(seedsOf(other)[3], 6);
+    EXPECT_EQ(other.ludus.primarySlot, 0);
+    EXPECT_EQ(other.manager.championshipsReached, 0);
+}
+
+TEST(SeasonEnd, AnEmptyRosterGoesToTheRivalsChampionship)
+{
+    GameState s = lastDayState(0);
+    s.roster[1] = RosterWarrior{};
+    s.roster[1].leaguePoints = 99;  // an emptied slot's leftovers count for nothing
+    ScriptedRandom rng;
+    EXPECT_EQ(enterChampionship(s, rng), "playsim");
+    EXPECT_EQ(s.ludus.primarySlot, 0);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 500);
 }
 
 TEST(QuestResults, NegativeDaysAwayGiveNoResultAndBecomeZero)

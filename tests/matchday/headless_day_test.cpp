@@ -46,8 +46,12 @@ TEST(HeadlessDay, WholeSeasonsFromNewWorldsKeepTheDayInOrder)
             if (!d.played) break;
             ++played;
             ASSERT_NE(d.end, MatchEnd::Abandoned);
-            EXPECT_EQ(d.nextScreen, "mainrost");
             EXPECT_EQ(s.calendar.day, day + 1);
+            // The last regular day opens the championship: the bracket or the rivals' one.
+            if (s.calendar.day == s.calendar.seasonEndDay)
+                EXPECT_EQ(d.nextScreen, s.ludus.primarySlot != 0 ? "champ" : "playsim");
+            else
+                EXPECT_EQ(d.nextScreen, "mainrost");
             EXPECT_GE(s.ludus.gold, 0);
             EXPECT_EQ(s.dayLedger.attendance, 0);  // the next day pays afresh
             EXPECT_TRUE(knownMatchType(s.calendar.matchType)) << s.calendar.matchType;
