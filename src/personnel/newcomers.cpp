@@ -62,6 +62,23 @@ int joinRoster(GameState& state, RosterWarrior w)
     return slot;
 }
 
+DraftView draftView(const GameState& state)
+{
+    DraftView view;
+    view.gold = goldText(state.ludus.gold);
+    for (int k = 1; k <= DraftRecruitSlots; ++k) {
+        const DraftRecruit& d = state.draftRecruits[k];
+        DraftRow& row = view.rows[static_cast<std::size_t>(k - 1)];
+        row.name = d.name;
+        row.age = "Age: " + std::to_string(d.age);
+        const std::array<int, 5> values = {d.strength, d.speed, d.agility, d.durability,
+                                           d.intangibles};
+        for (std::size_t i = 0; i < values.size(); ++i) row.stats[i] = std::to_string(values[i]);
+        row.note = d.scoutingNote;
+    }
+    return view;
+}
+
 int draftRecruit(GameState& state, int recruit)
 {
     if (!state.draftRecruits.inRange(recruit)) return 0;

@@ -20,6 +20,21 @@ inline constexpr int DraftSalary = 100;  // one season, paid at the draft
 // roster is full.
 int joinRoster(GameState& state, RosterWarrior newcomer);
 
+// One row of the academy draft: the recruit's name, "Age: 17", his five attributes and the
+// scout's note. His body, looks, trait and portrait are for his card; the potential is never
+// shown.
+struct DraftRow {
+    std::string name;
+    std::string age;
+    std::array<std::string, 5> stats;
+    std::string note;
+};
+struct DraftView {
+    std::string gold;  // grouped, no decimals
+    std::array<DraftRow, DraftRecruitSlots> rows;
+};
+DraftView draftView(const GameState& state);
+
 // Drafts recruit 1-5: he joins on one season at 100 gold, paid at once; the recruit's entry
 // stays as it is. Returns the slot, or 0 with nothing changed (no such recruit, a full
 // roster, less than 100 gold).

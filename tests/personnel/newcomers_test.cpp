@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/favour_boost.h"
+
 namespace corvale::test {
 namespace {
 
@@ -142,6 +144,37 @@ TEST_F(Newcomers, OwnedStatUpgradesRaiseTheCurrentValuesOnly)
         EXPECT_EQ(w.baseStrength, 40);
         EXPECT_EQ(w.baseAgility, 42);
     }
+}
+
+// Under Blessing By a Priest a newcomer gets the +3 of every warrior on top of the owned
+// upgrades, both on his current values only, so the blessing's end takes back just the +3.
+TEST_F(Newcomers, ABlessingRaisesANewcomerLikeTheOthers)
+{
+    state.activeFavor.name = std::string(FavourBlessingByAPriest);
+    state.ownedUpgrades[1] = {"onestatspe", 2};
+    state.roster[2].name = "Gaius Varro";
+    state.freeAgents[1] = agent("Titus Arvo", 100);
+    ASSERT_EQ(signFreeAgent(state, 1), 1);
+    const RosterWarrior& w = state.roster[1];
+    EXPECT_EQ(w.strength, 63);
+    EXPECT_EQ(w.speed, 66);
+    EXPECT_EQ(w.intangibles, 67);
+    EXPECT_EQ(w.baseSpeed, 61);
+    endFavour(state);
+    EXPECT_EQ(state.roster[1].strength, 60);
+    EXPECT_EQ(state.roster[1].speed, 63);
+}
+
+TEST_F(Newcomers, DraftRowsShowNameAgeStatsAndNote)
+{
+    state.ludus.gold = 12345.8;
+    const DraftView view = draftView(state);
+    EXPECT_EQ(view.gold, "12,346");
+    const DraftRow& row = view.rows[1];
+    EXPECT_EQ(row.name, "Kaeso Drusus");
+    EXPECT_EQ(row.age, "Age: 17");
+    EXPECT_EQ(row.stats, (std::array<std::string, 5>{"40", "41", "42", "43", "44"}));
+    EXPECT_EQ(row.note, "Very tactically sound fighter");
 }
 
 TEST_F(Newcomers, JoinsTheFirstEmptySlotAndNeverAFullRoster)

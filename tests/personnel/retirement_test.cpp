@@ -212,18 +212,33 @@ TEST_F(Retirement, LeagueSuccessorTakesTheSlot)
     EXPECT_EQ(state.ui.retirementForInjury, 0);
 }
 
-TEST_F(Retirement, LeagueInjuryEndingWithoutTheHall)
+TEST_F(Retirement, LeagueEndingsWithoutTheHall)
 {
-    state.league[4].careerWins = 49;
-    state.ui.retirementForInjury = 1;
-    SeededRandom rng{3};
-    const RetirementNotice n = retireLeagueWarrior(state, rng, lists, 4);
-    EXPECT_EQ(n.text,
-              "Old Brennus announced his retirement from the Corvale league today, with a record "
-              "of 8-6-2. He said that injuries he sustained in combat have persisted, and will "
-              "prevent him from returning to the arena. The warrior thanked his manager and all of "
-              "his supporters, and wished all active fighters the best of luck in their careers.");
-    EXPECT_EQ(state.hall[1], HallEntry{});
+    const std::string opening =
+        "Old Brennus announced his retirement from the Corvale league today, with a record of "
+        "8-6-2. ";
+    const std::string thanks =
+        "The warrior thanked his manager and all of his supporters, and wished all active "
+        "fighters the best of luck in their careers.";
+    for (int injury : {1, 0}) {
+        SCOPED_TRACE(injury);
+        GameState s = state;
+        s.league[4].careerWins = 49;
+        s.ui.retirementForInjury = injury;
+        SeededRandom rng{3};
+        const RetirementNotice n = retireLeagueWarrior(s, rng, lists, 4);
+        EXPECT_EQ(n.text, opening +
+                              (injury ? "He said that injuries he sustained in combat have "
+                                        "persisted, and will prevent him from returning to the "
+                                        "arena. "
+                                      : "") +
+                              thanks);
+        EXPECT_FALSE(n.enteredHall);
+        EXPECT_EQ(s.hall[1], HallEntry{});
+        EXPECT_EQ(s.ui.retirementForInjury, 0);
+        // No Memorial entry for a league retiree.
+        EXPECT_EQ(s.memorial[1], MemorialEntry{});
+    }
 }
 
 TEST_F(Retirement, SuccessorsStayInTheirRanges)

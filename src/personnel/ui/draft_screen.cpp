@@ -2,7 +2,6 @@
 #include <QPalette>
 #include <array>
 
-#include "hub/number_format.h"
 #include "hub/ui/help_page.h"
 #include "hub/ui/hub_frame.h"
 #include "personnel/contract_phase.h"
@@ -131,18 +130,15 @@ public:
 
     void load() override
     {
-        const GameState& state = app_.state();
-        gold_->setText(qs(goldText(state.ludus.gold)));
+        const DraftView view = draftView(app_.state());
+        gold_->setText(qs(view.gold));
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const DraftRecruit& d = state.draftRecruits[static_cast<int>(i) + 1];
+            const DraftRow& r = view.rows[i];
             Row& row = rows_[i];
-            row.name->setText(qs(d.name));
-            row.age->setText(qs("Age: " + std::to_string(d.age)));
-            row.note->setText(qs(d.scoutingNote));
-            const std::array<int, 5> values = {d.strength, d.speed, d.agility, d.durability,
-                                               d.intangibles};
-            for (std::size_t s = 0; s < values.size(); ++s)
-                row.stats[s]->setText(QString::number(values[s]));
+            row.name->setText(qs(r.name));
+            row.age->setText(qs(r.age));
+            row.note->setText(qs(r.note));
+            for (std::size_t s = 0; s < r.stats.size(); ++s) row.stats[s]->setText(qs(r.stats[s]));
         }
     }
 

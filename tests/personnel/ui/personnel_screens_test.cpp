@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "personnel/negotiation.h"
 #include "persistence/hall_of_fame_file.h"
@@ -268,6 +269,99 @@ TEST_F(OffSeason, RetirementNoticeKeepsTheHallAtOnce)
     app.showPopup("oretire");
     state.ui.handOverValue = 1;
     EXPECT_EQ(state, before);
+}
+
+TEST_F(OffSeason, RecruitCardsAndTheHelpChangeNothingOnTheDraft)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    state.roster[3].name.clear();
+    state.draftRecruits[2].name = "Kaeso Drusus";
+    state.draftRecruits[2].age = 17;
+    app.switchScreen("eos2");
+    settle();
+    std::vector<std::string> opened;
+    QString cardName;
+    app.modalHook = [&](Popup& p) {
+        opened.push_back(p.objectName().toStdString());
+        if (p.objectName() == "recdraft") {
+            cardName = caption(findIn(&p, "Label1"));
+            click(findIn(&p, "Image2"));
+        } else {
+            click(findIn(&p, "Image1"));
+        }
+    };
+    const GameState before = state;
+    click(find("Image6"));  // recruit 2's card
+    click(find("Image9"));  // help
+    app.modalHook = nullptr;
+    EXPECT_EQ(opened, (std::vector<std::string>{"recdraft", "help14"}));
+    EXPECT_EQ(cardName, "Kaeso Drusus");
+    GameState expected = before;
+    expected.ui.handOverValue = 2;
+    EXPECT_EQ(state, expected);
+    EXPECT_EQ(text("Label22"), "Kaeso Drusus");
+    EXPECT_EQ(text("Label12"), "Age: 17");
+}
+
+TEST_F(OffSeason, AgentCardAndHelpFromThePool)
+{
+    for (int k = 1; k <= 5; ++k) {
+        state.freeAgents[k].name = "Agent " + std::to_string(k);
+        state.freeAgents[k].signingFee = 100;
+    }
+    app.switchScreen("mainrost");
+    std::vector<std::string> opened;
+    app.modalHook = [&](Popup& p) {
+        opened.push_back(p.objectName().toStdString());
+        if (p.objectName() == "freepool") {
+            click(findIn(&p, "Image9"));  // agent 3's card
+            click(findIn(&p, "Image5"));  // help
+            click(findIn(&p, "Image1"));  // close
+        } else if (p.objectName() == "recfree") {
+            EXPECT_EQ(caption(findIn(&p, "Label1")), "Agent 3");
+            click(findIn(&p, "Image2"));
+        } else {
+            click(findIn(&p, "Image1"));
+        }
+    };
+    const GameState before = state;
+    click(find("Image2"));
+    app.modalHook = nullptr;
+    EXPECT_EQ(opened, (std::vector<std::string>{"freepool", "recfree", "help10"}));
+    GameState expected = before;
+    expected.ui.handOverValue = 3;
+    EXPECT_EQ(state, expected);
+}
+
+TEST_F(OffSeason, CloseWithoutTheDraftScreenChangesNothing)
+{
+    ScopedScreen draft("eos2", ScopedScreen::none());
+    app.switchScreen("eos");
+    const GameState before = state;
+    click(find("Image7"));  // a slot is free and the gold is there: the draft is due
+    EXPECT_EQ(state, before);
+    EXPECT_NE(find("Image7"), nullptr);
+}
+
+TEST_F(OffSeason, AHallMemberWhoCannotBeKeptIsReported)
+{
+    TempFolder folder;
+    const std::filesystem::path notAFolder = std::filesystem::path(folder.path()) / "plain";
+    std::ofstream(notAFolder) << "x";
+    app.setSaveFolder(notAFolder.string());
+    state.ui.musicOff = 1;
+    state.league[3].name = "Old Brennus";
+    state.league[3].careerWins = 150;
+    state.ui.handOverValue = 3;
+    app.modalHook = [&](Popup& p) { click(findIn(&p, "Image1")); };
+    app.showPopup("oretire");
+    app.modalHook = nullptr;
+    EXPECT_EQ(state.hall[1].name, "Old Brennus");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "The Hall of Champions (\"hof.sav\") could not be written.");
+    // Music off: no retirement fanfare, but OK still sounds.
+    EXPECT_FALSE(audio.heard("sound retire.wav"));
+    EXPECT_TRUE(audio.heard("sound train.wav"));
 }
 
 }  // namespace
