@@ -1,5 +1,7 @@
 #include "league/headless_day_log.h"
 
+#include "hub/events.h"
+
 namespace corvale {
 
 namespace {
@@ -35,7 +37,12 @@ void HeadlessDayLogHost::missionReward()
 HeadlessDayLogHost gameEventsHost(GameState& state, RandomSource& rng)
 {
     HeadlessDayLogHost host(state, rng);
-    // The suspension and the King's reward are set here once their rules exist.
+    host.suspendWarrior = [](GameState& s, RandomSource& r) { corvale::suspendWarrior(s, r); };
+    // The reward pop-up pays on opening and draws the next mission on its close.
+    host.payMissionReward = [](GameState& s, RandomSource& r) {
+        payMissionReward(s);
+        startNextMission(s, r);
+    };
     return host;
 }
 

@@ -5,6 +5,7 @@
 #include "match/match_state.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
+#include "season/season_ranking.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -13,10 +14,6 @@ namespace {
 constexpr double FinalCommentaryPause = 4;
 constexpr int EnergyMax = 100;
 constexpr int SoreLoserChance = 2;
-
-// The season-end ranking (the four seeds and the school's contender) is not part of the game
-// yet: until it is, the last regular day ends on the roster and the season stops there.
-constexpr bool SeasonRankingBuilt = false;
 
 bool validRosterSlot(int slot)
 {
@@ -161,7 +158,7 @@ std::string runRegularDayEnd(GameState& s, RandomSource& rng, DayEndHost& host)
     if (s.ludus.gold <= 0) s.ludus.gold = 0;
 
     if (s.calendar.day == s.calendar.seasonEndDay) {
-        if (!SeasonRankingBuilt) return "mainrost";
+        rankSeason(s, rng);
         return enterChampionship(s, rng);
     }
 

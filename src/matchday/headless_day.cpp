@@ -1,5 +1,6 @@
 #include "matchday/headless_day.h"
 
+#include "development/quest_outcome.h"
 #include "league/headless_day_log.h"
 #include "match/box_score_rules.h"
 #include "match/fight_view.h"
@@ -40,6 +41,11 @@ bool canFight(const GameState& s, int slot)
 void HeadlessDayEndHost::showBoxScore()
 {
     closeBoxScore(state_, rng_);
+}
+
+void HeadlessDayEndHost::showQuestResult(int slot)
+{
+    resolveQuestOutcome(state_, rng_, lists_, slot);
 }
 
 void HeadlessDayEndHost::runDayLog()

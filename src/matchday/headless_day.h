@@ -35,7 +35,7 @@ public:
 };
 
 // The day end's host without a window: the box score closed by closeBoxScore, the day log run
-// by runDayLogHeadless, no quest result shown (their outcome is the quest screens' own).
+// by runDayLogHeadless, a quest that has run out resolved as its result screen does.
 class HeadlessDayEndHost final : public DayEndHost {
 public:
     HeadlessDayEndHost(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer)
@@ -46,7 +46,7 @@ public:
     void showBoxScore() override;
     void runDayLog() override;
     void stopMusic() override {}
-    void showQuestResult(int) override {}
+    void showQuestResult(int slot) override;
 
 private:
     GameState& state_;

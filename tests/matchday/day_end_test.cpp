@@ -11,6 +11,7 @@
 #include "match/match_state.h"
 #include "newgame/day_one.h"
 #include "newgame/favor_table.h"
+#include "season/season_ranking.h"
 #include "state/game_state.h"
 #include "support/scripted_random.h"
 
@@ -320,19 +321,26 @@ TEST(RegularDayEnd, GoldNeverStaysBelowZero)
     }
 }
 
-TEST(SeasonEnd, WithoutARankingTheLastDayEndsOnTheRosterAndTheSeasonStops)
+TEST(SeasonEnd, TheLastDayRanksTheSeasonAndOpensTheChampionship)
 {
-    GameState s = dayState();
-    s.calendar.matchType = "lion";
-    s.roster[1].questKind = "minor";
-    RecordingHost host(s);
-    host.dayLog = [](GameState& g) { g.calendar.day = g.calendar.seasonEndDay; };
-    ScriptedRandom rng;  // no quest result, match type, bribe or Sore Loser draw
-    EXPECT_EQ(runRegularDayEnd(s, rng, host), "mainrost");
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 4", "boxscore", "daylog"}));
-    EXPECT_EQ(s.calendar.matchType, "lion");
-    EXPECT_EQ(s.activeFavor.daysLeft, 2);  // the favour clock still ran
-    EXPECT_EQ(s.calendar.day, 16);
+    for (const bool contender : {true, false}) {
+        SCOPED_TRACE(contender);
+        GameState s = dayState();
+        s.calendar.matchType = "lion";
+        s.roster[1].questKind = "minor";
+        for (int k = 1; k <= LeagueSlots; ++k) s.league[k].leaguePoints = contender ? 0 : 40 + k;
+        s.roster[1].leaguePoints = contender ? 50 : 0;
+        RecordingHost host(s);
+        host.dayLog = [](GameState& g) { g.calendar.day = g.calendar.seasonEndDay; };
+        SeededRandom rng(5);  // the ranking's ties and the contender's energy
+        const std::string next = runRegularDayEnd(s, rng, host);
+        EXPECT_EQ(next, contender ? "champ" : "playsim");
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 4", "boxscore", "daylog"}));
+        EXPECT_NE(s.championship.seed1, 0);
+        EXPECT_EQ(s.calendar.matchType, "lion");  // no next day is drawn
+        EXPECT_EQ(s.activeFavor.daysLeft, 2);     // the favour clock still ran
+        EXPECT_EQ(s.calendar.day, 16);
+    }
 }
 
 TEST(SeasonEnd, AContenderEntersTheBracket)

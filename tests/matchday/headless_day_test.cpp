@@ -46,8 +46,14 @@ TEST(HeadlessDay, WholeSeasonsFromNewWorldsKeepTheDayInOrder)
             if (!d.played) break;
             ++played;
             ASSERT_NE(d.end, MatchEnd::Abandoned);
-            EXPECT_EQ(d.nextScreen, "mainrost");
             EXPECT_EQ(s.calendar.day, day + 1);
+            if (s.calendar.day == s.calendar.seasonEndDay) {
+                // The last day ranks the season and leads to its championship.
+                EXPECT_TRUE(d.nextScreen == "champ" || d.nextScreen == "playsim") << d.nextScreen;
+                EXPECT_NE(s.championship.seed1, 0);
+                continue;
+            }
+            EXPECT_EQ(d.nextScreen, "mainrost");
             EXPECT_GE(s.ludus.gold, 0);
             EXPECT_EQ(s.dayLedger.attendance, 0);  // the next day pays afresh
             EXPECT_TRUE(knownMatchType(s.calendar.matchType)) << s.calendar.matchType;
