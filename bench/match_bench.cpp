@@ -4,26 +4,13 @@
 #include "match/match_setup.h"
 #include "match/round_driver.h"
 #include "state/box_score.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace corvale;
-
-class InstantPacer final : public Pacer {
-public:
-    void waitSeconds(double) override {}
-    void waitForContinue() override {}
-    void pause(double) override {}
-    bool quitting() const override { return false; }
-};
-
-class SilentAudio final : public Audio {
-public:
-    void playSound(const std::string&) override {}
-    void playSoundSync(const std::string&) override {}
-    void playMedia(const std::string&, bool) override {}
-    void stopMedia() override {}
-};
+using bench::InstantPacer;
+using bench::SilentAudio;
 
 class NoHost final : public MatchHost {
 public:
@@ -111,24 +98,10 @@ void makeFighters(GameState& s)
     s.match.tacticLocked = 1;
 }
 
-TextLists benchLists()
-{
-    auto list = [](int n, const std::string& stem) {
-        TextList l{stem, n, {}};
-        for (int i = 1; i <= n; ++i) l.items.push_back(stem + std::to_string(i));
-        return l;
-    };
-    TextLists lists;
-    lists.firstNames = list(207, "First");
-    lists.surnames = list(223, "Sur");
-    lists.injuries = list(119, "Injury");
-    return lists;
-}
-
 // One whole match, from the set-up to the bookkeeping, with the instant pacer and simple attacks.
 void BM_WholeMatch(benchmark::State& st)
 {
-    const TextLists lists = benchLists();
+    const TextLists& lists = bench::benchLists();
     SeededRandom rng(42);
     InstantPacer pacer;
     SilentAudio audio;

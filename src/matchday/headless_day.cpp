@@ -43,6 +43,11 @@ void HeadlessDayEndHost::showBoxScore()
     closeBoxScore(state_, rng_);
 }
 
+void HeadlessDayEndHost::showQuestResult(int slot)
+{
+    resolveQuestOutcome(state_, rng_, lists_, slot);
+}
+
 void HeadlessDayEndHost::runDayLog()
 {
     runDayLogHeadless(state_, rng_, lists_);

@@ -47,11 +47,14 @@ TEST(HeadlessDay, WholeSeasonsFromNewWorldsKeepTheDayInOrder)
             ++played;
             ASSERT_NE(d.end, MatchEnd::Abandoned);
             EXPECT_EQ(s.calendar.day, day + 1);
-            // The last regular day opens the championship: the bracket or the rivals' one.
-            if (s.calendar.day == s.calendar.seasonEndDay)
+            if (s.calendar.day == s.calendar.seasonEndDay) {
+                // The last day ranks the season and leads to its championship: the bracket
+                // when the school has a contender, else the rivals' one.
                 EXPECT_EQ(d.nextScreen, s.ludus.primarySlot != 0 ? "champ" : "playsim");
-            else
-                EXPECT_EQ(d.nextScreen, "mainrost");
+                EXPECT_NE(s.championship.seed1, 0);
+                continue;
+            }
+            EXPECT_EQ(d.nextScreen, "mainrost");
             EXPECT_GE(s.ludus.gold, 0);
             EXPECT_EQ(s.dayLedger.attendance, 0);  // the next day pays afresh
             EXPECT_TRUE(knownMatchType(s.calendar.matchType)) << s.calendar.matchType;

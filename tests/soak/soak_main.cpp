@@ -1,0 +1,32 @@
+// The long soak: corvale_soak [games] [seasons per game] [first seed]. Plays the games from
+// consecutive seeds, prints a failing seed with its faults, and a summary; exits 1 on a fault.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "soak/soak.h"
+#include "support/fixture_lists.h"
+
+int main(int argc, char** argv)
+{
+    const long games = argc > 1 ? std::atol(argv[1]) : 100;
+    const int seasons = argc > 2 ? std::atoi(argv[2]) : 10;
+    const unsigned long long first = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    const corvale::TextLists lists = corvale::test::fixtureLists();
+    long failed = 0, totalSeasons = 0, totalDays = 0, titles = 0;
+    for (long g = 0; g < games; ++g) {
+        const unsigned long long seed = first + static_cast<unsigned long long>(g);
+        const corvale::test::SoakRun run = corvale::test::soakGame(seed, seasons, lists);
+        totalSeasons += run.seasons;
+        totalDays += run.days;
+        titles += run.schoolTitles;
+        if (run.faults.empty()) continue;
+        ++failed;
+        std::printf("FAILED seed %llu after %d seasons\n", seed, run.seasons);
+        for (const std::string& line : run.faults.lines) std::printf("  %s\n", line.c_str());
+    }
+    std::printf("soak: %ld games, %ld seasons, %ld regular days, %ld school titles, %ld failed\n",
+                games, totalSeasons, totalDays, titles, failed);
+    return failed == 0 ? 0 : 1;
+}
