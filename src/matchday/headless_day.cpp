@@ -43,11 +43,6 @@ void HeadlessDayEndHost::showBoxScore()
     closeBoxScore(state_, rng_);
 }
 
-void HeadlessDayEndHost::showQuestResult(int slot)
-{
-    resolveQuestOutcome(state_, rng_, lists_, slot);
-}
-
 void HeadlessDayEndHost::runDayLog()
 {
     runDayLogHeadless(state_, rng_, lists_);

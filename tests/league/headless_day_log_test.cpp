@@ -14,6 +14,7 @@
 #include "newgame/new_world.h"
 #include "state/tables.h"
 #include "support/fixture_lists.h"
+#include "support/headless_game.h"
 
 namespace corvale {
 namespace {
@@ -80,6 +81,8 @@ std::unique_ptr<GameState> season(std::uint64_t seed, const TextLists& lists)
         const int day = s->calendar.day;
         if (day == MissionDay) s->mission.progress = s->mission.target;
         const std::string mission = s->mission.text;
+        // As a player would, an agent is signed when deaths and absences leave nobody to fight.
+        test::SteadyPlayer().beforeDay(*s, rng, lists);
         const HeadlessDay played = playHeadlessDay(*s, rng, lists, attacks::arenaAttacks());
         if (!played.played) {
             ADD_FAILURE() << "nobody could fight";
