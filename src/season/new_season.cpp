@@ -1,5 +1,6 @@
 #include "season/new_season.h"
 
+#include "league/gamble_odds.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
 #include "newgame/warrior_gen.h"
@@ -155,6 +156,8 @@ void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& 
     showLine(state, pacer, host, NewSeasonLine::Offers, NewSeasonStepPause);
 
     drawLeaguePairings(state, rng);
+    // Day 1 never had a "brew" bonus given to anybody, so its day end has nothing to take back.
+    state.dayLedger.brewBonusSlot = 0;
     healNewSeasonInjuries(state, rng);
     showLine(state, pacer, host, NewSeasonLine::Healing, NewSeasonStepPause);
 
@@ -169,6 +172,8 @@ void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& 
     }
 
     developLeague(state, rng);
+    // Day 1's odds are drawn for day 1's own pairs, from the ratings it is fought with.
+    gambleodds(state, rng);
     showLine(state, pacer, host, NewSeasonLine::LeagueDevelopment, LeagueDevelopmentPause);
 
     state.dayLog.headline.clear();

@@ -91,10 +91,11 @@ void healNewSeasonInjuries(GameState& state, RandomSource& rng);
 
 // The whole rollover, steps in order with their lines and pauses: the opening sound (played
 // to its end) and the new-season music, the opening, the season reset, the offers, day 1's
-// pairings and the healing, the development of each occupied roster slot and then their lines,
-// the league's development and day 1's odds, and the news headline cleared. The caller then
-// shows the manager's development screen. Each pause puts its length in UiState.handOverValue
-// and waits it through the pacer.
+// pairings (no "brew" bonus left pending) and the healing, the development of each occupied
+// roster slot and then their lines, the league's development and the odds of day 1's own
+// pairs (the day end's draw, from the developed ratings), and the news headline cleared. The
+// caller then shows the manager's development screen. Each pause puts its length in
+// UiState.handOverValue and waits it through the pacer.
 void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer,
                           Audio& audio, NewSeasonHost& host);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "matchday/day_end.h"
 #include "newgame/favor_table.h"
 #include "newgame/offers_gen.h"
 #include "newgame/warrior_gen.h"
 #include "season/new_season.h"
 #include "state/game_state.h"
+#include "state/tables.h"
 #include "support/fake_services.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
@@ -130,9 +132,10 @@ GameState dirtySeasonEnd()
     s.favorOffers[1] = {"Shadowy Donation", "Random: + 100 Gold", 4, 1};
     s.favorOffers[2] = {"", "", 0, 2};
     s.ownedUpgrades[1] = {"gaingold", 12};
+    s.dayLedger.brewBonusSlot = 6;  // a "brew" bonus record left over from the old season
     for (RivalMatch& m : s.rivalMatches) {
-        m.oddsA = "1 to 1";
-        m.oddsB = "3 to 1";
+        m.oddsA = "old odds";
+        m.oddsB = "old odds";
         m.betSide = 1;
         m.betAmount = 100;
     }
@@ -290,7 +293,11 @@ TEST(NewSeasonRollover, ResetsTheSeasonAndWritesNothingElse)
     for (int m = 1; m <= RivalMatchSlots; ++m) {
         expected.rivalMatches[m].sideA = state.rivalMatches[m].sideA;
         expected.rivalMatches[m].sideB = state.rivalMatches[m].sideB;
+        expected.rivalMatches[m].oddsA = state.rivalMatches[m].oddsA;
+        expected.rivalMatches[m].oddsB = state.rivalMatches[m].oddsB;
     }
+    EXPECT_EQ(state.dayLedger.brewBonusSlot, 0);
+    expected.dayLedger.brewBonusSlot = 0;
     EXPECT_TRUE(expected.manager == state.manager);
     EXPECT_TRUE(expected.ludus == state.ludus);
     EXPECT_TRUE(expected.calendar == state.calendar);
@@ -304,11 +311,26 @@ TEST(NewSeasonRollover, ResetsTheSeasonAndWritesNothingElse)
     EXPECT_TRUE(expected == state);
 }
 
-TEST(NewSeasonRollover, DayOnePairingsAreTheEightOtherLeagueSlots)
+bool favouriteOdds(const std::string& text)
+{
+    return std::find(OddsTable.begin(), OddsTable.begin() + OddsFavouriteCount, text) !=
+           OddsTable.begin() + OddsFavouriteCount;
+}
+
+bool underdogOdds(const std::string& text)
+{
+    return std::find(OddsTable.begin() + OddsFavouriteCount, OddsTable.end(), text) !=
+           OddsTable.end();
+}
+
+// Day 1's pairs get odds of their own, drawn from the ratings as the development left them.
+TEST(NewSeasonRollover, DayOnePairingsAreTheEightOtherLeagueSlotsWithTheirOwnOdds)
 {
     const TextLists lists = test::fixtureLists();
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         GameState state = dirtySeasonEnd();
+        // Level ratings before the rollover: only the development decides the favourites.
+        for (LeagueWarrior& w : state.league) w.strength = w.speed = w.agility = w.durability = 50;
         SeededRandom rng(seed);
         test::InstantPacer pacer;
         test::RecordingAudio audio;
@@ -321,9 +343,36 @@ TEST(NewSeasonRollover, DayOnePairingsAreTheEightOtherLeagueSlots)
         }
         EXPECT_EQ(sides.size(), 8u);
         EXPECT_FALSE(sides.count(state.match.opponentIndex));
+        for (const RivalMatch& m : state.rivalMatches) {
+            const bool aFavourite =
+                state.league[m.sideA].rating() >= state.league[m.sideB].rating();
+            const std::string& favourite = aFavourite ? m.oddsA : m.oddsB;
+            const std::string& underdog = aFavourite ? m.oddsB : m.oddsA;
+            EXPECT_TRUE(favouriteOdds(favourite)) << "seed " << seed << ": " << favourite;
+            EXPECT_TRUE(underdogOdds(underdog)) << "seed " << seed << ": " << underdog;
+        }
         EXPECT_GE(*sides.begin(), 1);
         EXPECT_LE(*sides.rbegin(), 9);
     }
+}
+
+// The last regular day was a "brew" day: the match type stays in force on day 1, but nobody
+// was given the bonus for day 1, so day 1's end takes nothing from anybody.
+TEST(NewSeasonRollover, ABrewDayCarriedIntoDayOneTakesNothingFromTheOpponent)
+{
+    const TextLists lists = test::fixtureLists();
+    GameState state = dirtySeasonEnd();
+    SeededRandom rng(77);
+    test::InstantPacer pacer;
+    test::RecordingAudio audio;
+    RecordingHost host(pacer.calls);
+    runNewSeasonRollover(state, rng, lists, pacer, audio, host);
+    ASSERT_EQ(state.calendar.matchType, "brew");
+    const auto league = state.league;
+
+    state.match.playerWon = 1;  // day 1 fought and won
+    applyMatchTypeResults(state);
+    EXPECT_TRUE(state.league == league);
 }
 
 TEST(NewSeasonOffers, DrawExactlyWhatTheNewGameDrawsInTheSameOrder)

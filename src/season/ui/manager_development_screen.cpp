@@ -86,6 +86,8 @@ void ManagerDevelopmentScreen::raise(const RatingRow& row)
 
 void ManagerDevelopmentScreen::accept()
 {
+    if (accepted_) return;  // a second click draws no second mission
+    accepted_ = true;
     GameState& state = app_.state();
     app_.audio().stopMedia();
     app_.audio().playSound("sword.wav");

@@ -33,6 +33,7 @@ private:
 
     std::array<RatingRow, 4> rows_{};
     QLabel* pointsLeft_;
+    bool accepted_ = false;  // the season begins once
 };
 
 }  // namespace corvale

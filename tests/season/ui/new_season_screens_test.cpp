@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "newgame/new_world.h"
 #include "season/new_season.h"
 #include "support/fake_services.h"
@@ -145,6 +147,31 @@ TEST_F(NewSeasonScreensTest, MissionCompletedInTheChampionshipIsPaidOnceBeforeIt
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(state.mission.text, "the reward's next mission");
     EXPECT_EQ(current(), "mainrost");
+}
+
+TEST_F(NewSeasonScreensTest, ADoubleClickOnTheAcceptBeginsTheSeasonOnce)
+{
+    int built = 0;
+    test::ScopedScreen roster("mainrost", {[&built](App& a, QWidget* p) -> Screen* {
+                                               ++built;
+                                               return new Screen(a, p);
+                                           },
+                                           nullptr});
+    int rewards = 0;
+    test::ScopedScreen reward("specev2", test::ScopedScreen::popup([&](Popup& popup) {
+                                  ++rewards;
+                                  popup.app().state().mission.progress = 0;
+                              }));
+    state.mission.progress = 4;
+    state.mission.target = 4;
+    openDevelopment();
+    QWidget* accept = find("Image3");
+    click(accept);
+    click(accept);  // the screen is still there until the event loop gets back
+    settle();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(std::count(audio.events.begin(), audio.events.end(), "sound sword.wav"), 1);
 }
 
 TEST_F(NewSeasonScreensTest, WithoutTheRewardScreenACompletedMissionIsStillReplaced)
