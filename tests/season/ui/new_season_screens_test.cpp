@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "matchday/day_end.h"
 #include "newgame/new_world.h"
 #include "season/new_season.h"
 #include "support/fake_services.h"
@@ -195,6 +196,7 @@ TEST_F(NewSeasonScreensTest, NewSeasonToTheRosterScreenOnDayOne)
     state.calendar.matchType = "brew";
     state.ludus.primarySlot = 1;
     state.dayLog.headline = "Old news";
+    state.dayLedger.brewBonusSlot = 4;  // a "brew" bonus record of the old season
     // The same rollover run headless, from the same state and seed, gives the league as it
     // must stand on day 1.
     GameState headless = state;
@@ -226,6 +228,10 @@ TEST_F(NewSeasonScreensTest, NewSeasonToTheRosterScreenOnDayOne)
     EXPECT_TRUE(state.league == headless.league);
     EXPECT_EQ(state.manager.healing, headless.manager.healing + 1);
     EXPECT_TRUE(audio.heard("stop"));
+    // Day 1 is fought; its day end takes no "brew" bonus back from anybody.
+    state.match.playerWon = 1;
+    applyMatchTypeResults(state);
+    EXPECT_TRUE(state.league == headless.league);
 }
 
 }  // namespace
