@@ -91,6 +91,7 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
         w.brewTaken = between(0, BrewOfferSlots);
         w.contractSeasons = between(0, 5);
         w.trainingFee = between(0, 550);
+        w.salary = between(0, 2000);
     }
     for (auto& a : s.freeAgents) a.signingFee = between(0, 500);
     const int stakes[] = {0, 100, 250, 500};

@@ -591,6 +591,8 @@ TEST(SavedGameValues, ImpossibleMoneyAndCountsAreRefused)
     const Case cases[] = {
         {"negative contract", [](GameState& s) { s.roster[2].contractSeasons = -3; }},
         {"endless contract", [](GameState& s) { s.roster[1].contractSeasons = 2'000'000'000; }},
+        {"negative salary", [](GameState& s) { s.roster[3].salary = -400; }},
+        {"huge salary", [](GameState& s) { s.roster[1].salary = 1'900'000'000; }},
         {"negative training fee", [](GameState& s) { s.roster[2].trainingFee = -25; }},
         {"huge signing fee", [](GameState& s) { s.freeAgents[4].signingFee = 1'500'000'000; }},
         {"odd stake", [](GameState& s) { s.rivalMatches[3].betAmount = 101; }},
