@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "personnel/negotiation.h"
 #include "persistence/hall_of_fame_file.h"
+#include "personnel/negotiation.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 #include "support/ui_scoped_screen.h"
@@ -205,6 +205,55 @@ TEST_F(OffSeason, SkipRaisesTheSeasonOnce)
     EXPECT_EQ(state, expected);
 }
 
+TEST_F(OffSeason, CloseToTheDraftThenTheSkipRaisesTheSeasonOnce)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    app.switchScreen("eos");
+    click(find("Image7"));
+    settle();
+    EXPECT_EQ(state.calendar.season, 3);
+    ASSERT_NE(find("Label46"), nullptr);  // on the draft
+    const GameState drafted = state;
+    click(find("Image7"));
+    settle();
+    GameState expected = drafted;
+    expected.calendar.season = 4;
+    EXPECT_EQ(state, expected);
+    EXPECT_EQ(find("Label46"), nullptr);
+}
+
+// A second click that reaches a screen on its way out changes nothing more: one settlement,
+// one draft, one season.
+TEST_F(OffSeason, ExitsRunOnce)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    state.roster[3] = state.roster[2];
+    state.roster[3].name = "Titus Arvo";
+    state.roster[1].contractSeasons = 1;
+    app.switchScreen("eos");
+    QWidget* close = find("Image7");
+    click(close);
+    click(close);
+    settle();
+    EXPECT_EQ(state.calendar.season, 4);
+    EXPECT_EQ(state.ludus.gold, 2000 - 250 - 300 - 300);
+
+    state.roster[3].name.clear();
+    state.draftRecruits[1].name = "Kaeso Drusus";
+    app.switchScreen("eos2");
+    settle();
+    QWidget* draft = find("Image1");
+    QWidget* skip = find("Image7");
+    const double gold = state.ludus.gold;
+    click(draft);
+    click(skip);
+    click(draft);
+    settle();
+    EXPECT_EQ(state.calendar.season, 5);
+    EXPECT_EQ(state.ludus.gold, gold - 100);
+    EXPECT_EQ(state.roster[3].name, "Kaeso Drusus");
+}
+
 TEST_F(OffSeason, FreeAgentSignedFromTheRoster)
 {
     state.calendar.day = 4;
@@ -358,7 +407,8 @@ TEST_F(OffSeason, AHallMemberWhoCannotBeKeptIsReported)
     app.modalHook = nullptr;
     EXPECT_EQ(state.hall[1].name, "Old Brennus");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "The Hall of Champions (\"hof.sav\") could not be written.");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The Hall of Champions (\"hof.sav\") could not be written.");
     // Music off: no retirement fanfare, but OK still sounds.
     EXPECT_FALSE(audio.heard("sound retire.wav"));
     EXPECT_TRUE(audio.heard("sound train.wav"));
