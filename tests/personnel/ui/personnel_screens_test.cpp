@@ -328,6 +328,61 @@ TEST_F(OffSeason, ExitsRunOnce)
     EXPECT_EQ(state.roster[3].name, "Kaeso Drusus");
 }
 
+// The off-season as a player meets it, on the real screens: a roster and a league notice, a
+// release and a declined negotiation on the contract phase, the close to the draft, a draft,
+// and the new-season screen naming the season that follows.
+TEST_F(OffSeason, FromTheNoticesToTheNewSeason)
+{
+    RosterWarrior& old = state.roster[3];
+    old.name = "Old Titus";
+    old.age = 60;
+    old.careerWins = 10;
+    old.contractSeasons = 1;
+    old.salary = 200;
+    state.league[2].name = "Old Brennus";
+    state.league[2].careerWins = 5;
+    std::vector<std::string> shownPopups;
+    app.modalHook = [&](Popup& p) {
+        const std::string name = p.objectName().toStdString();
+        shownPopups.push_back(name);
+        if (name == "contneg")
+            click(findIn(&p, "Label8"));
+        else
+            click(findIn(&p, "Image1"));
+    };
+    state.ui.handOverValue = 3;
+    app.showPopup("ygretire");
+    state.ui.handOverValue = 2;
+    app.showPopup("oretire");
+    EXPECT_TRUE(state.roster[3].isEmpty());
+    EXPECT_EQ(state.memorial[1].name, "Old Titus");
+    EXPECT_NE(state.league[2].name, "Old Brennus");
+
+    app.switchScreen("eos");
+    click(find("Image9"));  // the help page changes nothing
+    dialogs.answers = {true};
+    click(find("Image10"));  // Marcus: two seasons at 300 paid out
+    EXPECT_EQ(state.ludus.gold, 1400);
+    click(find("Image1"));  // Gaius: let go
+    EXPECT_EQ(state.roster[1].contractSettled, 1);
+    click(find("Image7"));
+    settle();
+    app.modalHook = nullptr;
+    EXPECT_EQ(shownPopups, (std::vector<std::string>{"ygretire", "oretire", "help13", "contneg"}));
+    for (const RosterWarrior& w : state.roster) EXPECT_TRUE(w.isEmpty());
+    ASSERT_NE(find("Label46"), nullptr);  // the draft
+    const std::string recruit = state.draftRecruits[1].name;
+    click(find("Image1"));
+    settle();
+    EXPECT_EQ(state.roster[1].name, recruit);
+    EXPECT_EQ(state.ludus.gold, 1300);
+    EXPECT_EQ(state.calendar.season, 4);
+    EXPECT_EQ(app.currentScreen()->objectName(), "nextse");
+    EXPECT_EQ(text("Label2"),
+              "Click the OK button to process the off-season, including the effects of aging and "
+              "complete cleanup from last year, and begin Season 4 of the Corvale League.");
+}
+
 TEST_F(OffSeason, FreeAgentSignedFromTheRoster)
 {
     state.calendar.day = 4;
