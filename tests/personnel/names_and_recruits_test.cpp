@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "newgame/traits.h"
@@ -133,8 +134,12 @@ TEST(Recruits, EveryValueInItsRange)
             ASSERT_LE(r.heightFeet, 7);
             ASSERT_GE(r.heightInches, 1);
             ASSERT_LE(r.heightInches, 11);
-            ASSERT_GE(r.weight, 80);
-            ASSERT_LE(r.weight, 400);
+            // The weight lies in the range of his height band.
+            const std::array<std::array<int, 2>, 4> weights = {
+                {{80, 190}, {90, 210}, {100, 250}, {150, 400}}};
+            const auto& band = weights[static_cast<std::size_t>(r.heightFeet - 4)];
+            ASSERT_GE(r.weight, band[0]) << r.heightFeet;
+            ASSERT_LE(r.weight, band[1]) << r.heightFeet;
             for (int v : {r.strength, r.speed, r.agility, r.durability, r.intangibles}) {
                 ASSERT_GE(v, 20);
                 ASSERT_LE(v, 80);

@@ -184,6 +184,60 @@ TEST_F(Negotiation, GreedyPigAsksFivePerCentMoreRoundedHalfToEven)
     EXPECT_EQ(offer(4), 284);  // 270 + 13.5
 }
 
+// The surcharge is added in the reluctant band too, and before the gold is compared: a price
+// the gold would cover without it is not offered.
+TEST_F(Negotiation, GreedyPigSurchargeComesBeforeTheGoldTest)
+{
+    for (const bool greedy : {false, true}) {
+        SCOPED_TRACE(greedy);
+        state.roster[1].contractSettled = 0;
+        state.roster[1].trait = greedy ? std::string(GreedyPigTrait) : "Loner: Keeps to himself";
+        state.ludus.gold = 380;
+        mood(400);
+        rng.expect(1, 40, 1);
+        rng.expect(90, 170, 160);
+        rng.expect(1, 200, 50);  // Strength passes
+        rng.expect(30, 60, 30);
+        rng.expect(1, 200, 1);  // Speed passes
+        rng.expect(30, 60, 60);
+        for (int i = 0; i < 3; ++i) rng.expect(1, 200, 200);
+        for (int i = 0; i < 4; ++i) rng.expect(30, 80, 30);
+        const ContractTalk talk = openContractTalk(state, rng, 1);
+        EXPECT_TRUE(rng.exhausted());
+        EXPECT_EQ(talk.band, ContractBand::Reluctant);
+        // 370, 340, 310, 280, 250; with 5% more 388, 357, 326, 294, 262.
+        const std::array<int, 5> expected = greedy ? std::array<int, 5>{388, 357, 326, 294, 262}
+                                                   : std::array<int, 5>{370, 340, 310, 280, 250};
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(offer(k), expected[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(talk.offered[0], !greedy);
+        EXPECT_TRUE(talk.offered[1]);
+        if (!greedy) EXPECT_EQ(talk.captions[0], "1 Season - 370 Gold per season");
+        EXPECT_EQ(talk.captions[1],
+                  greedy ? "2 Seasons - 357 Gold per season" : "2 Seasons - 340 Gold per season");
+    }
+}
+
+// At a Loyalty of 20 the discount comes on draws 1 to 20 of 50 and not on 21.
+TEST_F(Negotiation, LoyaltyTwentyDiscountsOnDrawsUpToTwenty)
+{
+    state.manager.loyalty = 20;
+    for (const int draw : {20, 21}) {
+        SCOPED_TRACE(draw);
+        state.roster[1].contractSettled = 0;
+        mood(100);
+        rng.expect(1, 40, 1);
+        rng.expect(50, 120, 100);
+        for (int i = 0; i < 5; ++i) rng.expect(1, 220, 220);
+        rng.expect(1, 50, draw);
+        if (draw == 20) rng.expect(10, 35, 10);
+        for (int i = 0; i < 4; ++i) rng.expect(20, 60, 20);
+        openContractTalk(state, rng, 1);
+        EXPECT_TRUE(rng.exhausted());
+        EXPECT_EQ(offer(5), draw == 20 ? 90 : 100);
+        EXPECT_EQ(offer(1), draw == 20 ? 170 : 180);
+    }
+}
+
 TEST_F(Negotiation, EachOfferTheGoldCoversIsOffered)
 {
     // Offers 180, 160, 140, 120, 100.
@@ -244,14 +298,48 @@ TEST_F(Negotiation, AnOfferTheGoldDoesNotCoverCannotBeTaken)
 
 TEST_F(Negotiation, DeclineAndRefusalOnlySettle)
 {
-    mood(471);
-    rng.expect(1, 19, 1);
-    const GameState before = state;
+    for (const int score : {100, 400, 471}) {
+        SCOPED_TRACE(score);
+        state.roster[1].contractSettled = 0;
+        mood(score);
+        if (score == 100) {
+            rng.expect(1, 40, 1);
+            gladPrices(100);
+        } else if (score == 400) {
+            rng.expect(1, 40, 1);
+            reluctantPrices(100);
+        } else {
+            rng.expect(1, 19, 1);
+        }
+        openContractTalk(state, rng, 1);
+        EXPECT_TRUE(rng.exhausted());
+        // The offers just written stay; gold, salary and seasons are not touched.
+        const GameState before = state;
+        declineContract(state, 1);
+        GameState expected = before;
+        expected.roster[1].contractSettled = 1;
+        EXPECT_EQ(state, expected);
+    }
+}
+
+// A refusal prices nothing: the offers of the negotiation before stay as they were.
+TEST_F(Negotiation, RefusalLeavesTheEarlierOffers)
+{
+    mood(100);
+    rng.expect(1, 40, 1);
+    gladPrices(100);
     openContractTalk(state, rng, 1);
-    declineContract(state, 1);
-    GameState expected = before;
-    expected.roster[1].contractSettled = 1;
-    EXPECT_EQ(state, expected);
+    const auto offers = state.contractOffers;
+    state.roster[1].contractSettled = 0;
+    mood(500);
+    rng.expect(1, 19, 19);
+    const ContractTalk talk = openContractTalk(state, rng, 1);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(
+        talk.reply,
+        "Last year was difficult for me, and it is with a heavy heart that I refuse to resign "
+        "and move on. Godspeed and goodbye.");
+    EXPECT_EQ(state.contractOffers, offers);
 }
 
 TEST_F(Negotiation, NoTalkForAnEmptyRunningSettledOrStrangeSlot)

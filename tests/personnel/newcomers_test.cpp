@@ -123,13 +123,13 @@ TEST_F(Newcomers, OwnedStatUpgradesRaiseTheCurrentValuesOnly)
 {
     struct Case {
         std::vector<OwnedUpgrade> owned;
-        std::array<int, 4> raise;  // Strength, Speed, Agility, Durability
+        std::array<int, 5> raise;  // Strength, Speed, Agility, Durability, Intangibles
     };
     const std::vector<Case> cases = {
-        {{{"allstats", 2}, {"onestatagi", 3}}, {2, 2, 5, 2}},
-        {{{"onestatstr", 1}, {"onestatstr", 4}}, {5, 0, 0, 0}},
+        {{{"allstats", 2}, {"onestatagi", 3}}, {2, 2, 5, 2, 2}},
+        {{{"onestatstr", 1}, {"onestatstr", 4}}, {5, 0, 0, 0, 0}},
         {{{"gaingold", 5}, {"gaininfluence", 5}, {"chancetohit", 5}, {"moredamage", 5}, {"", 9}},
-         {0, 0, 0, 0}},
+         {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         GameState s = state;
@@ -141,8 +141,10 @@ TEST_F(Newcomers, OwnedStatUpgradesRaiseTheCurrentValuesOnly)
         EXPECT_EQ(w.speed, 41 + c.raise[1]);
         EXPECT_EQ(w.agility, 42 + c.raise[2]);
         EXPECT_EQ(w.durability, 43 + c.raise[3]);
+        EXPECT_EQ(w.intangibles, 44 + c.raise[4]);  // a free entry's amount counts for nothing
         EXPECT_EQ(w.baseStrength, 40);
         EXPECT_EQ(w.baseAgility, 42);
+        EXPECT_EQ(w.baseIntangibles, 44);
     }
 }
 

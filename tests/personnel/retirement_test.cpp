@@ -16,10 +16,11 @@ TEST(HallOdds, ByCareerWinsAndRoll)
         int wins, roll;
         bool enters;
     };
-    for (const Case c : {Case{49, 1, false}, Case{50, 300, true}, Case{50, 301, false},
-                         Case{65, 300, true}, Case{66, 500, true}, Case{66, 501, false},
-                         Case{80, 501, false}, Case{81, 800, true}, Case{81, 801, false},
-                         Case{100, 800, true}, Case{100, 801, false}, Case{101, 1000, true}}) {
+    for (const Case c :
+         {Case{49, 1, false}, Case{50, 300, true}, Case{50, 301, false}, Case{65, 300, true},
+          Case{65, 301, false}, Case{66, 500, true}, Case{66, 501, false}, Case{80, 500, true},
+          Case{80, 501, false}, Case{81, 800, true}, Case{81, 801, false}, Case{100, 800, true},
+          Case{100, 801, false}, Case{101, 1000, true}}) {
         EXPECT_EQ(entersHall(c.wins, c.roll), c.enters) << c.wins << " " << c.roll;
     }
 }

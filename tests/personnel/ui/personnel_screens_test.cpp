@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "personnel/negotiation.h"
 #include "persistence/hall_of_fame_file.h"
+#include "personnel/contract_replies.h"
+#include "personnel/negotiation.h"
+#include "support/scripted_random.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 #include "support/ui_scoped_screen.h"
@@ -119,6 +121,78 @@ TEST_F(OffSeason, NegotiationShowsItsOffersAndAnAcceptanceSettlesTheRow)
     }
 }
 
+// With scripted draws: Gaius is glad and asks 180, 160, 140, 120 and 100 a season. With 150
+// gold the three cheaper offers are shown and enabled, the two dearer ones are not; then the
+// refusal shows no offer and the exit caption.
+TEST_F(OffSeason, NegotiationCaptionsFollowTheGold)
+{
+    ScriptedRandom script;
+    App talkApp{state, script, lists, pacer, audio, dialogs, CORVALE_SOURCE_DATA_DIR};
+    auto mood = [&](int score) {
+        script.expect(1, 500, score);
+        script.expect(1, 220, 1);  // Intangibles 40: calmed by 25
+        script.expect(25, 50, 25);
+        script.expect(1, 40, 40);  // Loyalty 10: annoyed by 25
+        script.expect(25, 50, 25);
+    };
+    mood(100);
+    script.expect(1, 40, 3);
+    script.expect(50, 120, 100);
+    for (int i = 0; i < 5; ++i) script.expect(1, 220, 220);
+    script.expect(1, 50, 50);
+    for (int i = 0; i < 4; ++i) script.expect(20, 60, 20);
+    state.ludus.gold = 150;
+    state.ui.handOverValue = 1;
+    talkApp.modalHook = [&](Popup& p) {
+        const std::array<const char*, 5> labels = {"Label3", "Label1", "Label4", "Label5",
+                                                   "Label6"};
+        const std::array<const char*, 5> frames = {"Image4", "Image1", "Image2", "Image3",
+                                                   "Image5"};
+        const std::array<const char*, 5> captions = {"", "", "3 Seasons - 140 Gold per season",
+                                                     "4 Seasons - 120 Gold per season",
+                                                     "5 Seasons - 100 Gold per season"};
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(labels[i]);
+            auto* label = findIn<QLabel>(&p, labels[i]);
+            EXPECT_EQ(label->isEnabled(), i >= 2);
+            EXPECT_EQ(label->text(), captions[i]);
+            EXPECT_EQ(findIn(&p, frames[i])->isVisibleTo(&p), i >= 2);
+        }
+        EXPECT_EQ(caption(findIn(&p, "Label2")),
+                  QString::fromStdString(std::string(ContractRepliesGlad[2])));
+        EXPECT_TRUE(findIn(&p, "Image9")->isVisibleTo(&p));
+        EXPECT_EQ(caption(findIn(&p, "Label8")), "Choose Not to Resign Warrior");
+        click(findIn(&p, "Label1"));  // not offered: nothing happens
+        click(findIn(&p, "Label5"));
+    };
+    EXPECT_TRUE(talkApp.showPopup("contneg"));
+    EXPECT_TRUE(script.exhausted());
+    EXPECT_EQ(state.ludus.gold, 30);
+    EXPECT_EQ(state.roster[1].contractSeasons, 4);
+    EXPECT_EQ(state.roster[1].salary, 120);
+    EXPECT_EQ(state.roster[1].contractSettled, 1);
+
+    state.roster[1].contractSeasons = 0;
+    state.roster[1].contractSettled = 0;
+    state.ludus.gold = 5000;
+    mood(471);
+    script.expect(1, 19, 7);
+    talkApp.modalHook = [&](Popup& p) {
+        for (const char* name : {"Label3", "Label1", "Label4", "Label5", "Label6"})
+            EXPECT_FALSE(findIn<QLabel>(&p, name)->isEnabled()) << name;
+        EXPECT_EQ(caption(findIn(&p, "Label2")),
+                  "I fear I must decline to resign with you, sir. Good luck in your future "
+                  "endeavors.");
+        EXPECT_EQ(caption(findIn(&p, "Label8")), "Exit Contract Screen");
+        click(findIn(&p, "Label8"));
+    };
+    EXPECT_TRUE(talkApp.showPopup("contneg"));
+    EXPECT_TRUE(script.exhausted());
+    EXPECT_EQ(state.ludus.gold, 5000);
+    EXPECT_EQ(state.roster[1].contractSeasons, 0);
+    EXPECT_EQ(state.roster[1].contractSettled, 1);
+}
+
 TEST_F(OffSeason, NegotiationForAnUnexpiredContractClosesUnseen)
 {
     state.ui.handOverValue = 2;
@@ -203,6 +277,110 @@ TEST_F(OffSeason, SkipRaisesTheSeasonOnce)
     GameState expected = before;
     expected.calendar.season = 4;
     EXPECT_EQ(state, expected);
+}
+
+TEST_F(OffSeason, CloseToTheDraftThenTheSkipRaisesTheSeasonOnce)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    app.switchScreen("eos");
+    click(find("Image7"));
+    settle();
+    EXPECT_EQ(state.calendar.season, 3);
+    ASSERT_NE(find("Label46"), nullptr);  // on the draft
+    const GameState drafted = state;
+    click(find("Image7"));
+    settle();
+    GameState expected = drafted;
+    expected.calendar.season = 4;
+    EXPECT_EQ(state, expected);
+    EXPECT_EQ(find("Label46"), nullptr);
+}
+
+// A second click that reaches a screen on its way out changes nothing more: one settlement,
+// one draft, one season.
+TEST_F(OffSeason, ExitsRunOnce)
+{
+    ScopedScreen next("nextse", ScopedScreen::blankScreen());
+    state.roster[3] = state.roster[2];
+    state.roster[3].name = "Titus Arvo";
+    state.roster[1].contractSeasons = 1;
+    app.switchScreen("eos");
+    QWidget* close = find("Image7");
+    click(close);
+    click(close);
+    settle();
+    EXPECT_EQ(state.calendar.season, 4);
+    EXPECT_EQ(state.ludus.gold, 2000 - 250 - 300 - 300);
+
+    state.roster[3].name.clear();
+    state.draftRecruits[1].name = "Kaeso Drusus";
+    app.switchScreen("eos2");
+    settle();
+    QWidget* draft = find("Image1");
+    QWidget* skip = find("Image7");
+    const double gold = state.ludus.gold;
+    click(draft);
+    click(skip);
+    click(draft);
+    settle();
+    EXPECT_EQ(state.calendar.season, 5);
+    EXPECT_EQ(state.ludus.gold, gold - 100);
+    EXPECT_EQ(state.roster[3].name, "Kaeso Drusus");
+}
+
+// The off-season as a player meets it, on the real screens: a roster and a league notice, a
+// release and a declined negotiation on the contract phase, the close to the draft, a draft,
+// and the new-season screen naming the season that follows.
+TEST_F(OffSeason, FromTheNoticesToTheNewSeason)
+{
+    RosterWarrior& old = state.roster[3];
+    old.name = "Old Titus";
+    old.age = 60;
+    old.careerWins = 10;
+    old.contractSeasons = 1;
+    old.salary = 200;
+    state.league[2].name = "Old Brennus";
+    state.league[2].careerWins = 5;
+    std::vector<std::string> shownPopups;
+    app.modalHook = [&](Popup& p) {
+        const std::string name = p.objectName().toStdString();
+        shownPopups.push_back(name);
+        if (name == "contneg")
+            click(findIn(&p, "Label8"));
+        else
+            click(findIn(&p, "Image1"));
+    };
+    state.ui.handOverValue = 3;
+    app.showPopup("ygretire");
+    state.ui.handOverValue = 2;
+    app.showPopup("oretire");
+    EXPECT_TRUE(state.roster[3].isEmpty());
+    EXPECT_EQ(state.memorial[1].name, "Old Titus");
+    EXPECT_NE(state.league[2].name, "Old Brennus");
+
+    app.switchScreen("eos");
+    click(find("Image9"));  // the help page changes nothing
+    dialogs.answers = {true};
+    click(find("Image10"));  // Marcus: two seasons at 300 paid out
+    EXPECT_EQ(state.ludus.gold, 1400);
+    click(find("Image1"));  // Gaius: let go
+    EXPECT_EQ(state.roster[1].contractSettled, 1);
+    click(find("Image7"));
+    settle();
+    app.modalHook = nullptr;
+    EXPECT_EQ(shownPopups, (std::vector<std::string>{"ygretire", "oretire", "help13", "contneg"}));
+    for (const RosterWarrior& w : state.roster) EXPECT_TRUE(w.isEmpty());
+    ASSERT_NE(find("Label46"), nullptr);  // the draft
+    const std::string recruit = state.draftRecruits[1].name;
+    click(find("Image1"));
+    settle();
+    EXPECT_EQ(state.roster[1].name, recruit);
+    EXPECT_EQ(state.ludus.gold, 1300);
+    EXPECT_EQ(state.calendar.season, 4);
+    EXPECT_EQ(app.currentScreen()->objectName(), "nextse");
+    EXPECT_EQ(text("Label2"),
+              "Click the OK button to process the off-season, including the effects of aging and "
+              "complete cleanup from last year, and begin Season 4 of the Corvale League.");
 }
 
 TEST_F(OffSeason, FreeAgentSignedFromTheRoster)
@@ -358,7 +536,8 @@ TEST_F(OffSeason, AHallMemberWhoCannotBeKeptIsReported)
     app.modalHook = nullptr;
     EXPECT_EQ(state.hall[1].name, "Old Brennus");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "The Hall of Champions (\"hof.sav\") could not be written.");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The Hall of Champions (\"hof.sav\") could not be written.");
     // Music off: no retirement fanfare, but OK still sounds.
     EXPECT_FALSE(audio.heard("sound retire.wav"));
     EXPECT_TRUE(audio.heard("sound train.wav"));
