@@ -1,5 +1,7 @@
 #include "roster/warrior_stats.h"
 
+#include <algorithm>
+
 #include "armory/owned_upgrades.h"
 #include "hub/favour_boost.h"
 
@@ -62,10 +64,18 @@ std::int32_t baseStat(const RosterWarrior& w, Stat s)
     return baseField(w, s);
 }
 
-void changeLastingStat(RosterWarrior& w, Stat s, int delta)
+int changeWithinFloor(int change, int lowest)
 {
-    baseStat(w, s) += delta;
-    currentStat(w, s) += delta;
+    if (change >= 0) return change;
+    return std::max(change, -std::max(0, lowest));
+}
+
+int changeLastingStat(RosterWarrior& w, Stat s, int delta)
+{
+    const int applied = changeWithinFloor(delta, std::min(baseStat(w, s), currentStat(w, s)));
+    baseStat(w, s) += applied;
+    currentStat(w, s) += applied;
+    return applied;
 }
 
 int lastingStatBonus(const GameState& state, int slot, Stat s)

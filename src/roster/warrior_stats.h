@@ -27,8 +27,13 @@ std::int32_t currentStat(const RosterWarrior& w, Stat s);
 std::int32_t& baseStat(RosterWarrior& w, Stat s);
 std::int32_t baseStat(const RosterWarrior& w, Stat s);
 
-// A lasting change: base and current move by the same amount.
-void changeLastingStat(RosterWarrior& w, Stat s, int delta);
+// A loss never takes a stat below 0: the part of `change` that the lowest of the values it
+// moves allows (nothing when that is already 0 or below). Gains pass whole.
+int changeWithinFloor(int change, int lowest);
+
+// A lasting change: base and current move by the same amount, a loss no further than the
+// lower of the two reaching 0. Returns the change made.
+int changeLastingStat(RosterWarrior& w, Stat s, int delta);
 
 // What the school and the favour in force add to slot's current value of combat stat s on top
 // of the base: the owned "allstats" upgrades, the owned upgrade of that one stat, and the

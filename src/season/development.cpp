@@ -7,14 +7,6 @@
 namespace corvale {
 namespace {
 
-// A loss never takes a stat below 0: the change as far as the lowest of the values it moves
-// allows. Gains pass unchanged.
-int changeWithinFloor(int change, int lowest)
-{
-    if (change >= 0) return change;
-    return std::max(change, -std::max(0, lowest));
-}
-
 std::string changeText(int change)
 {
     if (change == 0) return {};
@@ -85,9 +77,8 @@ DevelopmentChanges developRosterSlot(GameState& state, RandomSource& rng, int sl
     for (std::size_t i = 0; i < CombatStats.size(); ++i) {
         const Stat s = CombatStats[i];
         const int rolled = statChangeFor(band.rosterStats, rng.randomInt(1, DevelopmentStatRoll));
-        const int applied = changeWithinFloor(rolled, std::min(currentStat(w, s), baseStat(w, s)));
+        const int applied = changeLastingStat(w, s, rolled);
         if (applied == 0) continue;
-        changeLastingStat(w, s, applied);
         changes[i] = changeText(applied);
     }
     return changes;

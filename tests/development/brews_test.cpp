@@ -285,6 +285,24 @@ TEST_F(BrewFixture, HalvingDropsTheRemainderTowardZero)
     }
 }
 
+// A lasting loss stops where the lower of base and current reaches 0, and both lose the same.
+TEST_F(BrewFixture, ALossNeverTakesAStatBelowZero)
+{
+    struct Case {
+        int row, base, current, baseAfter, currentAfter;
+    };
+    for (const Case& c : {Case{6, 3, 13, 0, 10}, Case{6, 0, 9, 0, 9}, Case{17, 4, 4, 0, 0},
+                          Case{17, 25, 35, 15, 25}}) {
+        SCOPED_TRACE(c.row);
+        SetUp();
+        warrior().baseStrength = c.base;
+        warrior().strength = c.current;
+        applyBrewSideEffectRow(state, rng, lists, 2, 1, c.row);
+        EXPECT_EQ(warrior().baseStrength, c.baseAfter);
+        EXPECT_EQ(warrior().strength, c.currentAfter);
+    }
+}
+
 TEST_F(BrewFixture, AnInjuredWarriorIsNeverInjuredAgain)
 {
     warrior().injury = "Broken Toe";
