@@ -54,8 +54,12 @@ void createsched(GameState& s, RandomSource& rng)
     int next = rng.randomInt(1, LeagueSlots);
     while (next == today) next = rng.randomInt(1, LeagueSlots);
     s.match.opponentIndex = next;
-    // The favour runs out at this day end (its last day): nobody is left weakened by it.
-    if (rigged && s.activeFavor.daysLeft != 1) rig(s.league[next], -RigTheMatchPoints);
+    // Nobody is left weakened by the favour: not when it runs out at this day end (its last
+    // day), nor at the season's last regular day end, after which no regular match meets the
+    // slot drawn here (the championship has its own pairings, the new season draws afresh).
+    const bool lastRegularDayEnd = s.calendar.day + 1 >= s.calendar.seasonEndDay;
+    if (rigged && s.activeFavor.daysLeft != 1 && !lastRegularDayEnd)
+        rig(s.league[next], -RigTheMatchPoints);
     drawLeaguePairings(s, rng);
 }
 

@@ -150,6 +150,7 @@ struct RigCase {
     const char* name;
     int daysLeft;
     int playerWon;
+    int day;  // of a 16-day season
     int todayAfter;  // Strength of today's opponent (slot 9, rigged to 44 from 49)
     int nextAfter;   // Strength of the next opponent (slot 3, 43)
 };
@@ -163,6 +164,8 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
     s.activeFavor.name = "Rig The Match";
     s.activeFavor.daysLeft = c.daysLeft;
     s.match.playerWon = c.playerWon;
+    s.calendar.day = c.day;
+    s.calendar.seasonEndDay = 16;
     LeagueWarrior& today = s.league[9];
     today.strength = today.speed = today.agility = today.durability = 44;
     today.intangibles = 45;
@@ -178,9 +181,11 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RigTheMatch,
-    ::testing::Values(RigCase{"Running", 3, 0, 49, 38}, RigCase{"LastDay", 1, 0, 49, 43},
-                      RigCase{"SuccessorOfAKilledOpponent", 2, WonByKill, 44, 38},
-                      RigCase{"PlainWin", 2, WonByDefeat, 49, 38}),
+    ::testing::Values(RigCase{"Running", 3, 0, 5, 49, 38}, RigCase{"LastDay", 1, 0, 5, 49, 43},
+                      RigCase{"SuccessorOfAKilledOpponent", 2, WonByKill, 5, 44, 38},
+                      RigCase{"PlainWin", 2, WonByDefeat, 5, 49, 38},
+                      RigCase{"DayBeforeTheLastRegularDay", 3, 0, 14, 49, 38},
+                      RigCase{"LastRegularDayOfTheSeason", 3, 0, 15, 49, 43}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

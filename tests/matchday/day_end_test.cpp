@@ -12,9 +12,14 @@
 #include "match/match_state.h"
 #include "newgame/day_one.h"
 #include "newgame/favor_table.h"
+#include "persistence/load_game.h"
+#include "persistence/sample_game.h"
+#include "persistence/saved_game.h"
 #include "season/season_ranking.h"
 #include "state/game_state.h"
+#include "support/fixture_lists.h"
 #include "support/scripted_random.h"
+#include "support/temp_folder.h"
 
 namespace corvale {
 namespace {
@@ -212,6 +217,32 @@ TEST(BrewMatch, ALoadedGameKnowsWhoHoldsTheBonus)
     s.calendar.matchType = "glory";
     noteLoadedBrewBonus(s);
     EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
+}
+
+// Neither the day's special match nor the note is in the saved game: a loaded day is an
+// ordinary one, and a note left in memory from before the load takes nothing from anybody.
+TEST(BrewMatch, ALoadedDayIsOrdinaryAndALeftoverNoteTakesNothing)
+{
+    GameState saved = test::sampleGame(12);
+    saved.calendar.matchType = "brew";
+    saved.calendar.season = 3;
+    saved.calendar.day = 6;
+    saved.match.opponentIndex = 5;
+    test::TempFolder folder;
+    ASSERT_TRUE(writeSavedGame(saved, folder.path(), 2, nullptr));
+
+    GameState loaded;
+    loaded.dayLedger.brewBonusSlot = 5;  // left in memory from before the load
+    SeededRandom rng(5);
+    const TextLists lists = test::fixtureLists();
+    std::string error;
+    ASSERT_TRUE(loadSavedGame(loaded, rng, lists, folder.path(), 2, &error)) << error;
+    EXPECT_EQ(loaded.calendar.matchType, "");
+    EXPECT_EQ(loaded.dayLedger.brewBonusSlot, 0);
+    const LeagueWarrior before = loaded.league[5];
+    loaded.match.playerWon = WonByDefeat;
+    applyMatchTypeResults(loaded);
+    EXPECT_EQ(loaded.league[5], before);
 }
 
 TEST(BrewMatch, ANextBrewDayStrengthensTheNextOpponent)

@@ -122,6 +122,10 @@ TEST(BeginDay, NeedsAFighterAnOpponentAndARegularDay)
     emptySlot.ludus.primarySlot = 2;  // nobody there
     EXPECT_FALSE(beginDay(emptySlot));
 
+    GameState noOpponent = s;
+    noOpponent.match.opponentIndex = 0;  // the fight screen could not go back from here
+    EXPECT_FALSE(beginDay(noOpponent));
+
     GameState seasonOver = s;
     seasonOver.calendar.day = seasonOver.calendar.seasonEndDay;
     EXPECT_FALSE(beginDay(seasonOver));
