@@ -2,6 +2,7 @@
 
 #include "match/match_traits.h"
 #include "state/rounding.h"
+#include "state/tables.h"
 
 namespace corvale {
 namespace {
@@ -33,8 +34,9 @@ int plusPercentRounded(int value, int percent)
 
 std::array<std::int32_t, 6> promotionFlags(const DayLedger& d)
 {
-    return {d.smallParchmentBought, d.largeParchmentBought, d.silkBannerBought,
-            d.roundOfDrinksBought,  d.courtDrinksBought,    d.courtPartyBought};
+    std::array<std::int32_t, 6> flags{};
+    for (std::size_t i = 0; i < Promotions.size(); ++i) flags[i] = d.*Promotions[i].bought;
+    return flags;
 }
 
 bool computeDayEarnings(GameState& s, RandomSource& rng)

@@ -4,6 +4,7 @@
 #include "newgame/offers_gen.h"
 #include "persistence/saved_game.h"
 #include "state/game_state.h"
+#include "state/tables.h"
 
 namespace corvale {
 
@@ -12,7 +13,7 @@ bool loadSavedGame(GameState& state, RandomSource& rng, const TextLists& lists,
 {
     if (!readSavedGame(state, folder, slot, error)) return false;
     state.dayLedger.battleAttitude = LoadedBattleAttitude;
-    state.ui.ambientMusicRequest = AmbientMusicRestartRequest;
+    state.ui.ambientMusicRequest = AmbientMusicRestart;
     drawClanNames(state, rng, lists);
     noteLoadedBrewBonus(state);
     return true;

@@ -9,8 +9,7 @@ class RandomSource;
 struct TextLists;
 
 // Battle attitude and ambient-music request a loaded game starts with.
-inline constexpr int LoadedBattleAttitude = 2;           // Normal
-inline constexpr int AmbientMusicRestartRequest = 9999;  // the roster screen starts a track
+inline constexpr int LoadedBattleAttitude = 2;  // Normal
 
 // Loads save slot `slot` from `folder` as the load dialog does: the whole file or nothing
 // (readSavedGame); then battle attitude Normal, the request for a fresh ambient track, and

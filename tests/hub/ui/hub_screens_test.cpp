@@ -392,7 +392,8 @@ TEST_F(HubScreenTest, EveryTabOfEveryRealHubScreenReachesItsRealDestination)
 
 TEST_F(HubScreenTest, NoScreenHoldsTwoControlsWithOneName)
 {
-    for (const char* name : {"favors", "notices", "standing", "gameopt", "mainrost", "mainint"}) {
+    for (const char* name :
+         {"favors", "notices", "standing", "gameopt", "mainrost", "mainint", "nextday", "newday"}) {
         if (!app.hasScreen(name)) continue;
         SCOPED_TRACE(name);
         Screen* screen = app.switchScreen(name);
