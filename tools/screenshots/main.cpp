@@ -154,7 +154,8 @@ private:
         acceptManagerName(state_, "Varro");
         const ManagerRating order[] = {ManagerRating::Loyalty, ManagerRating::Performance,
                                        ManagerRating::Development, ManagerRating::Healing};
-        for (int k = 0; state_.ui.scratchIndex > 0 && k < 100; ++k) raiseRating(state_, order[k % 4]);
+        for (int k = 0; state_.ui.scratchIndex > 0 && k < 100; ++k)
+            raiseRating(state_, order[k % 4]);
         state_.calendar.seasonEndDay = SeasonEndDayDefault;
         state_.dayLedger.battleAttitude = 2;
         generateNewWorld(state_, rng_, lists_);
@@ -180,7 +181,8 @@ private:
     {
         NoWaitPacer quiet;
         while (state_.calendar.day < day)
-            if (!playHeadlessDay(state_, rng_, lists_, attacks::arenaAttacks(), &quiet).played) break;
+            if (!playHeadlessDay(state_, rng_, lists_, attacks::arenaAttacks(), &quiet).played)
+                break;
     }
 
     // The remaining regular days; returns the screen the last one leads to.
@@ -257,7 +259,8 @@ private:
     bool save(const QPixmap& shot, const char* name)
     {
         const QString path = out_ + "/" + name + "." + format_;
-        if (!shot.save(path, nullptr, format_ == "jpg" ? 85 : -1)) return fail("could not write " + path.toStdString()) == 0;
+        if (!shot.save(path, nullptr, format_ == "jpg" ? 85 : -1))
+            return fail("could not write " + path.toStdString()) == 0;
         std::printf("%s\n", path.toUtf8().constData());
         return true;
     }

@@ -34,17 +34,17 @@ struct PlayedSeed {
     int championshipFights;  // the player's bouts in the championship
 };
 
-struct PlayedThroughGame : public test::UiFixture, public ::testing::WithParamInterface<PlayedSeed> {
+struct PlayedThroughGame : public test::UiFixture,
+                           public ::testing::WithParamInterface<PlayedSeed> {
     test::TempFolder saves;
     std::vector<std::string> popups;   // every pop-up shown, in order
     std::vector<std::string> screens;  // every screen switched to, in order
-    int dayLogLinesShown = 0;         // result lines the day logs showed
+    int dayLogLinesShown = 0;          // result lines the day logs showed
     int bribesPaid = 0;
     int betsPlaced = 0;
     int negotiations = 0;
     int signedSeasons = 0;  // of the last negotiation; 0 = no new contract
     int signedPrice = 0;
-    int retirementNotices = 0;
 
     PlayedThroughGame()
     {
@@ -65,11 +65,6 @@ struct PlayedThroughGame : public test::UiFixture, public ::testing::WithParamIn
     {
         QWidget* w = find(name);
         return w && w->isVisibleTo(app.currentScreen());
-    }
-    static bool shownIn(Popup& p, const char* name)
-    {
-        QWidget* w = findIn<QWidget>(&p, name);
-        return w && w->isVisibleTo(&p);
     }
     std::string text(const char* name) { return caption(find(name)).toStdString(); }
     void press(const char* name)
@@ -116,13 +111,10 @@ struct PlayedThroughGame : public test::UiFixture, public ::testing::WithParamIn
                 signedSeasons = seasons;
             }
             if (signedSeasons == 0) click(findIn<QWidget>(&p, "Label8"));
-        } else if (name == "oretire" || name == "ygretire") {
-            ++retirementNotices;
-            click(findIn<QWidget>(&p, "Image1"));
         } else if (name == "recdraft" || name == "recfree") {
             click(findIn<QWidget>(&p, "Image2"));
         } else if (QWidget* ok = findIn<QWidget>(&p, "Image1")) {
-            // boxscore, funeral, questres, specev, specev2, earntally: their OK
+            // boxscore, funeral, questres, specev, specev2, oretire, ygretire: their OK
             click(ok);
         }
         if (p.isVisible()) p.done(0);
@@ -158,8 +150,8 @@ struct PlayedThroughGame : public test::UiFixture, public ::testing::WithParamIn
             press(buttons[slot - 1]);
             break;
         }
-        ASSERT_GE(state.ludus.primarySlot, 1) << "nobody at home to fight on day "
-                                              << state.calendar.day;
+        ASSERT_GE(state.ludus.primarySlot, 1)
+            << "nobody at home to fight on day " << state.calendar.day;
     }
 
     // One regular day from the roster screen: the day hub (a bet, the bribe when offered), the
@@ -333,6 +325,7 @@ TEST_P(PlayedThroughGame, AQuickSeasonFromTheTitleToSeasonTwoAndBackFromTheSaveS
     ASSERT_FALSE(savedText.empty());
     EXPECT_EQ(state.calendar.day, SeasonEndDayQuick);
     EXPECT_GT(betsPlaced, 0);
+    EXPECT_GT(bribesPaid, 0);
     EXPECT_EQ(dayLogLinesShown, 4 * (SeasonEndDayQuick - 1));  // the four rival bouts a day
     EXPECT_EQ(std::count(popups.begin(), popups.end(), "aflog"), SeasonEndDayQuick - 1);
     int leagueBouts = 0;
@@ -457,6 +450,17 @@ TEST_P(PlayedThroughGame, AQuickSeasonFromTheTitleToSeasonTwoAndBackFromTheSaveS
     EXPECT_GT(kept, 0);
     EXPECT_EQ(state.tome[1].season, 1);
     EXPECT_TRUE(state.tome[2].isEmpty());
+    // The champion is in the Tome, read from the manager screen.
+    press("Label15");
+    ASSERT_EQ(current(), "gameopt");
+    press("Image16");
+    ASSERT_EQ(current(), "tomechamp");
+    const TomeEntry& champion = state.tome[1];
+    EXPECT_EQ(text("Label1"),
+              champion.name + " - Season 1, Season Rec: " + std::to_string(champion.careerWins) +
+                  "-" + std::to_string(champion.careerLosses) + "-" +
+                  std::to_string(champion.careerKills));
+    EXPECT_EQ(text("Label2"), "");
 
     // ---- a fresh game loads the save from the title ------------------------------------------
     GameState fresh;
@@ -482,32 +486,39 @@ TEST_P(PlayedThroughGame, AQuickSeasonFromTheTitleToSeasonTwoAndBackFromTheSaveS
     EXPECT_EQ(savedGameText(fresh), savedText);
 
     // The season brought what this seed is chosen for.
+    // (A change to the game's draws changes what a seed brings: the messages list what came.)
     const PlayedSeed& c = GetParam();
+    const auto joined = [](const std::vector<std::string>& names) {
+        std::string all;
+        for (const std::string& n : names) all += n + " ";
+        return all;
+    };
     for (const std::string& p : c.popups)
-        EXPECT_NE(std::find(popups.begin(), popups.end(), p), popups.end()) << p;
+        EXPECT_NE(std::find(popups.begin(), popups.end(), p), popups.end())
+            << p << " not among the pop-ups: " << joined(popups);
     for (const std::string& s : c.screens)
-        EXPECT_NE(std::find(screens.begin(), screens.end(), s), screens.end()) << s;
+        EXPECT_NE(std::find(screens.begin(), screens.end(), s), screens.end())
+            << s << " not among the screens: " << joined(screens);
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "fight") - (SeasonEndDayQuick - 1),
               c.championshipFights);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Seeds, PlayedThroughGame,
-    ::testing::Values(
-        PlayedSeed{"RetirementAndMissionReward",
-                   70,
-                   {"questres", "funeral", "specev2", "oretire", "contneg"},
-                   {"champ", "winner", "eos", "eos2", "nextse", "setu2"},
-                   1},
-        PlayedSeed{"SuspensionAndFunerals",
-                   4,
-                   {"questres", "funeral", "specev", "specev2", "contneg"},
-                   {"champ", "eos2"},
-                   1},
-        PlayedSeed{"ThePlayersFinal", 1234, {"questres", "contneg"}, {"champ", "eos2"}, 2},
-        PlayedSeed{"TheRivalsChampionship", 3, {"oretire"}, {"playsim", "eos2"}, 0}),
+    ::testing::Values(PlayedSeed{"RetirementAndMissionReward",
+                                 70,
+                                 {"questres", "funeral", "specev2", "oretire", "contneg"},
+                                 {"champ", "winner", "eos", "eos2", "nextse", "setu2"},
+                                 1},
+                      PlayedSeed{"SuspensionAndFunerals",
+                                 4,
+                                 {"questres", "funeral", "specev", "specev2", "contneg"},
+                                 {"champ", "eos2"},
+                                 1},
+                      PlayedSeed{
+                          "ThePlayersFinal", 1234, {"questres", "contneg"}, {"champ", "eos2"}, 2},
+                      PlayedSeed{"TheRivalsChampionship", 3, {"oretire"}, {"playsim", "eos2"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvale
-
