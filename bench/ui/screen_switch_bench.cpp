@@ -140,6 +140,40 @@ SWITCH_BENCH(standing, "standing", From::MidSeason);
 SWITCH_BENCH(eos, "eos", From::MidSeason);
 SWITCH_BENCH(eos_season_closed, "eos", From::SeasonClosed);
 
+// A round of the five screens, each switched to from the one before and painted, as a player
+// goes from the roster to the day hub, the fight, the standings and the contract phase: the
+// pictures stay in Qt's pixmap cache only as far as its limit lets them. Arg 0 keeps Qt's
+// default limit (10 MB, two or three full-size backgrounds); another arg sets that many MB.
+// The time is that of the five switches together.
+void BM_ScreenRound(benchmark::State& st)
+{
+    Game& g = Game::get();
+    const int defaultLimit = QPixmapCache::cacheLimit();
+    if (st.range(0) > 0) QPixmapCache::setCacheLimit(static_cast<int>(st.range(0)) * 1024);
+    struct Step {
+        const char* screen;
+        From from;
+    };
+    const Step round[] = {{"mainrost", From::MidSeason},
+                          {"nextday", From::MidSeason},
+                          {"fight", From::PreFight},
+                          {"standing", From::MidSeason},
+                          {"eos", From::MidSeason}};
+    QPixmapCache::clear();
+    for (auto _ : st) {
+        for (const Step& step : round) {
+            st.PauseTiming();
+            g.state = startState(step.from);
+            st.ResumeTiming();
+            benchmark::DoNotOptimize(g.app->switchScreen(step.screen));
+            g.app->frame().repaint();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QPixmapCache::setCacheLimit(defaultLimit);
+}
+BENCHMARK(BM_ScreenRound)->Arg(0)->Arg(64)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 }  // namespace
 
 int main(int argc, char** argv)

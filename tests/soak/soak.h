@@ -345,7 +345,7 @@ public:
         std::ostringstream where;
         where << "season " << s.calendar.season << " day " << s.calendar.day << " " << step;
         checkInvariants(s, where.str(), faults_);
-        checkSincePreviousStep(s, where.str());
+        checkSincePreviousStep(s, where.str(), std::string(step) == "champ" ? 1 : 0);
         remember(s);
     }
 
@@ -356,9 +356,10 @@ private:
     };
 
     // The halls only grow (a full one rewrites entry 1); a warrior who stays keeps his career;
-    // one who died since is in the Memorial with the career he had, and at most the one loss
-    // that killed him more.
-    void checkSincePreviousStep(const GameState& s, const std::string& step)
+    // one who died since is in the Memorial with the career he had, at most the one loss that
+    // killed him more, and no win but those of the step's earlier matches (`earlierWins`: the
+    // championship's semi-final before a fatal final).
+    void checkSincePreviousStep(const GameState& s, const std::string& step, int earlierWins)
     {
         if (!previous_) return;
         if (filledEntries(s.memorial) < memorialCount_)
@@ -379,7 +380,8 @@ private:
                 const MemorialEntry& m = s.memorial[e];
                 if (m.name != before.name || memorial_[static_cast<std::size_t>(e - 1)] == m.name)
                     continue;
-                if (m.careerWins != before.wins || m.careerKills != before.kills ||
+                if (m.careerWins < before.wins || m.careerWins > before.wins + earlierWins ||
+                    m.careerKills < before.kills || m.careerKills > before.kills + earlierWins ||
                     m.careerLosses < before.losses || m.careerLosses > before.losses + 1)
                     faults_.add(step, "Memorial entry " + m.name + " " +
                                           std::to_string(m.careerWins) + "-" +
