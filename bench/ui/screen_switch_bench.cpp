@@ -1,5 +1,6 @@
 // The switch to each of the busiest screens, offscreen: the screen built and loaded from the
-// game state, the old one unloaded and deleted, and the frame painted once. Each should fit in
+// game state, the frame painted once, and the events the switch posted handled (the old
+// screen's deletion among them), as the event loop does before the next frame. Each should fit in
 // one frame at 60 Hz (16.7 ms). "warm" runs with the pictures already in Qt's pixmap cache, as
 // on a screen seen before; "cold" empties the cache first, so every picture is read and
 // decoded from the data folder. Run: QT_QPA_PLATFORM=offscreen corvale_screen_bench.
@@ -118,7 +119,7 @@ void BM_SwitchTo(benchmark::State& st, const char* screen, From from, bool cold)
         st.ResumeTiming();
         Screen* shown = g.app->switchScreen(screen);
         g.app->frame().repaint();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
         benchmark::DoNotOptimize(shown);
     }
     if (!g.app->currentScreen() || g.app->currentScreen()->objectName() != screen)
@@ -167,7 +168,7 @@ void BM_ScreenRound(benchmark::State& st)
             st.ResumeTiming();
             benchmark::DoNotOptimize(g.app->switchScreen(step.screen));
             g.app->frame().repaint();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            settle();
         }
     }
     QPixmapCache::setCacheLimit(defaultLimit);
