@@ -1,70 +1,48 @@
 // The season headless: one day log on a mid-season state, a 20-day regular season from a new
-// world, a championship, and a whole year through the next season's rollover, each with the
-// game's real attacks and the instant pacer. Setting up each run's state is not timed.
+// world, the championship (the school's bracket and the rivals' one), the off-season from the
+// champion screen through the next season's rollover, and a whole year, each with the game's
+// real attacks and the instant pacer. Setting up each run's state is not timed.
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/support/headless_game.h"
 #include "bench_support.h"
 #include "league/headless_day_log.h"
-#include "match/attacks/attack_routines.h"
 
 namespace {
 
 using namespace corvale;
+using bench::benchLists;
 
-GameState newWorld(std::uint64_t seed)
-{
-    GameState s;
-    SeededRandom rng(seed);
-    test::startNewGame(s, rng, bench::benchLists(), SeasonEndDayDefault);
-    return s;
-}
-
-// Nine days into a 20-day season: records, injuries, bets and news of a season under way.
-const GameState& midSeason()
-{
-    static const GameState mid = [] {
-        GameState s = newWorld(7);
-        SeededRandom rng(11);
-        for (int day = 1; day < 10; ++day)
-            playHeadlessDay(s, rng, bench::benchLists(), attacks::arenaAttacks());
-        return s;
-    }();
-    return mid;
-}
-
-// The day log of day 10, run on that state.
+// The day log of day 10, run on the hub state nine days into the season.
 void BM_DayLog(benchmark::State& st)
 {
-    const GameState& mid = midSeason();
+    const GameState& mid = bench::midSeason();
     SeededRandom rng(3);
     GameState s;
     for (auto _ : st) {
         st.PauseTiming();
         s = mid;
         st.ResumeTiming();
-        runDayLogHeadless(s, rng, bench::benchLists());
+        runDayLogHeadless(s, rng, benchLists());
         benchmark::DoNotOptimize(s.calendar.day);
     }
 }
 BENCHMARK(BM_DayLog)->Unit(benchmark::kMicrosecond);
 
-// Twenty regular days: the earnings, the whole match with the real attacks (a primary chosen
-// when none is set), the day end with its day log.
+// Twenty regular days from a new world: each day the pre-fight earnings, the whole match with
+// the real attacks (a primary chosen when none is set), the day end with its day log.
 void BM_RegularSeason20Days(benchmark::State& st)
 {
     std::uint64_t seed = 1;
     std::int64_t days = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        GameState s = newWorld(seed);
+        GameState s = bench::newWorld(seed);
         SeededRandom rng(seed * 31 + 1);
         ++seed;
         test::SteadyPlayer player;
         st.ResumeTiming();
-        days += test::playRegularSeason(s, rng, bench::benchLists(), attacks::arenaAttacks(),
-                                        player)
+        days += test::playRegularSeason(s, rng, benchLists(), attacks::arenaAttacks(), player)
                     .daysPlayed;
         benchmark::DoNotOptimize(s.ludus.gold);
     }
@@ -73,86 +51,73 @@ void BM_RegularSeason20Days(benchmark::State& st)
 }
 BENCHMARK(BM_RegularSeason20Days)->Unit(benchmark::kMillisecond);
 
-// The championship from the last regular day to the champion screen, on a few seasons' ends
-// (the school's own bracket or the rivals' one, as the seasons fell).
-void BM_Championship(benchmark::State& st)
+// The championship from the last regular day to the champion screen: "champ", the school's
+// semi-final (and final) fought with the real attacks and the rest simulated; "playsim", the
+// rivals' bracket simulated with the crowd's sounds drawn.
+void BM_Championship(benchmark::State& st, const char* screen)
 {
-    struct End {
-        GameState state;
-        std::string screen;
-    };
-    static const std::vector<End> ends = [] {
-        std::vector<End> v;
-        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-            GameState s = newWorld(seed);
-            SeededRandom rng(seed * 31 + 1);
-            test::SteadyPlayer player;
-            const test::SeasonPlayed p = test::playRegularSeason(
-                s, rng, bench::benchLists(), attacks::arenaAttacks(), player);
-            if (!p.championshipScreen.empty()) v.push_back({s, p.championshipScreen});
-        }
-        return v;
-    }();
+    static const bench::SeasonEnd school = bench::seasonEndingIn(BracketScreen);
+    static const bench::SeasonEnd rivals = bench::seasonEndingIn("playsim");
+    const bench::SeasonEnd& end = std::string(screen) == BracketScreen ? school : rivals;
+    if (end.screen != screen) {
+        st.SkipWithError("no season of the first seeds ends in that championship");
+        return;
+    }
     SeededRandom rng(5);
-    std::size_t k = 0;
     GameState s;
     for (auto _ : st) {
         st.PauseTiming();
-        const End& end = ends[k++ % ends.size()];
         s = end.state;
         st.ResumeTiming();
-        test::playChampionship(s, rng, bench::benchLists(), attacks::arenaAttacks(), end.screen);
+        test::playChampionship(s, rng, benchLists(), attacks::arenaAttacks(), end.screen);
         benchmark::DoNotOptimize(s.championship.seed1);
     }
 }
-BENCHMARK(BM_Championship)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Championship, school, "champ")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Championship, rivals, "playsim")->Unit(benchmark::kMicrosecond);
 
-// A whole year of a 20-day season: the regular days, the championship, the champion and the
-// close with its retirements, the contract phase, the draft, the rollover, the manager's
-// development.
-void BM_WholeYear(benchmark::State& st)
+// The off-season from the champion screen: the Tome's entry and the close with its
+// retirements, the contract phase with its talks, the draft, the rollover into the new season
+// and the manager's development.
+void BM_OffSeason(benchmark::State& st)
 {
-    std::uint64_t seed = 1;
-    for (auto _ : st) {
-        st.PauseTiming();
-        GameState s = newWorld(seed);
-        SeededRandom rng(seed * 31 + 1);
-        ++seed;
-        test::SteadyPlayer player;
-        st.ResumeTiming();
-        test::playYear(s, rng, bench::benchLists(), attacks::arenaAttacks(), player);
-        benchmark::DoNotOptimize(s.calendar.season);
-    }
-}
-BENCHMARK(BM_WholeYear)->Unit(benchmark::kMillisecond);
-
-// The off-season alone: from the last regular day's championship screen through the rollover.
-void BM_SeasonEnd(benchmark::State& st)
-{
-    static std::string screen;
-    static const GameState end = [] {
-        GameState s = newWorld(3);
+    static const GameState champion = [] {
+        bench::SeasonEnd end = bench::seasonEndingIn(BracketScreen, 3);
         SeededRandom rng(94);
-        test::SteadyPlayer player;
-        screen = test::playRegularSeason(s, rng, bench::benchLists(), attacks::arenaAttacks(),
-                                         player)
-                     .championshipScreen;
-        return s;
+        test::playChampionship(end.state, rng, benchLists(), attacks::arenaAttacks(), end.screen);
+        return end.state;
     }();
     SeededRandom rng(8);
     GameState s;
     for (auto _ : st) {
         st.PauseTiming();
-        s = end;
-        st.ResumeTiming();
-        test::playChampionship(s, rng, bench::benchLists(), attacks::arenaAttacks(),
-                               screen);
-        test::closeTheSeason(s, rng, bench::benchLists());
+        s = champion;
         test::SteadyPlayer player;
-        test::playOffSeason(s, rng, bench::benchLists(), player);
+        st.ResumeTiming();
+        test::closeTheSeason(s, rng, benchLists());
+        test::playOffSeason(s, rng, benchLists(), player);
         benchmark::DoNotOptimize(s.calendar.season);
     }
 }
-BENCHMARK(BM_SeasonEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OffSeason)->Unit(benchmark::kMicrosecond);
+
+// A whole year of a 20-day season from a new world: the regular days, the championship, the
+// champion and the close with its retirements, the contract phase, the draft, the rollover,
+// the manager's development.
+void BM_WholeYear(benchmark::State& st)
+{
+    std::uint64_t seed = 1;
+    for (auto _ : st) {
+        st.PauseTiming();
+        GameState s = bench::newWorld(seed);
+        SeededRandom rng(seed * 31 + 1);
+        ++seed;
+        test::SteadyPlayer player;
+        st.ResumeTiming();
+        test::playYear(s, rng, benchLists(), attacks::arenaAttacks(), player);
+        benchmark::DoNotOptimize(s.calendar.season);
+    }
+}
+BENCHMARK(BM_WholeYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 // after every day and every step of a season's end. The short run is a test; the long run is
 // corvale_soak (tests/soak/soak_main.cpp).
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "personnel/newcomers.h"
 #include "roster/roster_display.h"
 #include "roster/roster_rules.h"
+#include "state/media_names.h"
 #include "support/headless_game.h"
 
 namespace corvale::test {
@@ -120,7 +122,66 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
         record("league " + std::to_string(k), w.seasonWins, w.seasonLosses, w.seasonKills,
                w.careerWins, w.careerLosses, w.careerKills);
     }
-    // The halls fill from entry 1 without gaps; every entry's record is a record.
+    // Pictures, plans and switches the screens and rules look up by number.
+    auto portrait = [&](const std::string& who, int n) {
+        if (n < 1 || n > media::kPortraitCount)
+            faults.add(step, who + " portrait " + std::to_string(n));
+    };
+    for (int k = 1; k <= RosterSlots; ++k) {
+        const RosterWarrior& w = s.roster[k];
+        if (w.isEmpty()) continue;
+        const std::string who = "roster " + std::to_string(k);
+        portrait(who, w.portrait);
+        for (const std::int32_t plan : {w.trainingStrength, w.trainingSpeed, w.trainingAgility,
+                                        w.trainingDurability, w.trainingIntangibles,
+                                        w.trainingAllStats})
+            if (plan < 0 || plan > 2) faults.add(step, who + " training plan " + std::to_string(plan));
+        if (w.daysAway < 0 || w.injuryDays < 0)
+            faults.add(step, who + " days away " + std::to_string(w.daysAway) + " injury days " +
+                                 std::to_string(w.injuryDays));
+    }
+    for (int k = 1; k <= LeagueSlots; ++k)
+        if (!s.league[k].isEmpty()) portrait("league " + std::to_string(k), s.league[k].portrait);
+    for (int k = 1; k <= FreeAgentSlots; ++k)
+        if (!s.freeAgents[k].isEmpty())
+            portrait("free agent " + std::to_string(k), s.freeAgents[k].portrait);
+    for (const std::int32_t seed : {s.championship.seed1, s.championship.seed2,
+                                    s.championship.seed3, s.championship.seed4})
+        if (seed < 0 || (seed > LeagueSlots && seed != ChampionshipPlayerSeed))
+            faults.add(step, "championship seed " + std::to_string(seed));
+    if (s.dayLedger.battleAttitude < 0 || s.dayLedger.battleAttitude > 3)
+        faults.add(step, "battle attitude " + std::to_string(s.dayLedger.battleAttitude));
+    if (s.dayLedger.brewBonusSlot < 0 || s.dayLedger.brewBonusSlot > LeagueSlots)
+        faults.add(step, "brew bonus slot " + std::to_string(s.dayLedger.brewBonusSlot));
+    if (s.ui.trainingSlot < 0 || s.ui.trainingSlot > RosterSlots)
+        faults.add(step, "training slot " + std::to_string(s.ui.trainingSlot));
+    // On a regular day the four league matches and the school's opponent are nine warriors.
+    if (s.calendar.day < s.calendar.seasonEndDay) {
+        std::array<bool, LeagueSlots + 1> seen{};
+        bool repeated = false;
+        auto see = [&](int slot) {
+            if (slot < 1 || slot > LeagueSlots) return;
+            repeated = repeated || seen[static_cast<std::size_t>(slot)];
+            seen[static_cast<std::size_t>(slot)] = true;
+        };
+        see(s.match.opponentIndex);
+        for (int m = 1; m <= RivalMatchSlots; ++m) {
+            see(s.rivalMatches[m].sideA);
+            see(s.rivalMatches[m].sideB);
+        }
+        if (repeated) faults.add(step, "a league warrior twice in the day's pairings");
+    }
+
+    // The halls fill from entry 1 without gaps; every entry's record is a record, and the
+    // Tome holds one champion a season.
+    std::vector<int> titleSeasons;
+    for (const TomeEntry& e : s.tome) {
+        if (e.isEmpty()) continue;
+        for (const int season : titleSeasons)
+            if (season == e.season)
+                faults.add(step, "two Tome champions of season " + std::to_string(season));
+        titleSeasons.push_back(e.season);
+    }
     bool gap = false;
     for (const TomeEntry& e : s.tome) {
         if (e.isEmpty()) {
@@ -284,23 +345,89 @@ public:
         std::ostringstream where;
         where << "season " << s.calendar.season << " day " << s.calendar.day << " " << step;
         checkInvariants(s, where.str(), faults_);
+        checkSincePreviousStep(s, where.str(), std::string(step) == "champ" ? 1 : 0);
+        remember(s);
     }
 
 private:
+    struct Seen {
+        std::string name;
+        int wins = 0, losses = 0, kills = 0;
+    };
+
+    // The halls only grow (a full one rewrites entry 1); a warrior who stays keeps his career;
+    // one who died since is in the Memorial with the career he had, at most the one loss that
+    // killed him more, and no win but those of the step's earlier matches (`earlierWins`: the
+    // championship's semi-final before a fatal final).
+    void checkSincePreviousStep(const GameState& s, const std::string& step, int earlierWins)
+    {
+        if (!previous_) return;
+        if (filledEntries(s.memorial) < memorialCount_)
+            faults_.add(step, "the Memorial lost an entry");
+        if (filledEntries(s.tome) < tomeCount_) faults_.add(step, "the Tome lost an entry");
+        for (int k = 1; k <= RosterSlots; ++k) {
+            const Seen& before = roster_[static_cast<std::size_t>(k - 1)];
+            if (before.name.empty()) continue;
+            const RosterWarrior& w = s.roster[k];
+            if (w.name == before.name) {
+                if (w.careerWins < before.wins || w.careerLosses < before.losses ||
+                    w.careerKills < before.kills)
+                    faults_.add(step, "roster " + std::to_string(k) + " " + w.name +
+                                          " lost part of his career record");
+                continue;
+            }
+            for (int e = 1; e <= HallSlots; ++e) {
+                const MemorialEntry& m = s.memorial[e];
+                if (m.name != before.name || memorial_[static_cast<std::size_t>(e - 1)] == m.name)
+                    continue;
+                if (m.careerWins < before.wins || m.careerWins > before.wins + earlierWins ||
+                    m.careerKills < before.kills || m.careerKills > before.kills + earlierWins ||
+                    m.careerLosses < before.losses || m.careerLosses > before.losses + 1)
+                    faults_.add(step, "Memorial entry " + m.name + " " +
+                                          std::to_string(m.careerWins) + "-" +
+                                          std::to_string(m.careerLosses) + "-" +
+                                          std::to_string(m.careerKills) + ", career was " +
+                                          std::to_string(before.wins) + "-" +
+                                          std::to_string(before.losses) + "-" +
+                                          std::to_string(before.kills));
+            }
+        }
+    }
+    void remember(const GameState& s)
+    {
+        previous_ = true;
+        memorialCount_ = filledEntries(s.memorial);
+        tomeCount_ = filledEntries(s.tome);
+        for (int k = 1; k <= RosterSlots; ++k) {
+            const RosterWarrior& w = s.roster[k];
+            roster_[static_cast<std::size_t>(k - 1)] = {w.name, w.careerWins, w.careerLosses,
+                                                        w.careerKills};
+        }
+        for (int e = 1; e <= HallSlots; ++e)
+            memorial_[static_cast<std::size_t>(e - 1)] = s.memorial[e].name;
+    }
+
     SoakFaults& faults_;
+    bool previous_ = false;
+    int memorialCount_ = 0, tomeCount_ = 0;
+    std::array<Seen, RosterSlots> roster_{};
+    std::array<std::string, HallSlots> memorial_{};
 };
 
 struct SoakRun {
     int seasons = 0;      // seasons completed
     int days = 0;         // regular days played
-    int stalled = 0;      // seasons that stopped because nobody could fight
+    int stalled = 0;      // 1 = the game stopped in a season in which nobody could fight
+    std::string stall;    // where and how it stopped
     int schoolTitles = 0;
     SoakFaults faults;
 };
 
 // One whole game from a seed: a new game of the seed's season length, then `seasons` years,
 // each checked: the season number up by one, one more champion in the Tome (or entry 1
-// rewritten once the Tome is full), nine league warriors.
+// rewritten once the Tome is full), nine league warriors. A game ends early, as a stall and
+// not a fault, when every warrior left is away and the gold signs nobody: no day can then
+// begin, and days away only run down at a day's end.
 inline SoakRun soakGame(std::uint64_t seed, int seasons, const TextLists& lists)
 {
     SoakRun run;
@@ -330,7 +457,7 @@ inline SoakRun soakGame(std::uint64_t seed, int seasons, const TextLists& lists)
                          << w.injury << "' " << w.injuryDays << "d";
             }
             what << ", gold " << s.ludus.gold;
-            run.faults.add("season end", what.str());
+            run.stall = what.str();
             break;
         }
         ++run.seasons;
