@@ -35,11 +35,15 @@ RosterWarrior newcomerFrom(const From& f)
     return w;
 }
 
-bool rosterEmpty(const GameState& state)
+// Somebody on the roster could fight today: a warrior who is not away on a quest or
+// suspension (an injured warrior still fights).
+bool someoneCanFight(const GameState& state)
 {
-    for (const RosterWarrior& w : state.roster)
-        if (!w.isEmpty()) return false;
-    return true;
+    for (int slot = 1; slot <= RosterSlots; ++slot) {
+        const RosterWarrior& w = state.roster[slot];
+        if (!w.isEmpty() && w.daysAway <= 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ int draftRecruit(GameState& state, int recruit)
 
 int rescueAgent(const GameState& state)
 {
-    if (!rosterEmpty(state)) return 0;
+    if (someoneCanFight(state) || firstEmptyRosterSlot(state) == 0) return 0;
     int best = 0;
     for (int k = 1; k <= FreeAgentSlots; ++k) {
         const FreeAgent& a = state.freeAgents[k];

@@ -51,9 +51,10 @@ struct PoolRow {
 };
 using PoolView = std::array<PoolRow, FreeAgentSlots>;
 
-// With no warrior at all on the roster the school could never fight again, so the pool then
-// offers its cheapest agent (lowest fee, lowest entry on a tie) whatever the gold. 0 while
-// some slot holds a warrior or the pool is empty.
+// With nobody on the roster able to fight (no warrior at all, or every one away on a quest or
+// suspension) no day could begin and the days away would never run down, so the pool then
+// offers its cheapest agent (lowest fee, lowest entry on a tie) whatever the gold, while a
+// slot is free. 0 while somebody can fight, with no free slot, or with an empty pool.
 int rescueAgent(const GameState& state);
 
 // What signing agent 1-5 costs: his fee, or for the rescue agent the fee capped at the gold

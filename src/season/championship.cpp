@@ -75,6 +75,9 @@ void clearChampionshipMatch(GameState& s)
     s.boxScore = BoxScore{};
     s.match.playerBleeding = 0;
     s.match.opponentBleeding = 0;
+    // A favour's cost paid during the match (the pouches of gold) can take the gold below 0; as
+    // after a regular day, the school carries no debt out of the match.
+    if (s.ludus.gold < 0) s.ludus.gold = 0;
 }
 
 void countDownFavour(GameState& s)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/favour_boost.h"
+#include "roster/roster_slots.h"
 
 namespace corvale::test {
 namespace {
@@ -248,6 +249,7 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
         std::array<bool, 5> signable;
         int rescue;
         int price;  // of the rescue agent
+        std::array<int, 3> daysAway = {0, 0, 0};
     };
     const std::vector<Case> cases = {
         {"room, fee equal and one above",
@@ -278,6 +280,30 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
          {false, false, false, true, false},
          4,
          0},
+        {"everybody away, a slot free: cheapest whatever the gold",
+         {true, false, true},
+         150,
+         {500, 300, 0, 300, 800},
+         {false, true, false, false, false},
+         2,
+         150,
+         {3, 0, 1}},
+        {"one of two can fight: no rescue",
+         {true, false, true},
+         150,
+         {500, 300, 0, 300, 800},
+         {false, false, false, false, false},
+         0,
+         0,
+         {3, 0, 0}},
+        {"everybody away, no slot free",
+         {true, true, true},
+         5000,
+         {500, 300, 0, 300, 800},
+         {false, false, false, false, false},
+         0,
+         0,
+         {1, 2, 3}},
         {"empty roster, rich",
          {false, false, false},
          700,
@@ -289,8 +315,10 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameState s = state;
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= 3; ++k) {
             s.roster[k].name = c.occupied[static_cast<std::size_t>(k - 1)] ? "Someone" : "";
+            s.roster[k].daysAway = c.daysAway[static_cast<std::size_t>(k - 1)];
+        }
         for (int k = 1; k <= 5; ++k) {
             const int fee = c.fees[static_cast<std::size_t>(k - 1)];
             s.freeAgents[k] = fee ? agent("Agent " + std::to_string(k), fee) : FreeAgent{};
@@ -304,9 +332,10 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
         EXPECT_EQ(rescueAgent(s), c.rescue);
         if (c.rescue) {
             EXPECT_EQ(signingPrice(s, c.rescue), c.price);
-            ASSERT_EQ(signFreeAgent(s, c.rescue), 1);
+            const int slot = firstEmptyRosterSlot(s);
+            ASSERT_EQ(signFreeAgent(s, c.rescue), slot);
             EXPECT_EQ(s.ludus.gold, c.gold - c.price);
-            EXPECT_EQ(s.roster[1].salary, c.fees[static_cast<std::size_t>(c.rescue - 1)]);
+            EXPECT_EQ(s.roster[slot].salary, c.fees[static_cast<std::size_t>(c.rescue - 1)]);
             EXPECT_EQ(rescueAgent(s), 0);
         }
     }

@@ -435,5 +435,30 @@ TEST(ChampionshipLeftovers, ALostSemiFinalClearsTheBoostsAWonOneKeepsThem)
     }
 }
 
+// The pouches of gold can spend more than the school holds during a championship match; no
+// debt is carried out of it, as after a regular day, and gold held stays whole.
+TEST(ChampionshipLeftovers, NoDebtOutlivesAChampionshipMatch)
+{
+    for (const double gold : {-44.0, 0.0, 256.5}) {
+        SCOPED_TRACE(gold);
+        GameState s = league();
+        setSeeds(s, {10, 0, 0, 0});
+        s.championship.finalMatch = 1;
+        s.match.playerWon = WonByDefeat;
+        s.ludus.gold = gold;
+        ficode(s, {});
+        EXPECT_DOUBLE_EQ(s.ludus.gold, gold < 0 ? 0 : gold);
+
+        GameState semi = league();
+        semi.championship.playerSemiFinal = 1;
+        setSeeds(semi, {10, 0, 3, 4});
+        semi.match.playerWon = WonByDefeat;
+        semi.ludus.gold = gold;
+        test::ScriptedRandom rng{{40, 220, 100}, {40, 220, 90}};
+        semicode(semi, rng, {});
+        EXPECT_DOUBLE_EQ(semi.ludus.gold, gold < 0 ? 0 : gold);
+    }
+}
+
 }  // namespace
 }  // namespace corvale

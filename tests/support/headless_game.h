@@ -53,21 +53,12 @@ public:
 
 // A player who keeps the school fighting and does nothing else: an expired contract renewed at
 // the first price offered (the shortest contract the gold covers), a recruit drafted into a
-// free slot, the pool's rescue agent signed when the roster is empty, and the cheapest agent
-// the gold covers signed when every warrior is away (the day could not begin otherwise).
+// free slot, and the pool's rescue agent signed when nobody on the roster can fight.
 class SteadyPlayer : public HeadlessPlayer {
 public:
     void beforeDay(GameState& s, RandomSource&, const TextLists&) override
     {
         if (const int agent = rescueAgent(s); agent != 0) signFreeAgent(s, agent);
-        if (firstAvailableRosterSlot(s) != 0) return;
-        const PoolView pool = freePoolView(s);
-        int cheapest = 0;
-        for (int agent = 1; agent <= FreeAgentSlots; ++agent)
-            if (pool[static_cast<std::size_t>(agent - 1)].signable &&
-                (cheapest == 0 || signingPrice(s, agent) < signingPrice(s, cheapest)))
-                cheapest = agent;
-        if (cheapest != 0) signFreeAgent(s, cheapest);
     }
     void contractPhase(GameState& s, RandomSource& rng) override
     {
