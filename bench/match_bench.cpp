@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "match/attack_contract.h"
 #include "match/match_setup.h"
 #include "match/round_driver.h"
 #include "state/box_score.h"
-#include "bench_support.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "newgame/new_world.h"
 #include "newgame/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "bench_support.h"
 
 namespace {
 

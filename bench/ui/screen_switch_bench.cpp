@@ -98,9 +98,12 @@ const GameState& startState(From from)
         return end.state;
     }();
     switch (from) {
-    case From::PreFight: return prefight;
-    case From::SeasonClosed: return closed;
-    default: return mid;
+        case From::PreFight:
+            return prefight;
+        case From::SeasonClosed:
+            return closed;
+        default:
+            return mid;
     }
 }
 
@@ -126,12 +129,12 @@ void BM_SwitchTo(benchmark::State& st, const char* screen, From from, bool cold)
         st.SkipWithError("the screen did not open");
 }
 
-#define SWITCH_BENCH(NAME, SCREEN, FROM)                                                   \
-    BENCHMARK_CAPTURE(BM_SwitchTo, NAME##_warm, SCREEN, FROM, false)                       \
-        ->Unit(benchmark::kMillisecond)                                                    \
-        ->MinTime(0.5);                                                                    \
-    BENCHMARK_CAPTURE(BM_SwitchTo, NAME##_cold, SCREEN, FROM, true)                        \
-        ->Unit(benchmark::kMillisecond)                                                    \
+#define SWITCH_BENCH(NAME, SCREEN, FROM)                             \
+    BENCHMARK_CAPTURE(BM_SwitchTo, NAME##_warm, SCREEN, FROM, false) \
+        ->Unit(benchmark::kMillisecond)                              \
+        ->MinTime(0.5);                                              \
+    BENCHMARK_CAPTURE(BM_SwitchTo, NAME##_cold, SCREEN, FROM, true)  \
+        ->Unit(benchmark::kMillisecond)                              \
         ->MinTime(0.5)
 
 SWITCH_BENCH(mainrost, "mainrost", From::MidSeason);

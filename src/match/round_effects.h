@@ -10,7 +10,6 @@
 
 namespace corvale {
 
-
 // A. Roll 1-100; Prison Hardened and at most 2: +5 to the current Strength, Speed, Agility and
 // Durability (kept in MatchState.prisonHardenedBoost, which wears off when the match ends).
 void prisonHardenedRound(GameState& state, RandomSource& rng);

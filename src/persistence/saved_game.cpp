@@ -688,8 +688,7 @@ std::optional<std::string> savedGameValueProblem(const GameState& s)
         const std::string who = "roster warrior " + std::to_string(w);
         if (!inRange(r.contractSeasons, 0, MaxContractSeasons))
             return problem("the contract seasons of " + who, r.contractSeasons);
-        if (!inRange(r.salary, 0, MaxSavedGold))
-            return problem("the salary of " + who, r.salary);
+        if (!inRange(r.salary, 0, MaxSavedGold)) return problem("the salary of " + who, r.salary);
         if (!inRange(r.trainingFee, 0, MaxSavedGold))
             return problem("the training fee of " + who, r.trainingFee);
     }

@@ -150,7 +150,7 @@ struct RigCase {
     const char* name;
     int daysLeft;
     int playerWon;
-    int day;  // of a 16-day season
+    int day;         // of a 16-day season
     int todayAfter;  // Strength of today's opponent (slot 9, rigged to 44 from 49)
     int nextAfter;   // Strength of the next opponent (slot 3, 43)
 };

@@ -34,7 +34,10 @@ public:
     double influenceAtBoxScore = -1;
     std::function<void(GameState&)> dayLog;  // what the day log does, when set
 
-    void pause(double seconds) override { calls.push_back("pause " + std::to_string(int(seconds))); }
+    void pause(double seconds) override
+    {
+        calls.push_back("pause " + std::to_string(int(seconds)));
+    }
     void showBoxScore() override
     {
         calls.push_back("boxscore");
@@ -79,9 +82,9 @@ void winDraws(ScriptedRandom& rng, int influence = 1)
 }
 void closingDraws(ScriptedRandom& rng, int bribeMax = 120)
 {
-    rng.expect(1, 100, 90);        // no special match
-    rng.expect(1, bribeMax, 10);   // no bribe
-    rng.expect(1, 100, 50);        // Sore Loser
+    rng.expect(1, 100, 90);       // no special match
+    rng.expect(1, bribeMax, 10);  // no bribe
+    rng.expect(1, 100, 50);       // Sore Loser
 }
 
 TEST(RegularDayEnd, StepsAndPopUpsInOrder)
@@ -106,8 +109,7 @@ TEST(RegularDayEnd, StepsAndPopUpsInOrder)
     EXPECT_EQ(runRegularDayEnd(s, rng, host), "mainrost");
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"pause 4", "boxscore", "daylog", "stop",
-                                                    "quest 1 hand-over 1",
-                                                    "quest 3 hand-over 3"}));
+                                                    "quest 1 hand-over 1", "quest 3 hand-over 3"}));
     EXPECT_EQ(host.influenceAtBoxScore, 4);  // 2 + the royal guest's 2
     EXPECT_DOUBLE_EQ(s.ludus.influence, 14);
     EXPECT_EQ(s.activeFavor.daysLeft, 2);
@@ -523,15 +525,15 @@ TEST_P(IllegalTactics, TheBarredWarriorComesBackWhenHeCan)
     EXPECT_EQ(s.ludus.barredSlot, c.barredAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IllegalTactics,
-    ::testing::Values(BarCase{"FiredToday", 2, 1, true, 0, 0, 2},
-                      BarCase{"DayAfterGivesHimBack", 2, 0, true, 0, 2, 0},
-                      BarCase{"DayAfterButAway", 2, 0, true, 2, 1, 0},
-                      BarCase{"DayAfterEmptySlot", 2, 0, false, 0, 1, 0},
-                      BarCase{"NegativeAwayCountsAsBack", 2, 0, true, -1, 2, 0},
-                      BarCase{"NoBar", 0, 0, true, 0, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, IllegalTactics,
+                         ::testing::Values(BarCase{"FiredToday", 2, 1, true, 0, 0, 2},
+                                           BarCase{"DayAfterGivesHimBack", 2, 0, true, 0, 2, 0},
+                                           BarCase{"DayAfterButAway", 2, 0, true, 2, 1, 0},
+                                           BarCase{"DayAfterEmptySlot", 2, 0, false, 0, 1, 0},
+                                           BarCase{"NegativeAwayCountsAsBack", 2, 0, true, -1, 2,
+                                                   0},
+                                           BarCase{"NoBar", 0, 0, true, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SoreCase {
     const char* name;
@@ -555,12 +557,12 @@ TEST_P(SoreLoser, TwoInAHundredWhateverTheOutcome)
     EXPECT_EQ(s.roster[1].daysAway, c.hit ? 1 : c.daysAway);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SoreLoser,
-    ::testing::Values(SoreCase{"RollTwo", true, 0, 2, true}, SoreCase{"RollThree", true, 0, 3, false},
-                      SoreCase{"AlreadyAway", true, 1, 1, false},
-                      SoreCase{"OtherTrait", false, 0, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SoreLoser,
+                         ::testing::Values(SoreCase{"RollTwo", true, 0, 2, true},
+                                           SoreCase{"RollThree", true, 0, 3, false},
+                                           SoreCase{"AlreadyAway", true, 1, 1, false},
+                                           SoreCase{"OtherTrait", false, 0, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoreLoser, TheRollIsDrawnWithoutAPrimaryFighter)
 {

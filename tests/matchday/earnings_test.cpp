@@ -57,10 +57,10 @@ std::vector<Draw> plainLevelOne(int base)
 // (and its percent when it draws one), and a King's roll that keeps him away.
 std::vector<Draw> allPromotionDraws(int roll, int drinksPercent, int drinksLo, int drinksHi)
 {
-    std::vector<Draw> d = {{12500, 50000, 20000}, {1, 100, 50}, {350, 600, 400},
-                           {3, 8, 5},   {5, 10, 10},  {8, 20, 10},  {2, 30, 10},
-                           {11, 31, 20}, {15, 40, 20}, {35, 50, 50}, {3, 9, 5},
-                           {6, 15, 10}, {8, 24, 10},  {1, 100, roll}};
+    std::vector<Draw> d = {{12500, 50000, 20000}, {1, 100, 50},  {350, 600, 400}, {3, 8, 5},
+                           {5, 10, 10},           {8, 20, 10},   {2, 30, 10},     {11, 31, 20},
+                           {15, 40, 20},          {35, 50, 50},  {3, 9, 5},       {6, 15, 10},
+                           {8, 24, 10},           {1, 100, roll}};
     if (drinksPercent > 0) d.push_back({drinksLo, drinksHi, drinksPercent});
     d.insert(d.end(), {{10, 30, 10}, {15, 40, 20}, {1, 1000, 900}, {1, 20, 10}, {15, 100, 50}});
     return d;
@@ -69,8 +69,8 @@ std::vector<Draw> allPromotionDraws(int roll, int drinksPercent, int drinksLo, i
 // Level 1 with the small parchment: crowd 4200, earnings 105 before the King's roll `king`.
 std::vector<Draw> kingDraws(int king)
 {
-    return {{1250, 5000, 4000}, {1, 100, 50}, {50, 150, 100}, {3, 8, 5}, {3, 9, 5},
-            {1, 1000, king}};
+    return {{1250, 5000, 4000}, {1, 100, 50}, {50, 150, 100},
+            {3, 8, 5},          {3, 9, 5},    {1, 1000, king}};
 }
 const SetUp smallParchment = [](GameState& s) { s.dayLedger.smallParchmentBought = 1; };
 SetUp smallParchmentAnd(std::string_view trait)
@@ -94,6 +94,7 @@ std::vector<Draw> plus(std::vector<Draw> d, std::initializer_list<Draw> more)
     return d;
 }
 
+// clang-format off
 const EarningsCase Cases[] = {
     {"LevelOneCappedWithoutBandEvenForAShowman", 1, 7000, trait(TraitWellKnownShowman),
      {{1750, 7000, 7000}, {1, 100, 2}, {50, 150, 100}}, 7000, 100, 0, 0, "", {}},
@@ -138,6 +139,7 @@ const EarningsCase Cases[] = {
      },
      plainLevelOne(105), 4000, 76, 0, 0, "", {}},
 };
+// clang-format on
 
 class DayEarnings : public ::testing::TestWithParam<EarningsCase> {};
 

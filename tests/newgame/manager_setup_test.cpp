@@ -31,24 +31,20 @@ TEST_P(ManagerName, OkTakesOnlyAUsableName)
     EXPECT_EQ(state.ui.scratchIndex, c.accepted ? 20 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ManagerName,
-                         ::testing::Values(NameCase{"Plain", "Varro", true},
-                                           NameCase{"InnerBlanksKept", " Gaius  Varro ", true},
-                                           NameCase{"TwentyCharacters", std::string(20, 'x'), true},
-                                           NameCase{"TwentyAccented", accented(20), true},
-                                           NameCase{"TwentyOneAccented", accented(21), false},
-                                           NameCase{"Empty", "", false},
-                                           NameCase{"Blank", "   ", false},
-                                           NameCase{"TwentyOne", std::string(21, 'x'), false},
-                                           NameCase{"DoubleQuote", "Va\"rro", false},
-                                           NameCase{"CarriageReturn", "Va\rrro", false},
-                                           NameCase{"LineFeed", "Va\nrro", false},
-                                           NameCase{"Tab", "Va\trro", false},
-                                           NameCase{"BrokenUtf8", "Va\xC3", false},
-                                           NameCase{"LineSeparator", "Va\u2028rro", false},
-                                           NameCase{"NoBreakBlanksOnly", "\u00A0\u3000", false},
-                                           NameCase{"OverlongLetter", "Va\xC1\xB2ro", false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManagerName,
+    ::testing::Values(
+        NameCase{"Plain", "Varro", true}, NameCase{"InnerBlanksKept", " Gaius  Varro ", true},
+        NameCase{"TwentyCharacters", std::string(20, 'x'), true},
+        NameCase{"TwentyAccented", accented(20), true},
+        NameCase{"TwentyOneAccented", accented(21), false}, NameCase{"Empty", "", false},
+        NameCase{"Blank", "   ", false}, NameCase{"TwentyOne", std::string(21, 'x'), false},
+        NameCase{"DoubleQuote", "Va\"rro", false}, NameCase{"CarriageReturn", "Va\rrro", false},
+        NameCase{"LineFeed", "Va\nrro", false}, NameCase{"Tab", "Va\trro", false},
+        NameCase{"BrokenUtf8", "Va\xC3", false}, NameCase{"LineSeparator", "Va\u2028rro", false},
+        NameCase{"NoBreakBlanksOnly", "\u00A0\u3000", false},
+        NameCase{"OverlongLetter", "Va\xC1\xB2ro", false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ManagerRatings, PointsMoveBetweenTheRatingsAndThePoolWithinRange)
 {

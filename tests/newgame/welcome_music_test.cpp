@@ -30,7 +30,8 @@ TEST_P(WelcomeMusic, WithMusicOnTheRollPicksTheAmbientTrack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, WelcomeMusic,
-                         ::testing::Values(TrackCase{1, "ambient.mp3"}, TrackCase{2, "ambient2.mp3"},
+                         ::testing::Values(TrackCase{1, "ambient.mp3"},
+                                           TrackCase{2, "ambient2.mp3"},
                                            TrackCase{6, "ambient6.mp3"}),
                          [](const auto& info) { return "Roll" + std::to_string(info.param.roll); });
 

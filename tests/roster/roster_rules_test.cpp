@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Bad \xff byte", NameCheck::Refused, ""},
         NameCase{"Mar\xe2\x80\xa8"
                  "cus",
-                 NameCheck::Refused, ""},  // line separator
+                 NameCheck::Refused, ""},                   // line separator
         NameCase{"Mar\xc1\xa3us", NameCheck::Refused, ""},  // an overlong "c"
         // A long name is kept whole: nothing is cut from what was typed.
         NameCase{"Aulus Cornelius Scipio Maximus", NameCheck::Accepted,

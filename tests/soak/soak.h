@@ -50,7 +50,10 @@ public:
 // Every check of the game's invariants that failed, one line each.
 struct SoakFaults {
     std::vector<std::string> lines;
-    void add(const std::string& step, const std::string& what) { lines.push_back(step + ": " + what); }
+    void add(const std::string& step, const std::string& what)
+    {
+        lines.push_back(step + ": " + what);
+    }
     bool empty() const { return lines.empty(); }
 };
 
@@ -106,8 +109,8 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
         const bool careerBehind = !championshipCounted && (cw < sw || cl < sl || ck < sk);
         if (sw < 0 || sl < 0 || sk < 0 || careerBehind || sk > sw || ck > cw)
             faults.add(step, who + " record " + std::to_string(sw) + "-" + std::to_string(sl) +
-                                 "-" + std::to_string(sk) + " career " + std::to_string(cw) +
-                                 "-" + std::to_string(cl) + "-" + std::to_string(ck));
+                                 "-" + std::to_string(sk) + " career " + std::to_string(cw) + "-" +
+                                 std::to_string(cl) + "-" + std::to_string(ck));
     };
     for (int k = 1; k <= RosterSlots; ++k) {
         const RosterWarrior& w = s.roster[k];
@@ -132,10 +135,11 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
         if (w.isEmpty()) continue;
         const std::string who = "roster " + std::to_string(k);
         portrait(who, w.portrait);
-        for (const std::int32_t plan : {w.trainingStrength, w.trainingSpeed, w.trainingAgility,
-                                        w.trainingDurability, w.trainingIntangibles,
-                                        w.trainingAllStats})
-            if (plan < 0 || plan > 2) faults.add(step, who + " training plan " + std::to_string(plan));
+        for (const std::int32_t plan :
+             {w.trainingStrength, w.trainingSpeed, w.trainingAgility, w.trainingDurability,
+              w.trainingIntangibles, w.trainingAllStats})
+            if (plan < 0 || plan > 2)
+                faults.add(step, who + " training plan " + std::to_string(plan));
         if (w.daysAway < 0 || w.injuryDays < 0)
             faults.add(step, who + " days away " + std::to_string(w.daysAway) + " injury days " +
                                  std::to_string(w.injuryDays));
@@ -145,8 +149,8 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
     for (int k = 1; k <= FreeAgentSlots; ++k)
         if (!s.freeAgents[k].isEmpty())
             portrait("free agent " + std::to_string(k), s.freeAgents[k].portrait);
-    for (const std::int32_t seed : {s.championship.seed1, s.championship.seed2,
-                                    s.championship.seed3, s.championship.seed4})
+    for (const std::int32_t seed :
+         {s.championship.seed1, s.championship.seed2, s.championship.seed3, s.championship.seed4})
         if (seed < 0 || (seed > LeagueSlots && seed != ChampionshipPlayerSeed))
             faults.add(step, "championship seed " + std::to_string(seed));
     if (s.dayLedger.battleAttitude < 0 || s.dayLedger.battleAttitude > 3)
@@ -383,13 +387,12 @@ private:
                 if (m.careerWins < before.wins || m.careerWins > before.wins + earlierWins ||
                     m.careerKills < before.kills || m.careerKills > before.kills + earlierWins ||
                     m.careerLosses < before.losses || m.careerLosses > before.losses + 1)
-                    faults_.add(step, "Memorial entry " + m.name + " " +
-                                          std::to_string(m.careerWins) + "-" +
-                                          std::to_string(m.careerLosses) + "-" +
-                                          std::to_string(m.careerKills) + ", career was " +
-                                          std::to_string(before.wins) + "-" +
-                                          std::to_string(before.losses) + "-" +
-                                          std::to_string(before.kills));
+                    faults_.add(
+                        step,
+                        "Memorial entry " + m.name + " " + std::to_string(m.careerWins) + "-" +
+                            std::to_string(m.careerLosses) + "-" + std::to_string(m.careerKills) +
+                            ", career was " + std::to_string(before.wins) + "-" +
+                            std::to_string(before.losses) + "-" + std::to_string(before.kills));
             }
         }
     }
@@ -415,10 +418,10 @@ private:
 };
 
 struct SoakRun {
-    int seasons = 0;      // seasons completed
-    int days = 0;         // regular days played
-    int stalled = 0;      // 1 = the game stopped in a season in which nobody could fight
-    std::string stall;    // where and how it stopped
+    int seasons = 0;    // seasons completed
+    int days = 0;       // regular days played
+    int stalled = 0;    // 1 = the game stopped in a season in which nobody could fight
+    std::string stall;  // where and how it stopped
     int schoolTitles = 0;
     SoakFaults faults;
 };

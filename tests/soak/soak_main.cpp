@@ -31,8 +31,9 @@ int main(int argc, char** argv)
         std::printf("FAILED seed %llu after %d seasons\n", seed, run.seasons);
         for (const std::string& line : run.faults.lines) std::printf("  %s\n", line.c_str());
     }
-    std::printf("soak: %ld games, %ld seasons, %ld regular days, %ld school titles, %ld stalled, "
-                "%ld failed\n",
-                games, totalSeasons, totalDays, titles, stalled, failed);
+    std::printf(
+        "soak: %ld games, %ld seasons, %ld regular days, %ld school titles, %ld stalled, "
+        "%ld failed\n",
+        games, totalSeasons, totalDays, titles, stalled, failed);
     return failed == 0 ? 0 : 1;
 }

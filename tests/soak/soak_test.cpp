@@ -43,14 +43,18 @@ TEST(Soak, TheChecksSeeABrokenState)
         {"a quote in a name", [](GameState& g) { g.roster[1].name = "Gaius \"Red\""; }},
         {"a line feed in the news", [](GameState& g) { g.dayLog.headline = "a\nb"; }},
         {"season kills above wins", [](GameState& g) { g.league[2].seasonKills = 99; }},
-        {"a gap in the Tome", [](GameState& g) { g.tome[HallSlots] = {"Late Champion", 1, 0, 0, 1}; }},
+        {"a gap in the Tome",
+         [](GameState& g) {
+             g.tome[HallSlots] = {"Late Champion", 1, 0, 0, 1};
+         }},
         {"eight league warriors", [](GameState& g) { g.league[9].name.clear(); }},
         {"no portrait", [](GameState& g) { g.league[3].portrait = 0; }},
         {"a training plan past intensive", [](GameState& g) { g.roster[1].trainingSpeed = 3; }},
         {"a championship seed past the league", [](GameState& g) { g.championship.seed2 = 11; }},
         {"one warrior in two of the day's matches",
          [](GameState& g) { g.rivalMatches[2].sideA = g.rivalMatches[1].sideB; }},
-        {"two champions of one season", [](GameState& g) {
+        {"two champions of one season",
+         [](GameState& g) {
              g.tome[1] = {"First Champion", 3, 1, 0, 1};
              g.tome[2] = {"Second Champion", 4, 0, 1, 1};
          }},

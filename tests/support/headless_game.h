@@ -95,8 +95,14 @@ public:
     ChampionshipMatchHost(GameState& state, RandomSource& rng) : state_(state), rng_(rng) {}
     void showOrders() override {}
     void endOfRegularDay() override {}
-    void afterSemiFinal() override { next = semicode(state_, rng_, [] {}); }
-    void afterFinal() override { next = ficode(state_, [] {}); }
+    void afterSemiFinal() override
+    {
+        next = semicode(state_, rng_, [] {});
+    }
+    void afterFinal() override
+    {
+        next = ficode(state_, [] {});
+    }
     std::string next;
 
 private:

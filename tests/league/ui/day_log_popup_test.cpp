@@ -155,8 +155,7 @@ TEST_F(DayLogPopupTest, TheClickFillsTheLinesPausesAndOpensThePopUpsInOrder)
     // The events come before the day moves on, the funeral after it, its notice still pending.
     EXPECT_EQ(seen, (std::vector<std::string>{"specev day 7 notice 1", "specev2 day 7 notice 1",
                                               "funeral day 8 notice 1"}));
-    EXPECT_EQ(pacer.calls,
-              (std::vector<std::string>{"pause 2", "pause 1", "pause 1", "pause 5"}));
+    EXPECT_EQ(pacer.calls, (std::vector<std::string>{"pause 2", "pause 1", "pause 1", "pause 5"}));
     EXPECT_EQ(audio.events, std::vector<std::string>{"sound simtheme.wav"});
     EXPECT_EQ(state.calendar.day, 8);
     EXPECT_EQ(state.dayLog.deathToday, 0);

@@ -40,9 +40,11 @@ struct DayHubUi : public test::UiFixture {
     static QString gold(double g) { return QString::fromStdString(goldText(g)); }
     std::size_t soundsAfter(std::size_t from) const
     {
-        return static_cast<std::size_t>(std::count_if(
-            audio.events.begin() + static_cast<std::ptrdiff_t>(from), audio.events.end(),
-            [](const std::string& e) { return e.starts_with("sound ") || e.starts_with("sync "); }));
+        return static_cast<std::size_t>(
+            std::count_if(audio.events.begin() + static_cast<std::ptrdiff_t>(from),
+                          audio.events.end(), [](const std::string& e) {
+                              return e.starts_with("sound ") || e.starts_with("sync ");
+                          }));
     }
 };
 
@@ -112,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bribes, DayHubBribe,
     ::testing::Values(
         BribeCase{"offer_equal_to_the_gold", 300, 0, 300, true, true, true, false, "300", 0, 1},
-        BribeCase{"offer_one_above_the_gold", 301, 0, 300, false, false, false, false, "", 300,
-                  0},
+        BribeCase{"offer_one_above_the_gold", 301, 0, 300, false, false, false, false, "", 300, 0},
         BribeCase{"no_offer", 0, 0, 300, true, false, true, false, "No Bribe", 300, 0},
         BribeCase{"paid", 0, 10, 300, false, false, false, true, "", 300, 0}),
     [](const auto& info) { return std::string(info.param.name); });
