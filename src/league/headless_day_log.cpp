@@ -4,26 +4,6 @@
 
 namespace corvale {
 
-namespace {
-
-class NoWaitPacer final : public Pacer {
-public:
-    void waitSeconds(double) override {}
-    void waitForContinue() override {}
-    void pause(double) override {}
-    bool quitting() const override { return false; }
-};
-
-class NoSound final : public Audio {
-public:
-    void playSound(const std::string&) override {}
-    void playSoundSync(const std::string&) override {}
-    void playMedia(const std::string&, bool) override {}
-    void stopMedia() override {}
-};
-
-}  // namespace
-
 void HeadlessDayLogHost::specialEvent()
 {
     if (suspendWarrior) suspendWarrior(state_, rng_);
@@ -55,7 +35,7 @@ void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lis
                        DayLogHost& host)
 {
     NoWaitPacer pacer;
-    NoSound audio;
+    SilentAudio audio;
     SilentDayLogView view;
     DayLogContext ctx{state, rng, lists, pacer, audio, view, host};
     runDayLog(ctx);

@@ -16,24 +16,6 @@
 
 namespace corvale {
 
-// A pacer that never waits.
-class NoWaitPacer final : public Pacer {
-public:
-    void waitSeconds(double) override {}
-    void waitForContinue() override {}
-    void pause(double) override {}
-    bool quitting() const override { return false; }
-};
-
-// Audio that plays nothing.
-class SilentAudio final : public Audio {
-public:
-    void playSound(const std::string&) override {}
-    void playSoundSync(const std::string&) override {}
-    void playMedia(const std::string&, bool) override {}
-    void stopMedia() override {}
-};
-
 // The day end's host without a window: the box score closed by closeBoxScore, the day log run
 // by runDayLogHeadless with the events' rules, and each due quest resolved by
 // resolveQuestOutcome, as the quest result screen does.

@@ -58,4 +58,22 @@ public:
                                                 const std::string& initial) = 0;
 };
 
+// A pacer that never waits, for games played without a window (tests, the soak, benchmarks).
+class NoWaitPacer final : public Pacer {
+public:
+    void waitSeconds(double) override {}
+    void waitForContinue() override {}
+    void pause(double) override {}
+    bool quitting() const override { return false; }
+};
+
+// Audio that plays nothing.
+class SilentAudio final : public Audio {
+public:
+    void playSound(const std::string&) override {}
+    void playSoundSync(const std::string&) override {}
+    void playMedia(const std::string&, bool) override {}
+    void stopMedia() override {}
+};
+
 }  // namespace corvale
