@@ -55,6 +55,10 @@ std::int32_t currentStat(const RosterWarrior& w, Stat s)
 {
     return currentField(w, s);
 }
+std::int32_t& currentStat(LeagueWarrior& w, Stat s)
+{
+    return currentField(w, s);
+}
 std::int32_t& baseStat(RosterWarrior& w, Stat s)
 {
     return baseField(w, s);

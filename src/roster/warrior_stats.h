@@ -24,6 +24,8 @@ inline constexpr std::array<Stat, 4> CombatStats = {Stat::Strength, Stat::Speed,
 
 std::int32_t& currentStat(RosterWarrior& w, Stat s);
 std::int32_t currentStat(const RosterWarrior& w, Stat s);
+// A league warrior has one value of each stat.
+std::int32_t& currentStat(LeagueWarrior& w, Stat s);
 std::int32_t& baseStat(RosterWarrior& w, Stat s);
 std::int32_t baseStat(const RosterWarrior& w, Stat s);
 

@@ -28,22 +28,6 @@ int nextRosterPotential(const DevelopmentBand& band, int potential, int p, int d
     return std::max(0, potential - d);
 }
 
-std::int32_t& leagueStat(LeagueWarrior& w, Stat s)
-{
-    switch (s) {
-        case Stat::Strength:
-            return w.strength;
-        case Stat::Speed:
-            return w.speed;
-        case Stat::Agility:
-            return w.agility;
-        case Stat::Durability:
-        case Stat::Intangibles:
-            break;
-    }
-    return w.durability;
-}
-
 }  // namespace
 
 const DevelopmentBand& developmentBand(int age)
@@ -108,7 +92,7 @@ void developLeague(GameState& state, RandomSource& rng)
             const int rolled =
                 statChangeFor(band.leagueStats, rng.randomInt(1, DevelopmentStatRoll));
             if (rolled > 0 && w.potential <= 0) continue;
-            std::int32_t& stat = leagueStat(w, s);
+            std::int32_t& stat = currentStat(w, s);
             stat += changeWithinFloor(rolled, stat);
         }
     }
