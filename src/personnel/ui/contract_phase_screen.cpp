@@ -99,9 +99,12 @@ ContractPhaseScreen::ContractPhaseScreen(App& app, QWidget* parent) : Screen(app
     setPalette(palette);
     setBackground("bg_eos.jpg");
 
+    // A few pixels either side of each column heading, so the widest ("Intangibles") is not
+    // clipped at its ends; the headings stay centred over their columns.
+    constexpr int HeadingPad = 4;
     for (std::size_t i = 0; i < HeadingNames.size(); ++i) {
-        QLabel* h = makeTextLabel(this, HeadingNames[i], px(HeadingLeft[i]), px(1920), px(1095),
-                                  px(255), Body, 11.25, "black");
+        QLabel* h = makeTextLabel(this, HeadingNames[i], px(HeadingLeft[i]) - HeadingPad, px(1920),
+                                  px(1095) + 2 * HeadingPad, px(255), Body, 11.25, "black");
         h->setText(Headings[i]);
     }
 

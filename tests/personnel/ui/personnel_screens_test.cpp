@@ -84,6 +84,22 @@ TEST_F(OffSeason, ContractPhaseRowsAndARelease)
     EXPECT_TRUE(audio.heard("sound release.wav"));
 }
 
+// Every column heading, and the longest injury the game draws, is shown whole in its label.
+TEST_F(OffSeason, ContractPhaseHeadingsAndHealthFitTheirLabels)
+{
+    state.roster[2].injury = "Fractured Shoulder Blade";
+    state.roster[2].injuryPercent = 15;
+    app.switchScreen("eos");
+    for (const char* name : {"Label3", "Label13", "Label14", "Label15", "Label16", "Label6"}) {
+        auto* label = find<QLabel>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << name << " '" << label->text().toStdString() << "'";
+    }
+    EXPECT_EQ(text("Label16"), "Intangibles");
+}
+
 TEST_F(OffSeason, NegotiationShowsItsOffersAndAnAcceptanceSettlesTheRow)
 {
     app.switchScreen("eos");
