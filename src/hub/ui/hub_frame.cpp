@@ -1,5 +1,7 @@
 #include "hub/ui/hub_frame.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QVariant>
 
@@ -40,12 +42,13 @@ ClickLabel* clickAt(Screen& screen, std::string_view name, const TwipRect& r)
 // until it fits, so a long mission or manager name is never cut off.
 constexpr double SmallestStatusPoints = 8;
 
-void setOneLine(QLabel* label, const QString& text, double points)
+void setOneLine(QLabel* label, const QString& text, double points, int width = -1)
 {
+    if (width < 0) width = label->width();
     QFont font = label->font();
     font.setPointSizeF(points);
     while (font.pointSizeF() > SmallestStatusPoints &&
-           QFontMetrics(font).horizontalAdvance(text) > label->width())
+           QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     label->setFont(font);
     label->setText(text);
@@ -146,8 +149,19 @@ void fillHubStatusBar(Screen& screen)
     set("Label13", status.influence, MoneyLook);
     if (layout->progressLabel.empty() || !status.missionShown) return;
     const std::string progressName(layout->progressLabel);
-    set("Label49", status.missionText, MissionLook);
     set(progressName.c_str(), status.progress, MissionLook);
+    // The mission's label runs under the progress label; a long mission is set smaller so that
+    // it ends before the progress text (centred in its label) begins.
+    auto* mission = screen.findChild<QLabel*>("Label49", Qt::FindDirectChildrenOnly);
+    auto* progress = screen.findChild<QLabel*>(progressName.c_str(), Qt::FindDirectChildrenOnly);
+    if (mission && progress) {
+        const int progressText = QFontMetrics(progress->font()).horizontalAdvance(progress->text());
+        const int progressLeft = progress->x() + (progress->width() - progressText) / 2;
+        constexpr int Gap = 8;
+        const int room = std::min(mission->width(), progressLeft - Gap - mission->x());
+        setOneLine(mission, QString::fromStdString(status.missionText), MissionLook.points,
+                   std::max(room, 0));
+    }
     for (const char* control : {"Image35", "Label49", progressName.c_str()}) {
         if (auto* w = screen.findChild<QWidget*>(control, Qt::FindDirectChildrenOnly)) w->show();
     }

@@ -213,6 +213,18 @@ TEST_F(HubFrameTest, LongStatusTextsStayOnOneLineWithinTheirLabels)
     EXPECT_EQ(caption(find("Label49")), "Win 6 Straight Matches = Gain 3 to All Warrior Stats");
     // A short text keeps the size it was designed with.
     EXPECT_DOUBLE_EQ(find<QLabel>("Label11")->font().pointSizeF(), 12.75);
+    // The longest mission beside a long count ends before the progress text begins.
+    state.mission.text = "Collect 4,870 Gold = Gain 4 League Pts (Leader)";
+    state.mission.target = 4870;
+    state.mission.progress = 1698;
+    app.switchScreen("mainrost");
+    auto* mission = find<QLabel>("Label49");
+    auto* progress = find<QLabel>("Label12");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(progress, nullptr);
+    const int progressWidth = QFontMetrics(progress->font()).horizontalAdvance(progress->text());
+    EXPECT_LT(mission->x() + QFontMetrics(mission->font()).horizontalAdvance(mission->text()),
+              progress->x() + (progress->width() - progressWidth) / 2);
 }
 
 TEST_F(HubFrameTest, TabsAndHelpButtonShowTheGamesHandPointer)
