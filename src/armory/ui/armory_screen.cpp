@@ -97,6 +97,11 @@ ArmoryScreen::ArmoryScreen(App& app, QWidget* parent) : Popup(app, parent)
     for (int r = 1; r <= RosterSlots; ++r) buildRow(r);
     for (int k = 1; k <= ShopWeaponSlots; ++k) buildSlot(k);
 
+    // The gold is written in black: a parchment plaque under it keeps it readable on the
+    // dark stone of the background.
+    QLabel* plaque = label(this, "goldPlaque", 5160, 9360, 1695, 645);
+    plaque->setStyleSheet(
+        "background: rgba(236, 221, 182, 235); border: 2px solid #b8924a; border-radius: 6px;");
     gold_ = label(this, "Label25", 5160, 9360, 1695, 645);
     styleLabel(gold_, Body, 24, true, "black", Qt::AlignCenter);
     gold_->setWordWrap(false);

@@ -2,6 +2,7 @@
 // the primary fighter drink it, and the lab closes.
 
 #include <array>
+#include <utility>
 
 #include "development/brews.h"
 #include "development/ui/development_controls.h"
@@ -69,6 +70,17 @@ BrewLab::BrewLab(App& app, QWidget* parent) : Popup(app, parent)
         row.bonus = figure(r.bonus, 6360, 1500);
         row.danger = figure(r.danger, 7920, 1500);
         row.price = figure(r.price, 9480, 1800);
+    }
+    // Headings over the three figure columns, named as the brews' help page names them.
+    constexpr int HeadingTop = 3480;
+    const std::array<std::pair<const char*, const char*>, 3> headings = {
+        {{"headingBonus", "Bonus"}, {"headingDanger", "Danger"}, {"headingPrice", "Gold"}}};
+    const std::array<std::pair<int, int>, 3> columns = {{{6360, 1500}, {7920, 1500}, {9480, 1800}}};
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        QLabel* heading = twipLabel(this, headings[c].first, columns[c].first, HeadingTop,
+                                    columns[c].second, 360);
+        styleLabel(heading, DevBodyFont, 12, true, "#f3e2b3", Qt::AlignCenter);
+        heading->setText(headings[c].second);
     }
     ClickLabel* exit = twipPictureButton(app_, this, "Image1", "btn_exit.png", 5280, 7800, 2940,
                                          1575, "Exit Lab", "Exit");

@@ -61,13 +61,15 @@ FavoursScreen::FavoursScreen(App& app, QWidget* parent) : Screen(app, parent)
         o.description->setCursor(hubHandCursor(app));
         connect(o.description, &ClickLabel::clicked, this, [this, i] { buy(i + 1); });
 
-        QLabel* daysPicture = makeLabel(this, n.daysPicture, n.left + 60, OfferTop + 210, 40, 40);
+        QLabel* daysPicture = o.daysPicture =
+            makeLabel(this, n.daysPicture, n.left + 60, OfferTop + 210, 40, 40);
         showPicture(app, daysPicture, "col_days.png");
         daysPicture->setToolTip("Number of Days this Favor lasts");
         o.days = makeLabel(this, n.days, n.left + 104, OfferTop + 210, 80, 40);
         styleLabel(o.days, Title, 20, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
         o.days->hide();
-        QLabel* costPicture = makeLabel(this, n.costPicture, n.left + 220, OfferTop + 210, 40, 40);
+        QLabel* costPicture = o.costPicture =
+            makeLabel(this, n.costPicture, n.left + 220, OfferTop + 210, 40, 40);
         showPicture(app, costPicture, "icon_influence.png");
         costPicture->setToolTip("Influence Cost of Favor");
         o.cost = makeLabel(this, n.cost, n.left + 264, OfferTop + 210, 80, 40);
@@ -102,8 +104,10 @@ void FavoursScreen::showFavours()
         o.description->setText(QString::fromStdString(offer.description));
         o.days->setText(QString::number(offer.days));
         o.days->setVisible(offer.days > 0);
+        o.daysPicture->setVisible(offer.days > 0);
         o.cost->setText(QString::number(offer.influenceCost));
         o.cost->setVisible(offer.influenceCost > 0);
+        o.costPicture->setVisible(offer.influenceCost > 0);
     }
 }
 

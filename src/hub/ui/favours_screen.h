@@ -25,6 +25,8 @@ private:
         ClickLabel* description = nullptr;
         QLabel* days = nullptr;
         QLabel* cost = nullptr;
+        QLabel* daysPicture = nullptr;  // each picture stands and goes with its number
+        QLabel* costPicture = nullptr;
     };
     Offer offers_[2];
 };

@@ -37,6 +37,19 @@ void showNow(QLabel* label, const QString& text)
     label->repaint();
 }
 
+// The blue wager lines and the red "Upset!" marks are dim on the grey stone: a dark band under
+// each text once it has one keeps it readable.
+void setBanded(QLabel* label, const QString& colour, const QString& text)
+{
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: rgba(0, 0, 0, 170); border-radius: 4px;")
+            .arg(colour));
+    showNow(label, text);
+}
+
+constexpr const char* WagerBlue = "#4060ff";
+constexpr const char* UpsetRed = "red";
+
 constexpr std::array<int, 4> ResultTops = {2160, 2880, 3600, 4320};
 constexpr std::array<int, 4> WagerTops = {2445, 3150, 3870, 4605};
 constexpr std::array<int, 4> UpsetTops = {2145, 2865, 3585, 4305};
@@ -75,10 +88,10 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
         styleLabel(r, Arial, 9.75, true, "white", Qt::AlignCenter);
         r->hide();
         QLabel* w = twipLabel(this, QString("Label%1").arg(9 + m), {4920, WagerTops[m], 6855, 255});
-        styleLabel(w, Arial, 9, true, "#4060ff", Qt::AlignCenter);
+        styleLabel(w, Arial, 9, true, WagerBlue, Qt::AlignCenter);
         QLabel* u =
             twipLabel(this, QString("Label%1").arg(14 + m), {11265, UpsetTops[m], 1695, 375});
-        styleLabel(u, Arial, 9.75, true, "red", Qt::AlignCenter);
+        styleLabel(u, Arial, 9.75, true, UpsetRed, Qt::AlignCenter);
         u->setText("Upset!");
         u->hide();
         results_[static_cast<std::size_t>(m)] = r;
@@ -118,8 +131,8 @@ void DayLogPopup::showMatch(int match, const LeagueMatchLine& line)
     if (match < 1 || match > 4) return;
     const auto i = static_cast<std::size_t>(match - 1);
     showNow(results_[i], q(line.result));
-    if (!line.wager.empty()) showNow(wagers_[i], q(line.wager));
-    if (line.upset) showNow(upsets_[i], "Upset!");
+    if (!line.wager.empty()) setBanded(wagers_[i], WagerBlue, q(line.wager));
+    if (line.upset) setBanded(upsets_[i], UpsetRed, "Upset!");
 }
 
 void DayLogPopup::showTraining(const std::string& text)

@@ -84,8 +84,10 @@ FightScreen::FightScreen(App& app, QWidget* parent)
         label("Label1", {20, 306, 400, 36}, Title, 20, White, Qt::AlignLeft | Qt::AlignVCenter);
     opponentName_ =
         label("Label4", {938, 306, 400, 36}, Title, 20, White, Qt::AlignRight | Qt::AlignVCenter);
-    playerWp_ = label("Label3", {280, 60, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
-    opponentWp_ = label("Label6", {938, 60, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
+    // The WP stand high enough to stay in view above the orders pop-up, which opens centred on
+    // the frame in every round while the player picks an order.
+    playerWp_ = label("Label3", {280, 28, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
+    opponentWp_ = label("Label6", {938, 28, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
     playerRound_ = label("Label10", {280, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
     opponentRound_ =
         label("Label11", {938, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);

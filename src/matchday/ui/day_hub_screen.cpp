@@ -156,7 +156,7 @@ DayHubScreen::DayHubScreen(App& app, QWidget* parent) : Screen(app, parent)
             text(this, RosterHeadingNames[i],
                  {StatLeft + static_cast<int>(i) * StatStep, RosterHeadingTop, StatWidth, 24},
                  HeadingPoints, "white", Qt::AlignCenter, Header);
-        h->setText(StatHeadings[i]);
+        setFitted(h, StatHeadings[i], HeadingPoints);
     }
     for (int slot = 1; slot <= 3; ++slot)
         buildRow(slot, RowTops[static_cast<std::size_t>(slot - 1)]);
@@ -180,7 +180,7 @@ void DayHubScreen::buildOpponent()
         QLabel* h = text(this, (std::string("OpponentHeading") + std::to_string(i + 1)).c_str(),
                          {left, OpponentTop - 26, StatWidth, 24}, HeadingPoints, "white",
                          Qt::AlignCenter, Header);
-        h->setText(StatHeadings[i]);
+        setFitted(h, StatHeadings[i], HeadingPoints);
         opponentStats_[i] = text(this, OpponentStatNames[i], {left, OpponentTop, StatWidth, 32}, 15,
                                  "white", Qt::AlignCenter);
     }

@@ -30,6 +30,22 @@ QLabel* text(QWidget* parent, const char* name, QRect r, double points, const QS
     return l;
 }
 
+// A fighter's line keeps to one line of its box: a long name with a long career record is set
+// smaller instead of wrapping out of the box.
+void setOneLine(QLabel* label, const QString& text, double points)
+{
+    constexpr double Smallest = 10;
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    while (font.pointSizeF() > Smallest &&
+           QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    label->setText(text);
+}
+
+constexpr double FighterPoints = 22;
+
 ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const char* picture,
                           const QString& caption, QRect r, const QString& tooltip)
 {
@@ -67,10 +83,12 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
 {
     setBackground("bg_newday.jpg");
     resize(1358, 737);
-    fighter_ = text(this, "Label1", {90, 70, 520, 50}, 22, "white", Title);
+    fighter_ = text(this, "Label1", {90, 70, 520, 50}, FighterPoints, "white", Title);
+    fighter_->setWordWrap(false);
     versus_ = text(this, "Label2", {610, 70, 138, 50}, 24, Cream, Title);
     versus_->setText("VS.");
-    opponent_ = text(this, "Label3", {748, 70, 520, 50}, 22, "white", Title);
+    opponent_ = text(this, "Label3", {748, 70, 520, 50}, FighterPoints, "white", Title);
+    opponent_->setWordWrap(false);
     location_ = text(this, "Label5", {279, 140, 800, 36}, 16, Cream);
 
     QLabel* crowdCaption = text(this, "AttendanceCaption", {329, 200, 340, 28}, 13, Cream);
@@ -131,8 +149,8 @@ void PrefightScreen::load()
     s.dayLedger.battleAttitude = AttitudeNormal;
     if (firstEntry) computeDayEarnings(s, app_.rng());
     const PrefightView v = prefightView(s);
-    fighter_->setText(q(v.fighter));
-    opponent_->setText(q(v.opponent));
+    setOneLine(fighter_, q(v.fighter), FighterPoints);
+    setOneLine(opponent_, q(v.opponent), FighterPoints);
     location_->setText(q(v.location));
     attendance_->setToolTip(q(v.crowdTip));
     attendance_->setText(q(v.attendance));

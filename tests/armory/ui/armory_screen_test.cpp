@@ -196,6 +196,26 @@ TEST_F(ArmoryUi, TheRosterOpensItAndShowsTheGoldAndTheNewWeaponAfter)
     EXPECT_EQ(caption(find("Label2")), "600");
 }
 
+// The gold is black text: what lies under it must be light, or it cannot be read.
+TEST_F(ArmoryUi, TheGoldStandsOnALightGround)
+{
+    visit([&](Popup& p) {
+        QWidget* gold = findIn(&p, "Label25");
+        ASSERT_NE(gold, nullptr);
+        const QImage shot = p.grab().toImage();
+        const QRect box = gold->geometry();
+        // The ground left and right of the centred figures, away from the glyphs.
+        int light = 0, samples = 0;
+        for (int y = box.top() + 6; y <= box.bottom() - 6; y += 3) {
+            for (int x : {box.left() + 8, box.left() + 12, box.right() - 12, box.right() - 8}) {
+                ++samples;
+                if (qGray(shot.pixel(x, y)) > 150) ++light;
+            }
+        }
+        EXPECT_GT(light, samples * 9 / 10);
+    });
+}
+
 // Renders the armory to /tmp for a look: run with --gtest_also_run_disabled_tests.
 TEST_F(ArmoryUi, DISABLED_RendersToAPicture)
 {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <array>
 #include <functional>
+#include <utility>
 
 #include "development/training_options.h"
 #include "support/ui_fixture.h"
@@ -143,6 +145,26 @@ TEST_F(DevelopmentScreens, BrewLabEnablesOnlyWhatTheGoldBuys)
     EXPECT_TRUE(leftOpen);
     EXPECT_EQ(helpShown, "help3");
     EXPECT_EQ(state, before);
+}
+
+// The figures are bare numbers: each column carries its heading just above the first row.
+TEST_F(DevelopmentScreens, BrewLabHeadsEachFigureColumn)
+{
+    inPopup("potion", [&](Popup& p) {
+        const std::array<std::pair<const char*, const char*>, 3> columns = {
+            {{"headingBonus", "Label4"}, {"headingDanger", "Label5"}, {"headingPrice", "Label6"}}};
+        const std::array<const char*, 3> captions = {"Bonus", "Danger", "Gold"};
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            QLabel* heading = findIn<QLabel>(&p, columns[c].first);
+            QLabel* figure = findIn<QLabel>(&p, columns[c].second);
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(caption(heading), captions[c]);
+            EXPECT_TRUE(heading->isVisibleTo(&p));
+            EXPECT_EQ(heading->geometry().center().x(), figure->geometry().center().x());
+            EXPECT_LE(heading->geometry().bottom(), figure->geometry().top());
+            EXPECT_GT(heading->geometry().top(), findIn(&p, "Image5")->geometry().bottom());
+        }
+    });
 }
 
 TEST_F(DevelopmentScreens, ADrinkClosesTheLab)

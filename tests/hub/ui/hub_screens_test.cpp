@@ -62,7 +62,10 @@ TEST_F(HubScreenTest, FavoursShowsTheFavourInForceAndBothOffers)
     EXPECT_FALSE(label("Label22")->isHidden());
     EXPECT_EQ(text("Label22"), "4");
     EXPECT_TRUE(label("Label9")->isHidden());  // days 0 show no number
+    EXPECT_TRUE(label("Image3")->isHidden());  // nor the hourglass beside it
+    EXPECT_FALSE(label("Image1")->isHidden());
     EXPECT_EQ(text("Label8"), "2");
+    EXPECT_FALSE(label("Image4")->isHidden());
     EXPECT_EQ(text("Label1"), "Day 3, Season 2 - Praetor Marcus");
 }
 
@@ -82,6 +85,11 @@ TEST_F(HubScreenTest, BuyingAFavourPaysWithInfluenceAndLeavesTheOtherOffer)
     EXPECT_EQ(text("Label7"), "");
     EXPECT_TRUE(label("Label22")->isHidden());
     EXPECT_TRUE(label("Label19")->isHidden());
+    // The bought side is blank: no hourglass or Influence mark without their numbers.
+    EXPECT_TRUE(label("Image1")->isHidden());
+    EXPECT_TRUE(label("Image2")->isHidden());
+    EXPECT_FALSE(label("Image3")->isHidden());
+    EXPECT_FALSE(label("Image4")->isHidden());
     EXPECT_EQ(text("Label4"), "Spoils of War");
     EXPECT_EQ(text("Label9"), "4");
     EXPECT_EQ(text("Label1"), "Day 3, Season 2 - Praetor Marcus");

@@ -165,6 +165,40 @@ TEST_F(DayLogPopupTest, TheClickFillsTheLinesPausesAndOpensThePopUpsInOrder)
     EXPECT_EQ(state.rivalMatches[1].betSide, 0);
 }
 
+// The blue wager line and the red "Upset!" mark stand on a dark ground once written; the
+// empty wager line of a match without a bet leaves the stone bare.
+TEST_F(DayLogPopupTest, WagerLinesAndUpsetMarksStandOnADarkGround)
+{
+    test::ScopedScreen specev("specev", test::ScopedScreen::none());
+    test::ScopedScreen specev2("specev2", test::ScopedScreen::none());
+    test::ScopedScreen funeral("funeral", test::ScopedScreen::none());
+    auto groundGrey = [](const QImage& shot, QWidget* w) {
+        // The ends of the line, clear of its centred text.
+        const QRect r = w->geometry();
+        long sum = 0, n = 0;
+        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+            for (int x : {r.left() + 4, r.left() + 6, r.right() - 6, r.right() - 4}) {
+                sum += qGray(shot.pixel(x, y));
+                ++n;
+            }
+        return n ? sum / n : 255L;
+    };
+    long bare = 0, wager = 0, upset = 0;
+    atAflog = [&](Popup& p) {
+        const long before = groundGrey(p.grab().toImage(), label(p, "Label9"));
+        click(findIn<QWidget>(&p, "Command1"));
+        const QImage shot = p.grab().toImage();
+        bare = groundGrey(shot, label(p, "Label10"));  // no bet on match 2
+        wager = groundGrey(shot, label(p, "Label9"));
+        upset = groundGrey(shot, label(p, "Label14"));
+        EXPECT_GT(before, 40);  // the stone itself
+    };
+    ASSERT_TRUE(dayApp.showPopup("aflog"));
+    EXPECT_GT(bare, 40);
+    EXPECT_LT(wager, 30);
+    EXPECT_LT(upset, 30);
+}
+
 TEST_F(DayLogPopupTest, WithMusicOffNoThemeAndAPopUpNotBuiltIsSkipped)
 {
     state.ui.musicOff = 1;

@@ -215,6 +215,29 @@ TEST_F(FightUi, TheEventLineIsNeverCoveredByTheContinuePicture)
         EXPECT_FALSE(line.intersects(find(other)->geometry())) << other;
 }
 
+// The orders pop-up opens over the fight in every round: both WP must stay in view beside it.
+TEST_F(FightUi, TheOrdersPopUpLeavesBothWpInView)
+{
+    app.frame().show();
+    FightScreen* fight = open();
+    ASSERT_NE(fight, nullptr);
+    int seen = 0;
+    const auto pick = app.modalHook;
+    app.modalHook = [&](Popup& p) {
+        if (p.objectName() == "warmod" && seen++ == 0) {
+            for (const char* name : {"Label3", "Label6"}) {
+                QWidget* wp = find(name);
+                const QRect onScreen(wp->mapToGlobal(QPoint(0, 0)), wp->size());
+                EXPECT_FALSE(onScreen.intersects(p.frameGeometry())) << name;
+                EXPECT_TRUE(wp->isVisibleTo(fight)) << name;
+            }
+        }
+        pick(p);
+    };
+    click(find("Image1"));
+    EXPECT_GE(seen, 1);
+}
+
 TEST_F(FightUi, ContinuePictureAsksToGoOn)
 {
     open();

@@ -65,6 +65,24 @@ TEST_F(DayHubUi, EveryPopUpOfTheHubCanBeOpened)
     EXPECT_EQ(opened, (std::vector<std::string>{"sched", "arenamap", "ludusup", "help8"}));
 }
 
+// The stat headings over the opponent's and the roster's columns are narrow: each must show
+// its whole word, never a clipped one.
+TEST_F(DayHubUi, EveryStatHeadingFitsItsColumn)
+{
+    app.switchScreen("nextday");
+    for (const char* name : {"Label8", "Label9", "Label10", "Label21", "Label52",
+                             "OpponentHeading1", "OpponentHeading2", "OpponentHeading3",
+                             "OpponentHeading4", "OpponentHeading5"}) {
+        auto* heading = find<QLabel>(name);
+        ASSERT_NE(heading, nullptr) << name;
+        EXPECT_FALSE(heading->text().isEmpty()) << name;
+        EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()),
+                  heading->contentsRect().width())
+            << name << " " << heading->text().toStdString();
+    }
+    EXPECT_EQ(caption(find("Label52")), "Intangibles");
+}
+
 struct BribeCase {
     const char* name;
     int offer;

@@ -58,6 +58,31 @@ TEST_F(PrefightUi, AFearlessFighterIsNeverCautiousAndTheAttitudeInForcePlaysNoSo
 
 // A return to the screen shows the figures in memory, the King again, and starts from Normal
 // with its border; nothing is paid and the pre-fight music is not started again.
+// The longest name a warrior can be given, with a long career: each fighter's line stays one
+// whole line in its box; a short one keeps the full size.
+TEST_F(PrefightUi, AFighterLineWithALongNameAndCareerStaysOneLineInItsBox)
+{
+    RosterWarrior& w = state.roster[1];
+    w.name = "Maximilianus Quirinu";
+    w.careerWins = 188, w.careerLosses = 177, w.careerKills = 19;
+    state.match.opponentIndex = 2;
+    LeagueWarrior& o = state.league[2];
+    o.name = "Gaius Bo";
+    o.careerWins = 3, o.careerLosses = 1, o.careerKills = 0;
+    app.switchScreen("newday");
+    auto* fighter = find<QLabel>("Label1");
+    auto* opponent = find<QLabel>("Label3");
+    EXPECT_EQ(caption(fighter), "Maximilianus Quirinu  188-177-19");
+    EXPECT_EQ(caption(opponent), "Gaius Bo  3-1-0");
+    for (QLabel* line : {fighter, opponent}) {
+        const QFontMetrics m(line->font());
+        EXPECT_LE(m.horizontalAdvance(line->text()), line->contentsRect().width());
+        EXPECT_LE(m.height(), line->contentsRect().height());
+    }
+    EXPECT_LT(fighter->font().pointSizeF(), opponent->font().pointSizeF());
+    EXPECT_EQ(opponent->font().pointSizeF(), 22);
+}
+
 TEST_F(PrefightUi, AReturnShowsTheSameFiguresTheKingAndTheNormalAttitude)
 {
     figuresPaid();
