@@ -1,5 +1,7 @@
 #include "hub/favour_boost.h"
 
+#include "match/match_state.h"
+
 namespace corvale {
 
 int favourStatBoost(const GameState& state, int slot)
@@ -17,13 +19,7 @@ void endFavour(GameState& state)
 {
     for (int slot = 1; slot <= RosterSlots; ++slot) {
         const int boost = favourStatBoost(state, slot);
-        if (boost == 0) continue;
-        RosterWarrior& w = state.roster[slot];
-        w.strength -= boost;
-        w.speed -= boost;
-        w.agility -= boost;
-        w.durability -= boost;
-        w.intangibles -= boost;
+        if (boost != 0) addToAllStats(state.roster[slot], -boost, false);
     }
     state.activeFavor.name.clear();
     for (FavorOffer& o : state.favorOffers) o.influenceCost = 0;

@@ -47,12 +47,7 @@ bool buyFavour(GameState& state, RandomSource& rng, int k)
     if (favour.name == FavourRigTheMatch) {
         const int opponent = state.match.opponentIndex;
         if (opponent >= 1 && opponent <= LeagueSlots) {
-            LeagueWarrior& o = state.league[opponent];
-            o.strength -= RigTheMatchPenalty;
-            o.speed -= RigTheMatchPenalty;
-            o.agility -= RigTheMatchPenalty;
-            o.durability -= RigTheMatchPenalty;
-            o.intangibles -= RigTheMatchPenalty;
+            addToAllStats(state.league[opponent], -RigTheMatchPenalty);
         }
     }
     // Every purchase draws the target, even for favours that never use it; it never names an

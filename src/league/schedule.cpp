@@ -22,15 +22,6 @@ constexpr std::array<Donation, 3> Donations = {{
     {FavourRoyalSupport, 500, DonationMessages[2]},
 }};
 
-void rig(LeagueWarrior& w, int points)
-{
-    w.strength += points;
-    w.speed += points;
-    w.agility += points;
-    w.durability += points;
-    w.intangibles += points;
-}
-
 }  // namespace
 
 void createsched(GameState& s, RandomSource& rng)
@@ -50,7 +41,7 @@ void createsched(GameState& s, RandomSource& rng)
     // Today's opponent gets his points back; a successor who took the slot of an opponent the
     // player killed today never lost any.
     if (rigged && s.league.inRange(today) && s.match.playerWon != WonByKill)
-        rig(s.league[today], RigTheMatchPoints);
+        addToAllStats(s.league[today], RigTheMatchPoints);
     int next = rng.randomInt(1, LeagueSlots);
     while (next == today) next = rng.randomInt(1, LeagueSlots);
     s.match.opponentIndex = next;
@@ -59,7 +50,7 @@ void createsched(GameState& s, RandomSource& rng)
     // slot drawn here (the championship has its own pairings, the new season draws afresh).
     const bool lastRegularDayEnd = s.calendar.day + 1 >= s.calendar.seasonEndDay;
     if (rigged && s.activeFavor.daysLeft != 1 && !lastRegularDayEnd)
-        rig(s.league[next], -RigTheMatchPoints);
+        addToAllStats(s.league[next], -RigTheMatchPoints);
     drawLeaguePairings(s, rng);
 }
 

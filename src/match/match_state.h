@@ -105,4 +105,14 @@ inline void addToAllStats(RosterWarrior& w, int n, bool baseToo)
     w.baseIntangibles += n;
 }
 
+// Adds n (which may be negative) to a league warrior's five stats.
+inline void addToAllStats(LeagueWarrior& w, int n)
+{
+    w.strength += n;
+    w.speed += n;
+    w.agility += n;
+    w.durability += n;
+    w.intangibles += n;
+}
+
 }  // namespace corvale

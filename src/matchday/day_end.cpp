@@ -24,16 +24,6 @@ bool validLeagueSlot(int slot)
     return slot >= 1 && slot <= LeagueSlots;
 }
 
-template <typename W>
-void addToFiveStats(W& w, int delta)
-{
-    w.strength += delta;
-    w.speed += delta;
-    w.agility += delta;
-    w.durability += delta;
-    w.intangibles += delta;
-}
-
 bool playerWon(const GameState& s)
 {
     return s.match.playerWon > 0;
@@ -60,9 +50,9 @@ void applyMatchTypeResults(GameState& s)
     const std::string& type = s.calendar.matchType;
     if (type == MatchTypeGlory) {
         if (playerWon(s) && validRosterSlot(s.ludus.primarySlot))
-            addToFiveStats(s.roster[s.ludus.primarySlot], GloryBonus);
+            addToAllStats(s.roster[s.ludus.primarySlot], GloryBonus, false);
         else if (!playerWon(s) && validLeagueSlot(s.match.opponentIndex))
-            addToFiveStats(s.league[s.match.opponentIndex], GloryBonus);
+            addToAllStats(s.league[s.match.opponentIndex], GloryBonus);
     }
     if (type == MatchTypeGreed && playerWon(s)) {
         s.ludus.gold += GreedPrize;

@@ -96,7 +96,11 @@ void showPendingFuneral(GameState& s, const std::function<void()>& showFuneral)
 
 const std::array<std::string_view, 37> SimulationSounds = makeSimulationSounds();
 
-std::int32_t& seedRef(Championship& c, int seed)
+namespace {
+
+// Seed 1-4 of the bracket (4 for any other number), writable through a non-const bracket.
+template <typename C>
+auto& seedField(C& c, int seed)
 {
     switch (seed) {
         case 1:
@@ -110,18 +114,16 @@ std::int32_t& seedRef(Championship& c, int seed)
     }
 }
 
+}  // namespace
+
+std::int32_t& seedRef(Championship& c, int seed)
+{
+    return seedField(c, seed);
+}
+
 std::int32_t seedValue(const Championship& c, int seed)
 {
-    switch (seed) {
-        case 1:
-            return c.seed1;
-        case 2:
-            return c.seed2;
-        case 3:
-            return c.seed3;
-        default:
-            return c.seed4;
-    }
+    return seedField(c, seed);
 }
 
 int simulateChampionshipMatch(GameState& s, RandomSource& rng, int sideA, int sideB, int randomLo,

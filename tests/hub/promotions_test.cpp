@@ -19,27 +19,20 @@ TEST(Promotions, EachRowHasItsOwnDayLedgerFlag)
     EXPECT_EQ(s.dayLedger.smallParchmentBought, 1);
 }
 
+// The party costs 5 and gives back 5; the give-back needs no Influence left.
 TEST(TogglePromotion, BuysAndGivesBackForTheFullCost)
 {
-    GameState s;
-    s.ludus.influence = 10;
-    ASSERT_TRUE(togglePromotion(s, 6));
-    EXPECT_EQ(s.dayLedger.courtPartyBought, 1);
-    EXPECT_EQ(s.ludus.influence, 5);
-    ASSERT_TRUE(togglePromotion(s, 6));
-    EXPECT_EQ(s.dayLedger.courtPartyBought, 0);
-    EXPECT_EQ(s.ludus.influence, 10);
-}
-
-TEST(TogglePromotion, AGiveBackNeedsNoInfluence)
-{
-    GameState s;
-    s.ludus.influence = 5;
-    ASSERT_TRUE(togglePromotion(s, 6));
-    EXPECT_EQ(s.ludus.influence, 0);
-    ASSERT_TRUE(togglePromotion(s, 6));
-    EXPECT_EQ(s.ludus.influence, 5);
-    EXPECT_EQ(s.dayLedger.courtPartyBought, 0);
+    for (const int influence : {10, 5}) {
+        SCOPED_TRACE(influence);
+        GameState s;
+        s.ludus.influence = influence;
+        ASSERT_TRUE(togglePromotion(s, 6));
+        EXPECT_EQ(s.dayLedger.courtPartyBought, 1);
+        EXPECT_EQ(s.ludus.influence, influence - 5);
+        ASSERT_TRUE(togglePromotion(s, 6));
+        EXPECT_EQ(s.dayLedger.courtPartyBought, 0);
+        EXPECT_EQ(s.ludus.influence, influence);
+    }
 }
 
 TEST(TogglePromotion, BuysWhileEnoughIsLeft)
