@@ -7,6 +7,12 @@
 
 namespace corvale {
 
+bool enterPrefight(GameState& s, RandomSource& rng)
+{
+    s.dayLedger.battleAttitude = AttitudeNormal;
+    return computeDayEarnings(s, rng);
+}
+
 bool chooseAttitude(GameState& s, std::int32_t attitude)
 {
     if (attitude < AttitudeCautious || attitude > AttitudeAggressive) return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "state/game_state.h"
+#include "state/random.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -15,6 +16,11 @@ namespace corvale {
 inline constexpr std::string_view TraitTotallyFearless =
     "Totally Fearless: Possesses unnatural, foolhardy bravery, ignores any Defensive assignment "
     "in combat, defaulting to Normal in those cases";
+
+// Entering the pre-fight screen: every entry starts from the Normal attitude, and the day's
+// earnings are computed and paid on the first (a return shows the same figures). True on the
+// day's first entry.
+bool enterPrefight(GameState& state, RandomSource& rng);
 
 // Sets the attitude when it changes and is allowed (a Totally Fearless primary fighter is
 // never cautious); false when nothing changes.

@@ -144,10 +144,7 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
 void PrefightScreen::load()
 {
     GameState& s = app_.state();
-    const bool firstEntry = s.dayLedger.attendance == 0;
-    // Each entry starts from the Normal attitude; the border shows the attitude in force.
-    s.dayLedger.battleAttitude = AttitudeNormal;
-    if (firstEntry) computeDayEarnings(s, app_.rng());
+    const bool firstEntry = enterPrefight(s, app_.rng());
     const PrefightView v = prefightView(s);
     setOneLine(fighter_, q(v.fighter), FighterPoints);
     setOneLine(opponent_, q(v.opponent), FighterPoints);
