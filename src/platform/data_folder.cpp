@@ -6,11 +6,12 @@
 
 namespace corvale {
 
-QStringList dataFolderCandidates(const QString& exeDir, const QString& installedDir)
+QStringList dataFolderCandidates(const QString& exeDir, const QString& fromExe,
+                                 const QString& installedDir)
 {
     QStringList folders{exeDir + "/data"};
+    if (!fromExe.isEmpty()) folders << exeDir + "/" + fromExe;
     if (!installedDir.isEmpty()) folders << installedDir;
-    folders << exeDir + "/../share/corvale";
     for (QString& folder : folders) folder = QDir::cleanPath(folder);
     return folders;
 }
@@ -24,13 +25,10 @@ QString firstExistingFolder(const QStringList& candidates)
 
 QString findDataFolder()
 {
-#ifdef CORVALE_INSTALLED_DATA_DIR
-    const QString installed = QStringLiteral(CORVALE_INSTALLED_DATA_DIR);
-#else
-    const QString installed;
-#endif
-    return firstExistingFolder(
-        dataFolderCandidates(QCoreApplication::applicationDirPath(), installed));
+    // Both are set by the build from the install layout (CMakeLists.txt).
+    return firstExistingFolder(dataFolderCandidates(QCoreApplication::applicationDirPath(),
+                                                    QStringLiteral(CORVALE_DATA_DIR_FROM_GAME),
+                                                    QStringLiteral(CORVALE_INSTALLED_DATA_DIR)));
 }
 
 }  // namespace corvale

@@ -6,13 +6,15 @@
 namespace corvale {
 
 // The game's data folder (the lists, pictures, cursors, sounds and music), whatever the
-// current folder: "data" beside the executable in a build; once installed, the install
-// prefix's share folder (as configured, else found relative to the executable).
+// current folder: "data" beside the executable in a build; once installed, the installed share
+// folder found from the executable (wherever the tree was installed), else the configured one.
 QString findDataFolder();
 
-// The folders looked at, best first, for an executable in `exeDir`; `installedDir` is the
-// configured share folder (empty when none).
-QStringList dataFolderCandidates(const QString& exeDir, const QString& installedDir);
+// The folders looked at, best first, for an executable in `exeDir`: `fromExe` is the installed
+// data folder relative to the installed executable's folder, `installedDir` the configured
+// installed data folder (either empty when none).
+QStringList dataFolderCandidates(const QString& exeDir, const QString& fromExe,
+                                 const QString& installedDir);
 // The first candidate that exists; the first candidate when none does.
 QString firstExistingFolder(const QStringList& candidates);
 

@@ -36,20 +36,27 @@ TEST(Fonts, DisplayFacesAreBlackletter)
     }
 }
 
-TEST(DataFolder, BuildFolderFirstThenInstalledShare)
+// A build's data first, then the installed tree's own share folder wherever that tree now is
+// (a package's /usr, a temporary prefix), and only then the prefix configured at build time: an
+// older install there must not stand in for the one the game was started from.
+TEST(DataFolder, BuildFolderThenTheInstalledTreesShareThenTheConfiguredOne)
 {
-    const QStringList c = dataFolderCandidates("/opt/x/bin", "/usr/local/share/corvale");
-    EXPECT_EQ(c,
-              (QStringList{"/opt/x/bin/data", "/usr/local/share/corvale", "/opt/x/share/corvale"}));
-    EXPECT_EQ(dataFolderCandidates("/opt/x/bin", "").size(), 2);
+    const QStringList c = dataFolderCandidates("/opt/x/libexec/corvale", "../../share/corvale",
+                                               "/usr/local/share/corvale");
+    EXPECT_EQ(c, (QStringList{"/opt/x/libexec/corvale/data", "/opt/x/share/corvale",
+                              "/usr/local/share/corvale"}));
+    EXPECT_EQ(dataFolderCandidates("/opt/x/bin", "", "").size(), 1);
 }
 
 TEST(DataFolder, FirstExistingCandidateWins)
 {
     test::TempFolder folder;
     const QString root = QString::fromStdString(folder.path());
+    QDir(root).mkpath("old/share/corvale");
+    const QStringList c =
+        dataFolderCandidates(root + "/bin", "../share/corvale", root + "/old/share/corvale");
+    EXPECT_EQ(firstExistingFolder(c), root + "/old/share/corvale");
     QDir(root).mkpath("share/corvale");
-    const QStringList c = dataFolderCandidates(root + "/bin", "");
     EXPECT_EQ(firstExistingFolder(c), root + "/share/corvale");
     QDir(root).mkpath("bin/data");
     EXPECT_EQ(firstExistingFolder(c), root + "/bin/data");

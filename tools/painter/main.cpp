@@ -1,10 +1,13 @@
-// The picture maker: paints every picture and mouse pointer of the game's data folder.
+// The picture maker: paints every picture and mouse pointer of the game's data folder, or the
+// game's icon for the desktop.
 //
 //   corvale_painter <data folder>
+//   corvale_painter --icons <icon folder>
 //
 // Everything is drawn from code with a fixed seed per picture, so a run makes the same files
 // every time with the same Qt version and fonts.
 #include "gif.h"
+#include "icon.h"
 #include "paint.h"
 #include "state/media_names.h"
 
@@ -1175,8 +1178,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == "--icons")
+        return paintIcons(QString::fromLocal8Bit(argv[2])) ? 1 : 0;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: corvale_painter <data folder>\n");
+        std::fprintf(stderr, "usage: corvale_painter <data folder> | --icons <icon folder>\n");
         return 2;
     }
     gOut = QString::fromLocal8Bit(argv[1]);

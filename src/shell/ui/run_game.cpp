@@ -25,6 +25,9 @@ int runGame(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("corvale");
     QApplication::setApplicationDisplayName("Corvale: Iron Wagers");
+    // The desktop ties the window to the menu's entry (and its icon) by this name on Wayland,
+    // and by the window class, the application name, on X11 (StartupWMClass in dist/).
+    QApplication::setDesktopFileName("example.corvale.Corvale");
     // The frame ignores a close from the window manager unless the game quits.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
