@@ -1,9 +1,10 @@
 // The switch to each of the busiest screens, offscreen: the screen built and loaded from the
 // game state, the frame painted once, and the events the switch posted handled (the old
 // screen's deletion among them), as the event loop does before the next frame. Each should fit in
-// one frame at 60 Hz (16.7 ms). "warm" runs with the pictures already in Qt's pixmap cache, as
-// on a screen seen before; "cold" empties the cache first, so every picture is read and
-// decoded from the data folder. Run: QT_QPA_PLATFORM=offscreen corvale_screen_bench.
+// one frame at 60 Hz (16.7 ms). The pixmap cache has the game's own limit. "warm" runs with the
+// pictures already in the cache, as on a screen seen before; "cold" empties the cache first, so
+// every picture is read and decoded from the data folder.
+// Run: QT_QPA_PLATFORM=offscreen corvale_screen_bench.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,8 @@ public:
     }
 };
 
-// One App on the game's own lists and data folder, with an instant pacer and no sound.
+// One App on the game's own lists and data folder, with an instant pacer and no sound. main
+// makes it inside the QApplication's life and destroys it before the QApplication goes.
 struct Game {
     GameState state;
     SeededRandom rng{17};
@@ -49,13 +51,9 @@ struct Game {
     QuietDialogs dialogs;
     std::unique_ptr<App> app;
 
-    static Game& get()
-    {
-        static Game game;
-        return game;
-    }
+    static inline Game* current = nullptr;
+    static Game& get() { return *current; }
 
-private:
     Game()
     {
         const QString folder = findDataFolder();
@@ -146,13 +144,13 @@ SWITCH_BENCH(eos_season_closed, "eos", From::SeasonClosed);
 
 // A round of the five screens, each switched to from the one before and painted, as a player
 // goes from the roster to the day hub, the fight, the standings and the contract phase: the
-// pictures stay in Qt's pixmap cache only as far as its limit lets them. Arg 0 keeps Qt's
-// default limit (10 MB, two or three full-size backgrounds); another arg sets that many MB.
-// The time is that of the five switches together.
+// pictures stay in Qt's pixmap cache only as far as its limit lets them. Arg 0 keeps the
+// game's own limit; another arg sets that many MB (10 is Qt's default, two or three full-size
+// backgrounds). The time is that of the five switches together.
 void BM_ScreenRound(benchmark::State& st)
 {
     Game& g = Game::get();
-    const int defaultLimit = QPixmapCache::cacheLimit();
+    const int gameLimit = QPixmapCache::cacheLimit();
     if (st.range(0) > 0) QPixmapCache::setCacheLimit(static_cast<int>(st.range(0)) * 1024);
     struct Step {
         const char* screen;
@@ -174,9 +172,9 @@ void BM_ScreenRound(benchmark::State& st)
             settle();
         }
     }
-    QPixmapCache::setCacheLimit(defaultLimit);
+    QPixmapCache::setCacheLimit(gameLimit);
 }
-BENCHMARK(BM_ScreenRound)->Arg(0)->Arg(64)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ScreenRound)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
@@ -185,9 +183,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     installFontSubstitutes();
+    setPictureCacheLimit();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        // The game's widgets must go before the QApplication does.
+        Game game;
+        Game::current = &game;
+        benchmark::RunSpecifiedBenchmarks();
+        Game::current = nullptr;
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -2,12 +2,20 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include "platform/frame.h"
 #include "platform/screen.h"
 
 namespace corvale {
+
+void setPictureCacheLimit()
+{
+    // A full-size background is about 4 MB decoded; Qt's default 10 MB cache would keep only two,
+    // and every screen switch would decode its pictures again.
+    QPixmapCache::setCacheLimit(64 * 1024);
+}
 
 App::App(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer, Audio& audio,
          Dialogs& dialogs, QString dataFolder)

@@ -13,6 +13,10 @@ namespace corvale {
 
 struct TextLists;  // the game's lists, read once at start-up
 
+// Sizes Qt's pixmap cache for the game's pictures. Call once after the application object
+// exists.
+void setPictureCacheLimit();
+
 struct GameState;
 class Frame;
 class Screen;

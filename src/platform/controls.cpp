@@ -74,7 +74,12 @@ void styleLabel(QLabel* label, const QString& family, double points, bool bold,
     font.setPointSizeF(points);
     font.setBold(bold);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    // The colour goes in the palette, for every state: a style sheet on each of a screen's
+    // hundred labels made every switch of screens several milliseconds slower. A label's own
+    // style sheet, set later, keeps this colour unless it names another.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    label->setPalette(palette);
     label->setAlignment(align);
 }
 

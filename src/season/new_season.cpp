@@ -161,7 +161,8 @@ void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& 
     healNewSeasonInjuries(state, rng);
     showLine(state, pacer, host, NewSeasonLine::Healing, NewSeasonStepPause);
 
-    SlotArray<DevelopmentChanges, RosterSlots> changes;
+    // Value-initialised: Debian 12's clang 14 crashes on a default-initialised SlotArray of arrays.
+    SlotArray<DevelopmentChanges, RosterSlots> changes{};
     for (int slot = 1; slot <= RosterSlots; ++slot)
         changes[slot] = developRosterSlot(state, rng, slot);
     for (int slot = 1; slot <= RosterSlots; ++slot) {

@@ -13,6 +13,7 @@
 #include "match/match_day_end.h"
 #include "match/range_random.h"
 #include "newgame/new_world.h"
+#include "support/event_log.h"
 #include "support/fake_services.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
@@ -149,6 +150,115 @@ TEST(DayLog, RunsItsStepsInOrderWithThePausesAndPopUps)
     EXPECT_EQ(s.rivalMatches[1].sideA, 2);
     EXPECT_EQ(s.rivalMatches[4].sideB, 9);
     EXPECT_EQ(s.league[1].leaguePoints, 1);
+}
+
+// A day end on which every step of the day log has work: the primary fighter is injured, an
+// upgrade pays, slot 2 trains and loses a point of intolerance, a donation completes the
+// gold mission, everybody is at home for the special event, and somebody died today.
+GameState everyStepDay()
+{
+    GameState s = test::leagueDay();
+    s.calendar.day = 7;
+    s.calendar.seasonEndDay = 21;
+    s.ui.musicOff = 0;
+    s.ludus.gold = 1000;
+    s.ludus.primarySlot = 1;
+    RosterWarrior& primary = s.roster[1];
+    primary.name = "Aulus Varro";
+    primary.intangibles = 60;
+    primary.injury = "Broken Wrist";
+    primary.injuryDays = 5;
+    RosterWarrior& trainee = s.roster[2];
+    trainee.name = "Brutus Kane";
+    trainee.intangibles = 60;
+    trainee.injury = std::string(InjuryHealthy);
+    trainee.durability = 60;
+    trainee.energy = 80;
+    trainee.potential = 50;
+    trainee.brewIntolerance = 2;
+    trainee.trainingFee = 25;
+    trainee.trainingStrength = 1;
+    s.roster[3].injury = std::string(InjuryHealthy);
+    s.league[9].injury = "Cut";  // heals a day without a draw
+    s.league[9].injuryDays = 3;
+    s.ownedUpgrades[1] = {"gaingold", 30};
+    s.manager.healing = 10;
+    s.activeFavor = {"Shadowy Donation", "Random: + 100 Gold", 3, 0};
+    s.mission.text = "Collect 5,000 Gold = Gain 2 League Pts (Leader)";
+    s.mission.kind = MissionCollectGold;
+    s.mission.target = 5000;
+    s.mission.progress = 4950;
+    s.dayLog.newsKind = "win";
+    s.dayLog.winnerName = "Warrior1";
+    s.dayLog.loserName = "Warrior2";
+    s.dayLog.deathToday = 1;
+    return s;
+}
+
+// The day log's steps in their order, every draw among the lines, pauses and pop-ups. A line
+// is logged where the driver shows it, after the step that wrote it has made all its draws;
+// no pause comes between, so the player sees them in the same order.
+test::ExpectedLog everyStepDayLog()
+{
+    test::ExpectedLog e;
+    e.event("sound simtheme.wav").event("start");
+    // The boosts end (no brew, no Performance bonus: nothing to do). Healing: the injured
+    // primary's base day, Fast Healer, manager (two rolls) and Secret Healer rolls, none of
+    // them taking a day; the league warrior heals with no roll.
+    e.draw(1, 1000, 600).draw(1, 100, 90).draw(1, 1000, 900).draw(1, 40, 40).draw(1, 1000, 900);
+    e.draw(1, 100, 10);  // the gold upgrade pays
+    // The four league matches: no injury, side A scores higher, nobody dies, no news.
+    for (int m = 1; m <= RivalMatchSlots; ++m) {
+        e.draw(1, 1000, 500).draw(50, 300, 300).draw(50, 300, 50).draw(1, 1000, 1000);
+        e.draw(1, 1000, 1000);
+        e.event("match " + std::to_string(m) + ": Warrior" + std::to_string(2 * m - 1) +
+                " defeated Warrior" + std::to_string(2 * m));
+    }
+    e.event("pause 2");
+    e.draw(1, 1000, 300);  // slot 2's intolerance fades
+    e.event("Deducting fees/processing training this turn...");
+    // Slot 2 pays, loses energy, and his Strength roll fails.
+    e.draw(1, 3, 2).draw(1, 220, 220);
+    e.draw(1, 50, 50).draw(1, 100, 100).draw(1, 200, 200).draw(1, 1000, 1000).draw(10, 25, 10);
+    e.event("pause 1");
+    e.draw(1, 53, 1);  // the headline of the kept "win"
+    e.event("Generating new schedule for the next Season Day...");
+    e.draw(1, 1000, 400);           // the donation pays
+    e.draw(1, 9, 9).draw(1, 9, 4);  // the next opponent, never today's again
+    for (int side : {4, 1, 2, 3, 5, 6, 7, 8, 1, 9}) e.draw(1, 9, side);  // the pairings
+    e.event("You gain 100 Gold from a Shadowy Donation!");
+    e.event("pause 1");
+    for (auto [favourite, underdog] : {std::pair{1, 80}, {2, 81}, {3, 95}, {7, 100}})
+        e.draw(1, 7, favourite).draw(1, 100, underdog);  // the odds of the new pairs
+    e.event("cleanup").event("pause 5");
+    e.draw(1, 100, 50).draw(1, 100, 50).draw(1, 100, 50);  // Born Adventurer, slot by slot
+    e.draw(1, 100, 50);                                    // Bookworm
+    e.draw(1, 1000, 20);                                   // the special event comes
+    e.event("specev day 7").event("specev2 day 7");
+    e.event("funeral day 8");  // after the day has moved on
+    return e;
+}
+
+TEST(DayLog, DrawsShowsAndWaitsInTheOrderOfItsSteps)
+{
+    GameState s = everyStepDay();
+    const test::ExpectedLog expected = everyStepDayLog();
+    test::ScriptedRandom answers = expected.answers();
+    const TextLists lists = test::fixtureLists();
+    Recorder rec;
+    rec.state = &s;
+    test::RecordingRandom rng(answers, rec.log);
+    test::RecordingAudio audio;
+    audio.log = &rec.log;
+    DayLogContext ctx{s, rng, lists, rec, audio, rec, rec};
+    test::runLogged(rec.log, [&] { runDayLog(ctx); });
+    EXPECT_EQ(test::joined(rec.log), test::joined(expected.lines()));
+    EXPECT_EQ(s.roster[1].injuryDays, 5);
+    EXPECT_EQ(s.roster[2].brewIntolerance, 1);
+    EXPECT_EQ(s.roster[2].trainingStrengthProgress, 10);
+    EXPECT_DOUBLE_EQ(s.ludus.gold, 1000 + 250 - 25 + 100);
+    EXPECT_EQ(s.match.opponentIndex, 4);
+    EXPECT_EQ(s.rivalMatches[4].sideB, 9);
 }
 
 TEST(DayLog, WithMusicOffAndNothingPendingNoPopUpOpens)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -181,8 +180,10 @@ TEST(SaveGame, AfterDeletingInTheFullDialogTheNextClickSaves)
 }
 
 // A failed write: an error message, never "Current Season saved!", the old slot and the index
-// as they were.
-enum class Blocker { ReadOnlyFolder, TemporaryFileBlocked };
+// as they were. Both blockers hold for every user, root included (a read-only folder stops
+// only the others): the slot is written through a path whose folder is a regular file, or its
+// temporary file's place is taken by a folder that holds files.
+enum class Blocker { FolderIsAFile, TemporaryFileBlocked };
 
 class SaveWriteFails : public ::testing::TestWithParam<Blocker> {};
 
@@ -201,16 +202,10 @@ TEST_P(SaveWriteFails, ShowsAnErrorAndKeepsTheOldSave)
     const std::string old1 = folder.read(slotFileName(1));
 
     namespace fs = std::filesystem;
-    if (GetParam() == Blocker::ReadOnlyFolder) {
-        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                           fs::perms::group_read | fs::perms::group_exec);
-        // Privileged users write anyway; the other case covers them.
-        if (std::FILE* probe = std::fopen(folder.file("probe").c_str(), "w")) {
-            std::fclose(probe);
-            fs::remove(folder.file("probe"));
-            fs::permissions(folder.path(), fs::perms::owner_all);
-            GTEST_SKIP() << "this user can write into a read-only folder";
-        }
+    if (GetParam() == Blocker::FolderIsAFile) {
+        folder.write("plain", "a file, not a folder");
+        fs::create_symlink(folder.file("plain") + "/" + slotFileName(1) + ".tmp",
+                           folder.file(slotFileName(1) + ".tmp"));
     } else {
         fs::create_directories(folder.file(slotFileName(1) + ".tmp/x"));
     }
@@ -218,7 +213,6 @@ TEST_P(SaveWriteFails, ShowsAnErrorAndKeepsTheOldSave)
     test::RecordingAudio audio;
     test::ScriptedDialogs dialogs;
     const SaveOutcome outcome = saveGame(state, audio, dialogs, folder.path(), {});
-    fs::permissions(folder.path(), fs::perms::owner_all);
 
     EXPECT_EQ(outcome, SaveOutcome::Failed);
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -230,10 +224,10 @@ TEST_P(SaveWriteFails, ShowsAnErrorAndKeepsTheOldSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, SaveWriteFails,
-                         ::testing::Values(Blocker::ReadOnlyFolder, Blocker::TemporaryFileBlocked),
+                         ::testing::Values(Blocker::FolderIsAFile, Blocker::TemporaryFileBlocked),
                          [](const auto& info) {
-                             return std::string(info.param == Blocker::ReadOnlyFolder
-                                                    ? "ReadOnlyFolder"
+                             return std::string(info.param == Blocker::FolderIsAFile
+                                                    ? "FolderIsAFile"
                                                     : "TemporaryFileBlocked");
                          });
 

@@ -10,6 +10,7 @@
 #include "season/new_season.h"
 #include "state/game_state.h"
 #include "state/tables.h"
+#include "support/event_log.h"
 #include "support/fake_services.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
@@ -631,6 +632,112 @@ TEST(NewSeasonPacing, PausesFollowTheLinesOfTheOccupiedSlots)
         EXPECT_EQ(audio.events,
                   (std::vector<std::string>{"sync primf.wav", "media nextsemusic.mp3"}));
     }
+}
+
+// The rollover's steps in their order, every draw among the lines, pauses and sounds, from the
+// season end above with no favour in force and Gaius (slot 3) injured. The one step beyond
+// the new game's draws: once the league has developed, day 1's odds are drawn for day 1's own
+// pairs.
+test::ExpectedLog everyRolloverStep()
+{
+    test::ExpectedLog e;
+    e.event("sync primf.wav").event("media nextsemusic.mp3");
+    // The opening: day 1's opponent, then one ageing roll for each roster slot, vacant or not.
+    e.draw(1, 9, 5);
+    e.draw(1, 100, 50).draw(1, 100, 50).draw(1, 100, 50);
+    e.event("show Label1").event("wait 3");
+    e.event("show Label3").event("wait 3");  // the season reset draws nothing
+
+    // Upgrade offers: one stat (a second roll picks it) and then gold, each with its amount;
+    // then both prices.
+    e.draw(1, 6, 2).draw(1, 4, 3).draw(4, 12, 8);
+    e.draw(1, 6, 5).draw(10, 30, 20);
+    e.draw(1000, 2500, 1500).draw(1000, 2500, 2000);
+    // The four weapons, each its kind and then its ranges; a Hand Axe's least damage is fixed.
+    e.draw(1, 13, 1).draw(3, 4, 4).draw(10, 17, 12).draw(400, 650, 500);
+    e.draw(1, 13, 2).draw(4, 6, 5).draw(12, 18, 15).draw(30, 40, 35).draw(2000, 4000, 3000);
+    e.draw(1, 13, 13).draw(1, 2, 1).draw(5, 8, 6).draw(10, 15, 12).draw(500, 900, 700);
+    e.draw(1, 13, 9).draw(5, 7, 6).draw(12, 22, 20).draw(30, 40, 33).draw(2500, 4500, 3000);
+    // The free-agent pool, one kind of draw for all five agents before the next.
+    const int ages[] = {27, 28, 22, 42, 30};
+    for (int k = 1; k <= 5; ++k) e.draw(1, 207, k);       // first names
+    for (int k = 1; k <= 5; ++k) e.draw(1, 223, 10 + k);  // surnames
+    for (int age : ages) e.draw(22, 42, age);
+    for (int k = 1; k <= 5; ++k) e.draw(1, 90, 20 + k);  // portraits
+    for (int stat = 0; stat < 5; ++stat)
+        for (int k = 1; k <= 5; ++k) e.draw(30, 80, 50);
+    for (int k = 1; k <= 5; ++k) e.draw(20, 65, 40);  // potential
+    for (int age : ages) {                            // wins, a veteran's with a bonus
+        e.draw(3, 10, 5);
+        if (age > 27) e.draw(1, 3, 2);
+    }
+    for (int age : ages) {  // losses likewise
+        e.draw(2, 7, 3);
+        if (age > 27) e.draw(1, 3, 1);
+    }
+    for (int age : ages) e.draw(0, 5 * (age > 27 ? 7 : 5) - 1, 0);  // kills, by the wins
+    for (int k = 1; k <= 5; ++k) {
+        // The fee: a roll for each of the five stats and the potential; agent 1's Strength
+        // roll of 1 adds to his fee.
+        if (k == 1) e.draw(1, 100, 1).draw(15, 40, 25);
+        for (int roll = k == 1 ? 2 : 1; roll <= 6; ++roll) e.draw(1, 100, 100);
+    }
+    // Favour offers (no favour in force): the second row is drawn again while it is the first.
+    e.draw(1, 45, 3).draw(2, 6, 4).draw(1, 45, 3).draw(1, 45, 7).draw(2, 6, 2);
+    // Brew offers: three names, three prices, then each offer's bonus range and danger.
+    e.draw(1, 100, 1).draw(1, 100, 2).draw(1, 100, 3);
+    e.draw(30, 60, 40).draw(65, 125, 100).draw(140, 250, 200);
+    e.draw(9, 13, 10).draw(1, 11, 5).draw(1, 2, 1);
+    e.draw(24, 31, 25).draw(1, 9, 4).draw(3, 8, 5);
+    e.draw(39, 59, 40).draw(1, 21, 10).draw(9, 20, 12);
+    e.event("show Label4").event("wait 3");
+
+    // Day 1's four matches around the opponent, then the healing: Gaius's Healing rolls (two)
+    // and Secret Healer roll, none taking a day.
+    for (int side : {5, 1, 2, 3, 4, 6, 7, 8, 9}) e.draw(1, 9, side);
+    e.draw(1, 1000, 1000).draw(1, 50, 50).draw(1, 1000, 1000);
+    e.event("show Label5").event("wait 3");
+
+    // The roster's development, slots 1 and 3 (aged 30): potential, then the four stats; then
+    // their lines, each with its pause.
+    for (int slot = 0; slot < 2; ++slot) {
+        e.draw(1, 200, 200).draw(1, 2, 1);
+        for (int stat = 0; stat < 4; ++stat) e.draw(1, 100, 100);
+    }
+    e.event("slot 1").event("wait 5").event("slot 3").event("wait 5");
+
+    // The league's development: every warrior's potential loss by his band (ages 24 to 64),
+    // then every warrior's four stat rolls.
+    const std::pair<int, int> loss[] = {{1, 4},  {2, 6},  {3, 10}, {3, 10}, {3, 10},
+                                        {4, 12}, {4, 12}, {4, 12}, {5, 19}};
+    for (auto [lo, hi] : loss) e.draw(lo, hi, lo);
+    for (int roll = 0; roll < 9 * 4; ++roll) e.draw(1, 100, 100);
+    for (int m = 1; m <= RivalMatchSlots; ++m) e.draw(1, 7, m).draw(1, 100, 1);  // the odds
+    e.event("show Label9").event("wait 4");
+    return e;
+}
+
+TEST(NewSeasonRollover, DrawsShowsAndWaitsInTheOrderOfItsSteps)
+{
+    const TextLists lists = test::fixtureLists();
+    GameState state = dirtySeasonEnd();
+    state.activeFavor = {};
+    state.roster[3].injury = "Cut";
+    state.roster[3].injuryDays = 5;
+    const test::ExpectedLog expected = everyRolloverStep();
+    test::ScriptedRandom answers = expected.answers();
+    test::InstantPacer pacer;
+    test::RecordingRandom rng(answers, pacer.calls);
+    test::RecordingAudio audio;
+    audio.log = &pacer.calls;
+    RecordingHost host(pacer.calls);
+    test::runLogged(pacer.calls,
+                    [&] { runNewSeasonRollover(state, rng, lists, pacer, audio, host); });
+    EXPECT_EQ(test::joined(pacer.calls), test::joined(expected.lines()));
+    EXPECT_EQ(state.match.opponentIndex, 5);
+    EXPECT_EQ(state.roster[3].injuryDays, 2);
+    EXPECT_EQ(state.freeAgents[1].signingFee, 250 + 25);
+    EXPECT_EQ(state.favorOffers[2].name, FavorTable[6].name);
 }
 
 TEST(NewSeasonPacing, DevelopmentLinesNameTheWarriorAndHisChanges)

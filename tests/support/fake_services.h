@@ -31,23 +31,32 @@ private:
 };
 
 // Records every sound and track in the order asked: "sound x.wav", "sync x.wav",
-// "media x.mp3", "media-silent x.mp3", "stop".
+// "media x.mp3", "media-silent x.mp3", "stop". With a log set, writes them there too, among
+// whatever else a test logs.
 class RecordingAudio final : public Audio {
 public:
     std::vector<std::string> events;
+    std::vector<std::string>* log = nullptr;
 
-    void playSound(const std::string& n) override { events.push_back("sound " + n); }
-    void playSoundSync(const std::string& n) override { events.push_back("sync " + n); }
+    void playSound(const std::string& n) override { note("sound " + n); }
+    void playSoundSync(const std::string& n) override { note("sync " + n); }
     void playMedia(const std::string& t, bool off) override
     {
-        events.push_back((off ? "media-silent " : "media ") + t);
+        note((off ? "media-silent " : "media ") + t);
     }
-    void stopMedia() override { events.push_back("stop"); }
+    void stopMedia() override { note("stop"); }
     bool heard(const std::string& e) const
     {
         for (const auto& x : events)
             if (x == e) return true;
         return false;
+    }
+
+private:
+    void note(const std::string& e)
+    {
+        events.push_back(e);
+        if (log) log->push_back(e);
     }
 };
 

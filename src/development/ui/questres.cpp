@@ -29,7 +29,7 @@ QuestOutcomeScreen::QuestOutcomeScreen(App& app, QWidget* parent) : Popup(app, p
     text_->setWordWrap(true);
     gold_ = twipLabel(this, "Label2", 1440, 6840, 7575, 615);
     styleLabel(gold_, "Seagram tfb", 21.75, false, "yellow", Qt::AlignCenter);
-    gold_->setStyleSheet(gold_->styleSheet() + "background-color: rgb(64, 64, 64);");
+    gold_->setStyleSheet("background-color: rgb(64, 64, 64);");
     gold_->hide();
     ClickLabel* close = twipPictureButton(app_, this, "Image1", "btn_close.png", 3840, 7920, 2940,
                                           1575, {}, "Close");

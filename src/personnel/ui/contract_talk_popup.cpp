@@ -52,7 +52,8 @@ public:
             styleLabel(offers_[i], Body, 15.75, true, "white", Qt::AlignCenter);
             offers_[i]->setEnabled(false);
             offers_[i]->setCursor(Qt::PointingHandCursor);
-            connect(offers_[i], &ClickLabel::clicked, this, [this, seasons] { accept(seasons); });
+            connect(offers_[i], &ClickLabel::clicked, this,
+                    [this, seasons] { acceptOffer(seasons); });
         }
         declineFrame_ = makeLabel(this, "Image9", px(4320), px(8160), px(5250), px(810));
         showPicture(app, declineFrame_, "frame_offer.png");
@@ -85,7 +86,7 @@ public:
     }
 
 private:
-    void accept(int seasons)
+    void acceptOffer(int seasons)
     {
         app_.audio().playSound("sword.wav");
         acceptContractOffer(app_.state(), slot_, seasons);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <memory>
 #include <string>
 
@@ -31,9 +30,7 @@ int runGame(int argc, char** argv)
     // The frame ignores a close from the window manager unless the game quits.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
-    // A full-size background is about 4 MB decoded; Qt's default 10 MB cache would keep only two,
-    // and every screen switch would decode its pictures again.
-    QPixmapCache::setCacheLimit(64 * 1024);
+    setPictureCacheLimit();
 
     const QString dataFolder = findDataFolder();
     std::string error;
