@@ -282,12 +282,12 @@ inline constexpr Picture kPictures[] = {
     {"icon_injury.png", 28, 28},
     {"plate_top.png", 368, 26},  // standings: the school's row (white names)
     {"plate_row.png", 368, 26},  // standings: a league row (black names)
-    {"promo1.png", 320, 40},
-    {"promo2.png", 320, 40},
-    {"promo3.png", 320, 40},
-    {"promo4.png", 320, 40},
-    {"promo5.png", 320, 40},
-    {"promo6.png", 320, 40},
+    {"promo1.png", 560, 44},
+    {"promo2.png", 560, 44},
+    {"promo3.png", 560, 44},
+    {"promo4.png", 560, 44},
+    {"promo5.png", 560, 44},
+    {"promo6.png", 560, 44},
     // off-season
     {"btn_negotiate.png", 65, 65},
     {"btn_releasewarrior.png", 53, 69},

@@ -5,6 +5,7 @@
 // Everything is drawn from code with a fixed seed per picture, so a run makes the same files
 // every time with the same Qt version and fonts.
 #include "gif.h"
+#include "hub/promotion_figures.h"
 #include "paint.h"
 #include "state/media_names.h"
 
@@ -837,24 +838,40 @@ QImage smallPicture(const media::Picture& pic)
         return plaqueButton(w, h, o.text, o.colour, seed);
     }
     if (name.startsWith("promo")) {
-        // the promotion's name and its cost in Influence
-        struct Promotion {
-            const char* name;
-            int cost;
-        };
-        static const Promotion promotions[] = {
-            {"Small Parchment on Wall", 1},          {"Large Parchment on Wall", 2},
-            {"Silk Banner on Tavern Door", 3},       {"Round of Drinks", 1},
-            {"Round of Drinks for King's Court", 4}, {"Party for King's Court", 5},
-        };
-        const Promotion& promo = promotions[name.mid(5, 1).toInt() - 1];
+        // the promotion's name, then its figures as the match day draws them: the earnings
+        // and attendance percents and the Influence cost, each over a small caption
+        const int row = name.mid(5, 1).toInt();
+        const corvale::Promotion& promo = corvale::Promotions[static_cast<std::size_t>(row - 1)];
+        const corvale::PromotionFigures figures = corvale::promotionFigures(row);
         QImage img = strip(w, h, QColor(120, 30, 30), seed, false);
         QPainter p(&img);
-        caption(p, QRectF(8, 2, w * 0.72 - 8, h - 4), promo.name, h * 0.36, QColor(255, 240, 205),
-                true, kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
-        drawStar(p, QPointF(w * 0.80, h / 2.0), h * 0.3, h * 0.13, 5, QColor(240, 200, 80));
-        caption(p, QRectF(w * 0.84, 2, w * 0.16 - 6, h - 4), QString::number(promo.cost), h * 0.45,
-                QColor(255, 225, 130), true, kBookFont, Qt::AlignCenter);
+        caption(p, QRectF(10, 2, w * 0.49 - 10, h - 4), qs(promo.name), h * 0.36,
+                QColor(255, 240, 205), true, kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
+        struct Figure {
+            QString text;
+            const char* label;
+            double left, width;
+            bool star;  // the cost, beside the Influence star
+        };
+        const Figure shown[] = {
+            {qs(figures.earnings), "Earnings", 0.50, 0.17, false},
+            {qs(figures.attendance), "Attendance", 0.67, 0.17, false},
+            {QString::number(figures.influenceCost), "Influence", 0.84, 0.15, true},
+        };
+        const QColor gold(255, 225, 130), ink(235, 205, 160);
+        for (const Figure& f : shown) {
+            const QRectF number(w * f.left, 2, w * f.width, h * 0.62);
+            const QRectF label(w * f.left, h * 0.62, w * f.width, h * 0.36);
+            if (f.star) {
+                drawStar(p, QPointF(number.left() + h * 0.25, number.center().y()), h * 0.2,
+                         h * 0.09, 5, QColor(240, 200, 80));
+                caption(p, number.adjusted(h * 0.45, 0, 0, 0), f.text, h * 0.42, gold, true,
+                        kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
+            } else {
+                caption(p, number, f.text, h * 0.42, gold, true, kBookFont, Qt::AlignCenter);
+            }
+            caption(p, label, f.label, h * 0.22, ink, false, kBookFont, Qt::AlignCenter);
+        }
         return img;
     }
     if (name == "btn_help.png")
