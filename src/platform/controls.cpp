@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "platform/app.h"
@@ -76,6 +77,17 @@ void styleLabel(QLabel* label, const QString& family, double points, bool bold,
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     label->setAlignment(align);
+}
+
+void setFittedText(QLabel* label, const QString& text, double points, double smallest)
+{
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    while (font.pointSizeF() > smallest &&
+           QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    label->setText(text);
 }
 
 }  // namespace corvale
