@@ -156,7 +156,7 @@ inline constexpr Picture kPictures[] = {
     {"bg_questset.jpg", 849, 750},
     {"bg_questres.jpg", 700, 700},
     {"bg_armory.jpg", 1101, 701},
-    {"bg_ludusup.jpg", 720, 735},
+    {"bg_ludusup.jpg", 692, 692},
     {"bg_specev.jpg", 700, 500},
     {"bg_specev2.jpg", 700, 500},
     {"bg_contneg.jpg", 899, 640},

@@ -94,6 +94,8 @@ struct Scene {
     const char* foot;   // a caption at the foot of the picture
     Motif motif;
     bool parchmentSheet;  // a parchment sheet over the middle of the picture
+    // where the sheet lies, as fractions of the picture: left, top, width, height
+    QRectF sheetPlace = {0.08, 0.05, 0.84, 0.9};
 };
 
 // The full-size screens (besides the title and hub screens) and the pop-ups.
@@ -131,7 +133,15 @@ const Scene kScenes[] = {
     {"bg_questset.jpg", Texture::Leather, QColor(85, 65, 45), "", "", Motif::Scroll, false},
     {"bg_questres.jpg", Texture::Parchment, QColor(190, 165, 120), "", "", Motif::None, false},
     {"bg_armory.jpg", Texture::Stone, QColor(100, 95, 90), "", "", Motif::Torches, false},
-    {"bg_ludusup.jpg", Texture::Wood, QColor(125, 90, 55), "", "", Motif::None, true},
+    // wide enough for the two offer buttons, which stand near the window's edges
+    {"bg_ludusup.jpg",
+     Texture::Wood,
+     QColor(125, 90, 55),
+     "",
+     "",
+     Motif::None,
+     true,
+     {0.026, 0.05, 0.952, 0.9}},
     {"bg_specev.jpg", Texture::Leather, QColor(90, 60, 40), "", "", Motif::None, false},
     {"bg_specev2.jpg", Texture::Leather, QColor(70, 60, 55), "", "", Motif::None, false},
     {"bg_contneg.jpg", Texture::Leather, QColor(100, 70, 45), "", "", Motif::None, false},
@@ -260,16 +270,22 @@ QImage sceneBackground(const Scene& s, int w, int h)
 {
     const int seed = seedOf(s.file);
     QImage img = texture(w, h, s.texture, s.tint, seed % 100000);
-    {
+    if (!s.parchmentSheet) {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        if (s.parchmentSheet)
-            parchmentSheet(p, QRectF(w * 0.08, h * 0.05, w * 0.84, h * 0.9), seed % 977);
         paintMotif(p, s.motif, w, h, seed);
     }
     vignette(img, 0.75);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (s.parchmentSheet) {
+        // The sheet lies out of the room's shadow, evenly lit to its edges where the screen
+        // puts its controls.
+        const QRectF& f = s.sheetPlace;
+        parchmentSheet(p, QRectF(w * f.left(), h * f.top(), w * f.width(), h * f.height()),
+                       seed % 977);
+        paintMotif(p, s.motif, w, h, seed);
+    }
     ornamentFrame(p, QRectF(6, 6, w - 12, h - 12), QColor(200, 160, 70), w > 1000 ? 3.0 : 2.0);
     const QString title = QString::fromUtf8(s.title);
     if (!title.isEmpty()) {
