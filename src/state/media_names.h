@@ -292,7 +292,7 @@ inline constexpr Picture kPictures[] = {
     {"btn_negotiate.png", 65, 65},
     {"btn_releasewarrior.png", 53, 69},
     {"bar_contract.png", 368, 26},
-    {"plate_contract.png", 101, 26},
+    {"plate_contract.png", 101, 26},  // contract phase: the age box, clear over the bars
     {"btn_closecontract.png", 222, 39},
     {"frame_offer.png", 350, 54},
     {"btn_draft.png", 49, 49},

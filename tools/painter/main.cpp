@@ -1077,6 +1077,17 @@ QImage smallPicture(const media::Picture& pic)
         p.drawEllipse(QPointF(h / 2.0, h / 2.0), h * 0.28, h * 0.28);
         return img;
     }
+    if (name == "plate_contract.png") {
+        // The contract phase's age box. It is placed over the right end of the row's two bars
+        // (from 5520 twips, where the bars end at 6480), so only the part right of the bars is
+        // painted: a dark box for the white age.
+        constexpr double BarsEnd = (6480.0 - 5520.0) / 1515.0;
+        QImage img = transparent(w, h);
+        QPainter p(&img);
+        const int left = static_cast<int>(std::ceil(w * BarsEnd));
+        p.drawImage(left, 0, strip(w - left, h, QColor(95, 55, 30), seed, false));
+        return img;
+    }
     if (name.startsWith("bar_") || name.startsWith("plate_") || name == "slot_frame.png" ||
         name == "frame_offer.png") {
         const bool dark = name == "bar_away.png" || name == "bar_opponent.png" ||

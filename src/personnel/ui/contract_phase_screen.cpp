@@ -117,9 +117,10 @@ ContractPhaseScreen::ContractPhaseScreen(App& app, QWidget* parent) : Screen(app
                                     px(d.barTop + 360 * b), px(5520), px(390));
             showPicture(app, bar, "bar_row.png");
         }
+        // The age box: its picture is clear where it lies over the bars' right ends.
         QLabel* plate =
             makeLabel(this, d.pictures[2], px(5520), px(d.barTop + 195), px(1515), px(390));
-        showPicture(app, plate, "plate_row.png");
+        showPicture(app, plate, "plate_contract.png");
 
         Row& row = rows_[i];
         row.record = makeTextLabel(this, d.record, px(1200), px(d.recordTop), px(5055), px(375),
