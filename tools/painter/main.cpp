@@ -428,20 +428,26 @@ QImage memorialPicture(int w, int h)
     return img;
 }
 
-// The Tome of Champions: the two parchment pages of an open book.
+// The Tome of Champions: the two parchment pages of an open book. The pages hold the screen's
+// two columns of rows (192 to 637 and 728 to 1172 across, 80 to 676 down) with room above the
+// first row and below the last; the spine runs between the columns; the book ends short of the
+// Close button at the right (from 1200 across).
 QImage tomePicture(int w, int h)
 {
     QImage img = texture(w, h, Texture::Leather, QColor(70, 38, 25), 5151);
     vignette(img, 0.6);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF book(140, 70, 1050, h - 82);
+    const QRectF book(170, 52, 1010, 660);
+    const double spine = 682.5;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 140));
-    p.drawRoundedRect(book.adjusted(-10, -6, 14, 12), 16, 16);
+    p.drawRoundedRect(book.adjusted(-4, -2, 10, 10), 12, 12);
+    // the cover, with a gilt edge
+    p.setPen(QPen(QColor(200, 160, 70), 1.5));
     p.setBrush(QColor(90, 40, 20));
-    p.drawRoundedRect(book.adjusted(-12, -8, 12, 8), 14, 14);
-    const double spine = book.center().x();
+    p.drawRoundedRect(book.adjusted(-6, -6, 6, 6), 10, 10);
+    p.setPen(Qt::NoPen);
     for (int side = 0; side < 2; ++side) {
         const QRectF page =
             side == 0 ? QRectF(book.left(), book.top(), spine - book.left(), book.height())
@@ -452,14 +458,14 @@ QImage tomePicture(int w, int h)
         p.drawImage(page.topLeft(), paper);
         // the page curves into the spine
         QLinearGradient g(side == 0 ? page.right() : page.left(), 0,
-                          side == 0 ? page.right() - 80 : page.left() + 80, 0);
+                          side == 0 ? page.right() - 40 : page.left() + 40, 0);
         g.setColorAt(0, QColor(60, 35, 10, 130));
         g.setColorAt(1, QColor(60, 35, 10, 0));
         p.fillRect(page, g);
     }
     p.setPen(QPen(QColor(60, 30, 10), 2));
     p.drawLine(QPointF(spine, book.top()), QPointF(spine, book.bottom()));
-    goldTitle(p, QRectF(w * 0.3, 4, w * 0.4, 62), "Tome of Champions", 34);
+    goldTitle(p, QRectF(w * 0.3, 0, w * 0.4, 46), "Tome of Champions", 34);
     return img;
 }
 
