@@ -145,7 +145,7 @@ inline constexpr Picture kPictures[] = {
     {"bg_recdraft.jpg", 900, 563},
     {"bg_help.jpg", 900, 563},
     {"bg_warmod.jpg", 900, 508},
-    {"bg_boxscore.jpg", 851, 715},
+    {"bg_boxscore.jpg", 851, 370},
     {"bg_funeral.jpg", 880, 644},
     {"bg_earntally.jpg", 600, 600},
     {"bg_sched.jpg", 1200, 674},
