@@ -719,13 +719,13 @@ QImage betIcon(int size, bool cancel)
     return img;
 }
 
+// A round medallion like the manager screen's other buttons, clear around it.
 QImage musicIcon(int size, bool on)
 {
-    QImage img = texture(size, size, Texture::Stone, QColor(90, 80, 70), on ? 21 : 22);
+    QImage img = transparent(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    medallion(p, QRectF(size * 0.08, size * 0.08, size * 0.84, size * 0.84),
-              on ? QColor(60, 110, 60) : QColor(110, 50, 40));
+    medallion(p, QRectF(1, 1, size - 2, size - 2), on ? QColor(60, 110, 60) : QColor(110, 50, 40));
     // a note
     const QColor ink(250, 235, 190);
     p.setPen(QPen(ink, size * 0.05));
