@@ -255,9 +255,9 @@ inline constexpr Picture kPictures[] = {
     {"icon_king.png", 80, 80},
     {"btn_enterarena.png", 240, 80},
     // schedule and betting, arena map
-    {"btn_bet100.png", 56, 33},
-    {"btn_bet250.png", 56, 33},
-    {"btn_bet500.png", 56, 33},
+    {"btn_bet100.png", 50, 50},
+    {"btn_bet250.png", 50, 50},
+    {"btn_bet500.png", 50, 50},
     {"btn_promote.png", 120, 40},
     {"mark_tick.png", 48, 48},  // arena map: the level the school fights at
     // training, quests, armory

@@ -1106,6 +1106,24 @@ QImage smallPicture(const media::Picture& pic)
                                                          : QColor(215, 190, 145);
         return strip(w, h, base, seed, !dark);
     }
+    if (name == "btn_bet100.png" || name == "btn_bet250.png" || name == "btn_bet500.png") {
+        // a stake: a gold coin struck with its amount
+        QImage img = transparent(w, h);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double radius = std::min(w, h) / 2.0 - 1;
+        drawCoin(p, QPointF(w / 2.0, h / 2.0), radius);
+        const QRectF face(w / 2.0 - radius * 0.66, h / 2.0 - radius * 0.5, radius * 1.32, radius);
+        QFont font(kBookFont);
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(radius * 0.7));
+        p.setFont(font);
+        p.setPen(QColor(255, 245, 200, 170));
+        p.drawText(face.translated(0.8, 0.8), Qt::AlignCenter, captions.value(name));
+        p.setPen(QColor(70, 40, 5));
+        p.drawText(face, Qt::AlignCenter, captions.value(name));
+        return img;
+    }
     if (captions.contains(name)) {
         const QString text = captions.value(name);
         if (name.startsWith("cap_") || name.startsWith("head_") || name.startsWith("col_") ||
@@ -1118,9 +1136,7 @@ QImage smallPicture(const media::Picture& pic)
             return img;
         }
         QColor base(120, 35, 25);
-        if (name == "btn_bet100.png" || name == "btn_bet250.png" || name == "btn_bet500.png")
-            base = QColor(150, 110, 30);
-        else if (name == "btn_cautious.png")
+        if (name == "btn_cautious.png")
             base = QColor(40, 110, 50);
         else if (name == "btn_normal.png")
             base = QColor(40, 70, 150);
