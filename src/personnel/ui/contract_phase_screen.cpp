@@ -207,7 +207,9 @@ void ContractPhaseScreen::release(int slot)
     if (closed_) return;
     GameState& state = app_.state();
     if (!contractPhaseView(state).rows[static_cast<std::size_t>(slot - 1)].release) return;
-    if (!app_.dialogs().askYesNo(GameTitle, releaseQuestion(state.roster[slot]))) return;
+    // A release cannot be undone and may pay out the whole contract at one click, so it asks
+    // first, with the roster's own question.
+    if (!app_.dialogs().askYesNo("Confirmation", releaseQuestion(state.roster[slot]))) return;
     app_.audio().playSound("release.wav");
     releaseAtSeasonEnd(state, app_.rng(), slot);
     updatesc();

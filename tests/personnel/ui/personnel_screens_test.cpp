@@ -6,6 +6,7 @@
 #include "persistence/hall_of_fame_file.h"
 #include "personnel/contract_replies.h"
 #include "personnel/negotiation.h"
+#include "roster/roster_rules.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
@@ -71,10 +72,14 @@ TEST_F(OffSeason, ContractPhaseRowsAndARelease)
     EXPECT_FALSE(shown("Image11"));
     EXPECT_FALSE(shown("Image13"));
 
-    // Saying No keeps him; Yes pays out his 600 and empties the row.
+    // The roster's own question: saying No keeps him; Yes pays out his 600 and empties the row.
     dialogs.answers = {false, true};
+    const std::string question = releaseQuestion(state.roster[2]);
     click(find("Image10"));
     EXPECT_EQ(state.roster[2].name, "Marcus Tullo");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Confirmation");
+    EXPECT_EQ(dialogs.messages[0].text, question);
     click(find("Image10"));
     EXPECT_TRUE(state.roster[2].isEmpty());
     EXPECT_EQ(state.ludus.gold, 1400);
