@@ -5,7 +5,6 @@
 // Everything is drawn from code with a fixed seed per picture, so a run makes the same files
 // every time with the same Qt version and fonts.
 #include "gif.h"
-#include "hub/promotion_figures.h"
 #include "paint.h"
 #include "state/media_names.h"
 
@@ -21,6 +20,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+
+// The game's own tables, for the figures the promotion pictures show.
+#include "hub/promotion_figures.h"
 
 namespace media = corvale::media;
 
