@@ -88,7 +88,7 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
         for (std::size_t i = 0; i < flags.size(); ++i) {
             if (flags[i] != 1) continue;
             int bonus = 0;
-            if (i == 3) {
+            if (i == RoundOfDrinksRow) {
                 const int roll = rng.randomInt(1, 100);
                 if (roll > DrinksNothingRoll) {
                     for (const DrinksBand& band : RoundOfDrinksBands) {

@@ -5,6 +5,7 @@
 // score.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "state/game_state.h"
@@ -45,7 +46,8 @@ inline constexpr std::array<KingMultiplier, 3> KingMultipliers = {
     {{50, "2X", 2}, {80, "3X", 3}, {100, "5X", 5}}};
 
 // The attendance and earnings percents of the six promotions, in the promotions' order.
-// Round of Drinks earns by its own roll (RoundOfDrinksBands); its earnings range is unused.
+// Round of Drinks (RoundOfDrinksRow) earns by its own roll (RoundOfDrinksBands); its earnings
+// range is unused.
 struct PromotionEffect {
     IntRange attendance;
     IntRange earnings;
@@ -58,6 +60,7 @@ inline constexpr std::array<PromotionEffect, 6> PromotionEffects = {{
     {{11, 31}, {10, 30}},
     {{15, 40}, {15, 40}},
 }};
+inline constexpr std::size_t RoundOfDrinksRow = 3;
 // Round of Drinks: a roll 1-100; up to 25 earns nothing, then the percent ranges below.
 struct DrinksBand {
     int highestRoll;

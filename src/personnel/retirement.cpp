@@ -13,12 +13,20 @@ namespace {
 
 constexpr int HallRoll = 1000;
 
-constexpr const char* RosterThanks =
+// The two notices word their announcement each in its own way: the league a school's own
+// warrior retires from, and his thanks.
+struct NoticeWords {
+    const char* league;
+    const char* thanks;
+};
+constexpr NoticeWords RosterWords = {
+    "Zoduzuva",
     "The warrior thanked his manager and all of his supporters, and wished the current crop of "
-    "active fighters the best of luck in their careers.";
-constexpr const char* LeagueThanks =
+    "active fighters the best of luck in their careers."};
+constexpr NoticeWords LeagueWords = {
+    "Corvale",
     "The warrior thanked his manager and all of his supporters, and wished all active fighters "
-    "the best of luck in their careers.";
+    "the best of luck in their careers."};
 constexpr const char* InjuryWords =
     "He said that injuries he sustained in combat have persisted, and will prevent him from "
     "returning to the arena. ";
@@ -27,15 +35,13 @@ constexpr const char* HallWords =
     "the Hall of Champions, due to his spectacular career performance!";
 
 std::string noticeText(const std::string& name, int wins, int losses, int kills, bool hall,
-                       bool injury, const char* thanks)
+                       bool injury, const NoticeWords& words)
 {
-    std::string text = name +
-                       " announced his retirement from the Corvale league today, with a "
-                       "record of " +
-                       recordText(wins, losses, kills) + ". ";
-    if (hall) return text + thanks + HallWords;
-    if (injury) return text + InjuryWords + thanks;
-    return text + thanks;
+    std::string text = name + " announced his retirement from the " + words.league +
+                       " league today, with a record of " + recordText(wins, losses, kills) + ". ";
+    if (hall) return text + words.thanks + HallWords;
+    if (injury) return text + InjuryWords + words.thanks;
+    return text + words.thanks;
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ RetirementNotice retireRosterWarrior(GameState& state, RandomSource& rng, int sl
     notice.shown = true;
     notice.enteredHall = entersHall(w.careerWins, rng.randomInt(1, HallRoll));
     notice.text = noticeText(w.name, w.seasonWins, w.seasonLosses, w.seasonKills,
-                             notice.enteredHall, injury, RosterThanks);
+                             notice.enteredHall, injury, RosterWords);
     if (notice.enteredHall)
         notice.hallEntry =
             placeHallEntry(state, w.name, w.careerWins, w.careerLosses, w.careerKills, w.age);
@@ -93,7 +99,7 @@ RetirementNotice retireLeagueWarrior(GameState& state, RandomSource& rng, const 
     notice.shown = true;
     notice.enteredHall = entersHall(w.careerWins, rng.randomInt(1, HallRoll));
     notice.text = noticeText(w.name, w.seasonWins, w.seasonLosses, w.seasonKills,
-                             notice.enteredHall, injury, LeagueThanks);
+                             notice.enteredHall, injury, LeagueWords);
     if (notice.enteredHall)
         notice.hallEntry =
             placeHallEntry(state, w.name, w.careerWins, w.careerLosses, w.careerKills, w.age);

@@ -97,7 +97,7 @@ void App::centreOnFrame(QWidget& popup)
 void App::execModal(Popup& popup)
 {
     popup.load();
-    centreOnFrame(popup);
+    popup.move(popup.placeOn(*frame_));
     if (modalHook) {
         auto hook = modalHook;
         QTimer::singleShot(0, &popup, [hook, &popup] { hook(popup); });

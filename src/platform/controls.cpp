@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "platform/app.h"
@@ -81,6 +82,17 @@ void styleLabel(QLabel* label, const QString& family, double points, bool bold,
     palette.setColor(QPalette::WindowText, QColor(colour));
     label->setPalette(palette);
     label->setAlignment(align);
+}
+
+void setFittedText(QLabel* label, const QString& text, double points, double smallest)
+{
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    while (font.pointSizeF() > smallest &&
+           QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    label->setText(text);
 }
 
 }  // namespace corvale

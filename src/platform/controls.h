@@ -44,4 +44,8 @@ void styleLabel(QLabel* label, const QString& family, double points, bool bold =
                 const QString& colour = "white",
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
+// Sets a label's text in the given size, or a little smaller, down to `smallest`, when it
+// would not fit on one line of the label: a long name never runs out of its box.
+void setFittedText(QLabel* label, const QString& text, double points, double smallest = 8);
+
 }  // namespace corvale

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/app.h"
+#include "platform/frame.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -67,6 +68,11 @@ Popup::Popup(App& app, QWidget* parent) : QDialog(parent), app_(app)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
+}
+
+QPoint Popup::placeOn(const Frame& frame) const
+{
+    return frame.centredPosition(size());
 }
 
 void Popup::setBackground(const QString& file)

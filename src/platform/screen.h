@@ -8,6 +8,7 @@
 namespace corvale {
 
 class App;
+class Frame;
 
 // A full-size game screen, a child of the frame. The constructor builds the controls; load()
 // runs when the screen is switched to and builds the display from the game state; unload()
@@ -46,6 +47,9 @@ class Popup : public QDialog {
 public:
     Popup(App& app, QWidget* parent);
     virtual void load() {}
+    // Where the pop-up opens over the frame (its top-left in global coordinates): centred,
+    // unless a pop-up must leave part of the screen under it in view.
+    virtual QPoint placeOn(const Frame& frame) const;
     App& app() { return app_; }
 
 protected:

@@ -145,7 +145,7 @@ inline constexpr Picture kPictures[] = {
     {"bg_recdraft.jpg", 900, 563},
     {"bg_help.jpg", 900, 563},
     {"bg_warmod.jpg", 900, 508},
-    {"bg_boxscore.jpg", 851, 715},
+    {"bg_boxscore.jpg", 851, 370},
     {"bg_funeral.jpg", 880, 644},
     {"bg_earntally.jpg", 600, 600},
     {"bg_sched.jpg", 1200, 674},
@@ -156,7 +156,7 @@ inline constexpr Picture kPictures[] = {
     {"bg_questset.jpg", 849, 750},
     {"bg_questres.jpg", 700, 700},
     {"bg_armory.jpg", 1101, 701},
-    {"bg_ludusup.jpg", 720, 735},
+    {"bg_ludusup.jpg", 692, 692},
     {"bg_specev.jpg", 700, 500},
     {"bg_specev2.jpg", 700, 500},
     {"bg_contneg.jpg", 899, 640},
@@ -255,9 +255,9 @@ inline constexpr Picture kPictures[] = {
     {"icon_king.png", 80, 80},
     {"btn_enterarena.png", 240, 80},
     // schedule and betting, arena map
-    {"btn_bet100.png", 56, 33},
-    {"btn_bet250.png", 56, 33},
-    {"btn_bet500.png", 56, 33},
+    {"btn_bet100.png", 50, 50},
+    {"btn_bet250.png", 50, 50},
+    {"btn_bet500.png", 50, 50},
     {"btn_promote.png", 120, 40},
     {"mark_tick.png", 48, 48},  // arena map: the level the school fights at
     // training, quests, armory
@@ -282,17 +282,17 @@ inline constexpr Picture kPictures[] = {
     {"icon_injury.png", 28, 28},
     {"plate_top.png", 368, 26},  // standings: the school's row (white names)
     {"plate_row.png", 368, 26},  // standings: a league row (black names)
-    {"promo1.png", 320, 40},
-    {"promo2.png", 320, 40},
-    {"promo3.png", 320, 40},
-    {"promo4.png", 320, 40},
-    {"promo5.png", 320, 40},
-    {"promo6.png", 320, 40},
+    {"promo1.png", 560, 44},
+    {"promo2.png", 560, 44},
+    {"promo3.png", 560, 44},
+    {"promo4.png", 560, 44},
+    {"promo5.png", 560, 44},
+    {"promo6.png", 560, 44},
     // off-season
     {"btn_negotiate.png", 65, 65},
     {"btn_releasewarrior.png", 53, 69},
     {"bar_contract.png", 368, 26},
-    {"plate_contract.png", 101, 26},
+    {"plate_contract.png", 101, 26},  // contract phase: the age box, clear over the bars
     {"btn_closecontract.png", 222, 39},
     {"frame_offer.png", 350, 54},
     {"btn_draft.png", 49, 49},

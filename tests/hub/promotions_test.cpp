@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
+#include "hub/promotion_figures.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -62,6 +66,29 @@ TEST(TogglePromotion, NothingChangesOnceTheDaysEarningsArePaidOrWhileTheBoxesAre
     EXPECT_FALSE(togglePromotion(s, 0));
     EXPECT_FALSE(togglePromotion(s, 7));
     EXPECT_EQ(s.ludus.influence, 10);
+}
+
+// What each box tells the player, as the match day draws it: Round of Drinks may earn
+// nothing at all and at most 75 %.
+TEST(PromotionFigures, EachBoxShowsTheEarningsAndAttendanceRangesAndTheCost)
+{
+    const std::array<std::array<std::string, 3>, 6> expected = {{
+        {"+3-9%", "+3-8%", "1"},
+        {"+6-15%", "+5-10%", "2"},
+        {"+8-24%", "+8-20%", "3"},
+        {"+0-75%", "+2-30%", "1"},
+        {"+10-30%", "+11-31%", "4"},
+        {"+15-40%", "+15-40%", "5"},
+    }};
+    for (int row = 1; row <= 6; ++row) {
+        const PromotionFigures f = promotionFigures(row);
+        const auto& e = expected[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(f.earnings, e[0]) << row;
+        EXPECT_EQ(f.attendance, e[1]) << row;
+        EXPECT_EQ(std::to_string(f.influenceCost), e[2]) << row;
+    }
+    EXPECT_EQ(promotionFigures(0).earnings, "");
+    EXPECT_EQ(promotionFigures(7).influenceCost, 0);
 }
 
 }  // namespace

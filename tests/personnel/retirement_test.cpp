@@ -72,7 +72,7 @@ struct Retirement : ::testing::Test {
 TEST_F(Retirement, RosterNoticeEndings)
 {
     const std::string opening =
-        "Gaius Varro announced his retirement from the Corvale league today, with a record of "
+        "Gaius Varro announced his retirement from the Zoduzuva league today, with a record of "
         "12-3-1. ";
     const std::string thanks =
         "The warrior thanked his manager and all of his supporters, and wished the current crop "

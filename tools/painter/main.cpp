@@ -24,6 +24,9 @@
 #include <cstdio>
 #include <functional>
 
+// The game's own tables, for the figures the promotion pictures show.
+#include "hub/promotion_figures.h"
+
 namespace media = corvale::media;
 
 namespace {
@@ -96,6 +99,8 @@ struct Scene {
     const char* foot;   // a caption at the foot of the picture
     Motif motif;
     bool parchmentSheet;  // a parchment sheet over the middle of the picture
+    // where the sheet lies, as fractions of the picture: left, top, width, height
+    QRectF sheetPlace = {0.08, 0.05, 0.84, 0.9};
 };
 
 // The full-size screens (besides the title and hub screens) and the pop-ups.
@@ -133,7 +138,15 @@ const Scene kScenes[] = {
     {"bg_questset.jpg", Texture::Leather, QColor(85, 65, 45), "", "", Motif::Scroll, false},
     {"bg_questres.jpg", Texture::Parchment, QColor(190, 165, 120), "", "", Motif::None, false},
     {"bg_armory.jpg", Texture::Stone, QColor(100, 95, 90), "", "", Motif::Torches, false},
-    {"bg_ludusup.jpg", Texture::Wood, QColor(125, 90, 55), "", "", Motif::None, true},
+    // wide enough for the two offer buttons, which stand near the window's edges
+    {"bg_ludusup.jpg",
+     Texture::Wood,
+     QColor(125, 90, 55),
+     "",
+     "",
+     Motif::None,
+     true,
+     {0.026, 0.05, 0.952, 0.9}},
     {"bg_specev.jpg", Texture::Leather, QColor(90, 60, 40), "", "", Motif::None, false},
     {"bg_specev2.jpg", Texture::Leather, QColor(70, 60, 55), "", "", Motif::None, false},
     {"bg_contneg.jpg", Texture::Leather, QColor(100, 70, 45), "", "", Motif::None, false},
@@ -262,16 +275,22 @@ QImage sceneBackground(const Scene& s, int w, int h)
 {
     const int seed = seedOf(s.file);
     QImage img = texture(w, h, s.texture, s.tint, seed % 100000);
-    {
+    if (!s.parchmentSheet) {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        if (s.parchmentSheet)
-            parchmentSheet(p, QRectF(w * 0.08, h * 0.05, w * 0.84, h * 0.9), seed % 977);
         paintMotif(p, s.motif, w, h, seed);
     }
     vignette(img, 0.75);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (s.parchmentSheet) {
+        // The sheet lies out of the room's shadow, evenly lit to its edges where the screen
+        // puts its controls.
+        const QRectF& f = s.sheetPlace;
+        parchmentSheet(p, QRectF(w * f.left(), h * f.top(), w * f.width(), h * f.height()),
+                       seed % 977);
+        paintMotif(p, s.motif, w, h, seed);
+    }
     ornamentFrame(p, QRectF(6, 6, w - 12, h - 12), QColor(200, 160, 70), w > 1000 ? 3.0 : 2.0);
     const QString title = QString::fromUtf8(s.title);
     if (!title.isEmpty()) {
@@ -414,20 +433,26 @@ QImage memorialPicture(int w, int h)
     return img;
 }
 
-// The Tome of Champions: the two parchment pages of an open book.
+// The Tome of Champions: the two parchment pages of an open book. The pages hold the screen's
+// two columns of rows (192 to 637 and 728 to 1172 across, 80 to 676 down) with room above the
+// first row and below the last; the spine runs between the columns; the book ends short of the
+// Close button at the right (from 1200 across).
 QImage tomePicture(int w, int h)
 {
     QImage img = texture(w, h, Texture::Leather, QColor(70, 38, 25), 5151);
     vignette(img, 0.6);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF book(140, 70, 1050, h - 82);
+    const QRectF book(170, 52, 1010, 660);
+    const double spine = 682.5;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 140));
-    p.drawRoundedRect(book.adjusted(-10, -6, 14, 12), 16, 16);
+    p.drawRoundedRect(book.adjusted(-4, -2, 10, 10), 12, 12);
+    // the cover, with a gilt edge
+    p.setPen(QPen(QColor(200, 160, 70), 1.5));
     p.setBrush(QColor(90, 40, 20));
-    p.drawRoundedRect(book.adjusted(-12, -8, 12, 8), 14, 14);
-    const double spine = book.center().x();
+    p.drawRoundedRect(book.adjusted(-6, -6, 6, 6), 10, 10);
+    p.setPen(Qt::NoPen);
     for (int side = 0; side < 2; ++side) {
         const QRectF page =
             side == 0 ? QRectF(book.left(), book.top(), spine - book.left(), book.height())
@@ -438,14 +463,14 @@ QImage tomePicture(int w, int h)
         p.drawImage(page.topLeft(), paper);
         // the page curves into the spine
         QLinearGradient g(side == 0 ? page.right() : page.left(), 0,
-                          side == 0 ? page.right() - 80 : page.left() + 80, 0);
+                          side == 0 ? page.right() - 40 : page.left() + 40, 0);
         g.setColorAt(0, QColor(60, 35, 10, 130));
         g.setColorAt(1, QColor(60, 35, 10, 0));
         p.fillRect(page, g);
     }
     p.setPen(QPen(QColor(60, 30, 10), 2));
     p.drawLine(QPointF(spine, book.top()), QPointF(spine, book.bottom()));
-    goldTitle(p, QRectF(w * 0.3, 4, w * 0.4, 62), "Tome of Champions", 34);
+    goldTitle(p, QRectF(w * 0.3, 0, w * 0.4, 46), "Tome of Champions", 34);
     return img;
 }
 
@@ -699,13 +724,13 @@ QImage betIcon(int size, bool cancel)
     return img;
 }
 
+// A round medallion like the manager screen's other buttons, clear around it.
 QImage musicIcon(int size, bool on)
 {
-    QImage img = texture(size, size, Texture::Stone, QColor(90, 80, 70), on ? 21 : 22);
+    QImage img = transparent(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    medallion(p, QRectF(size * 0.08, size * 0.08, size * 0.84, size * 0.84),
-              on ? QColor(60, 110, 60) : QColor(110, 50, 40));
+    medallion(p, QRectF(1, 1, size - 2, size - 2), on ? QColor(60, 110, 60) : QColor(110, 50, 40));
     // a note
     const QColor ink(250, 235, 190);
     p.setPen(QPen(ink, size * 0.05));
@@ -840,24 +865,40 @@ QImage smallPicture(const media::Picture& pic)
         return plaqueButton(w, h, o.text, o.colour, seed);
     }
     if (name.startsWith("promo")) {
-        // the promotion's name and its cost in Influence
-        struct Promotion {
-            const char* name;
-            int cost;
-        };
-        static const Promotion promotions[] = {
-            {"Small Parchment on Wall", 1},          {"Large Parchment on Wall", 2},
-            {"Silk Banner on Tavern Door", 3},       {"Round of Drinks", 1},
-            {"Round of Drinks for King's Court", 4}, {"Party for King's Court", 5},
-        };
-        const Promotion& promo = promotions[name.mid(5, 1).toInt() - 1];
+        // the promotion's name, then its figures as the match day draws them: the earnings
+        // and attendance percents and the Influence cost, each over a small caption
+        const int row = name.mid(5, 1).toInt();
+        const corvale::Promotion& promo = corvale::Promotions[static_cast<std::size_t>(row - 1)];
+        const corvale::PromotionFigures figures = corvale::promotionFigures(row);
         QImage img = strip(w, h, QColor(120, 30, 30), seed, false);
         QPainter p(&img);
-        caption(p, QRectF(8, 2, w * 0.72 - 8, h - 4), promo.name, h * 0.36, QColor(255, 240, 205),
-                true, kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
-        drawStar(p, QPointF(w * 0.80, h / 2.0), h * 0.3, h * 0.13, 5, QColor(240, 200, 80));
-        caption(p, QRectF(w * 0.84, 2, w * 0.16 - 6, h - 4), QString::number(promo.cost), h * 0.45,
-                QColor(255, 225, 130), true, kBookFont, Qt::AlignCenter);
+        caption(p, QRectF(10, 2, w * 0.49 - 10, h - 4), qs(promo.name), h * 0.36,
+                QColor(255, 240, 205), true, kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
+        struct Figure {
+            QString text;
+            const char* label;
+            double left, width;
+            bool star;  // the cost, beside the Influence star
+        };
+        const Figure shown[] = {
+            {qs(figures.earnings), "Earnings", 0.50, 0.17, false},
+            {qs(figures.attendance), "Attendance", 0.67, 0.17, false},
+            {QString::number(figures.influenceCost), "Influence", 0.84, 0.15, true},
+        };
+        const QColor gold(255, 225, 130), ink(235, 205, 160);
+        for (const Figure& f : shown) {
+            const QRectF number(w * f.left, 2, w * f.width, h * 0.62);
+            const QRectF label(w * f.left, h * 0.62, w * f.width, h * 0.36);
+            if (f.star) {
+                drawStar(p, QPointF(number.left() + h * 0.25, number.center().y()), h * 0.2,
+                         h * 0.09, 5, QColor(240, 200, 80));
+                caption(p, number.adjusted(h * 0.45, 0, 0, 0), f.text, h * 0.42, gold, true,
+                        kBookFont, Qt::AlignVCenter | Qt::AlignLeft);
+            } else {
+                caption(p, number, f.text, h * 0.42, gold, true, kBookFont, Qt::AlignCenter);
+            }
+            caption(p, label, f.label, h * 0.22, ink, false, kBookFont, Qt::AlignCenter);
+        }
         return img;
     }
     if (name == "btn_help.png")
@@ -1047,6 +1088,17 @@ QImage smallPicture(const media::Picture& pic)
         p.drawEllipse(QPointF(h / 2.0, h / 2.0), h * 0.28, h * 0.28);
         return img;
     }
+    if (name == "plate_contract.png") {
+        // The contract phase's age box. It is placed over the right end of the row's two bars
+        // (from 5520 twips, where the bars end at 6480), so only the part right of the bars is
+        // painted: a dark box for the white age.
+        constexpr double BarsEnd = (6480.0 - 5520.0) / 1515.0;
+        QImage img = transparent(w, h);
+        QPainter p(&img);
+        const int left = static_cast<int>(std::ceil(w * BarsEnd));
+        p.drawImage(left, 0, strip(w - left, h, QColor(95, 55, 30), seed, false));
+        return img;
+    }
     if (name.startsWith("bar_") || name.startsWith("plate_") || name == "slot_frame.png" ||
         name == "frame_offer.png") {
         const bool dark = name == "bar_away.png" || name == "bar_opponent.png" ||
@@ -1058,6 +1110,24 @@ QImage smallPicture(const media::Picture& pic)
                             : name == "bar_contract.png" ? QColor(160, 125, 85)
                                                          : QColor(215, 190, 145);
         return strip(w, h, base, seed, !dark);
+    }
+    if (name == "btn_bet100.png" || name == "btn_bet250.png" || name == "btn_bet500.png") {
+        // a stake: a gold coin struck with its amount
+        QImage img = transparent(w, h);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double radius = std::min(w, h) / 2.0 - 1;
+        drawCoin(p, QPointF(w / 2.0, h / 2.0), radius);
+        const QRectF face(w / 2.0 - radius * 0.66, h / 2.0 - radius * 0.5, radius * 1.32, radius);
+        QFont font(kBookFont);
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(radius * 0.7));
+        p.setFont(font);
+        p.setPen(QColor(255, 245, 200, 170));
+        p.drawText(face.translated(0.8, 0.8), Qt::AlignCenter, captions.value(name));
+        p.setPen(QColor(70, 40, 5));
+        p.drawText(face, Qt::AlignCenter, captions.value(name));
+        return img;
     }
     if (captions.contains(name)) {
         const QString text = captions.value(name);
@@ -1071,9 +1141,7 @@ QImage smallPicture(const media::Picture& pic)
             return img;
         }
         QColor base(120, 35, 25);
-        if (name == "btn_bet100.png" || name == "btn_bet250.png" || name == "btn_bet500.png")
-            base = QColor(150, 110, 30);
-        else if (name == "btn_cautious.png")
+        if (name == "btn_cautious.png")
             base = QColor(40, 110, 50);
         else if (name == "btn_normal.png")
             base = QColor(40, 70, 150);

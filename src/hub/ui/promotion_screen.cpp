@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "hub/promotion_figures.h"
 #include "hub/promotions.h"
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
@@ -14,9 +15,18 @@ namespace corvale {
 
 namespace {
 
-constexpr int RowLeft = 480;
+// Each row, centred on the tavern's notice board: the box, then the promotion's picture with
+// its name and figures.
+constexpr int RowLeft = 380;
 constexpr int RowTop = 190;
 constexpr int RowStep = 58;
+constexpr int PictureLeft = RowLeft + 40;
+constexpr int PictureWidth = 560, PictureHeight = 44;
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 }  // namespace
 
@@ -28,18 +38,21 @@ PromotionScreen::PromotionScreen(App& app, QWidget* parent) : Screen(app, parent
         const int top = RowTop + (row - 1) * RowStep;
         auto* box = new QCheckBox(this);
         box->setObjectName(QString("Check%1").arg(row));
-        box->setGeometry(RowLeft, top + 8, 26, 26);
+        box->setGeometry(RowLeft, top + (PictureHeight - 26) / 2, 26, 26);
         box->setCursor(hubHandCursor(app));
         const Promotion& p = Promotions[static_cast<std::size_t>(row - 1)];
-        box->setToolTip(QString::fromUtf8(p.name.data(), static_cast<int>(p.name.size())));
+        box->setToolTip(qs(p.name));
         // Only the player's click buys or gives back; the load sets the boxes silently.
         connect(box, &QCheckBox::clicked, this, [this, row] { toggle(row); });
         boxes_[static_cast<std::size_t>(row - 1)] = box;
 
-        QLabel* picture = makeLabel(this, QString("Image%1").arg(row), RowLeft + 40, top, 320, 40);
+        QLabel* picture = makeLabel(this, QString("Image%1").arg(row), PictureLeft, top,
+                                    PictureWidth, PictureHeight);
         if (!showPicture(app, picture, QString("promo%1.png").arg(row))) {
-            picture->setText(QString::fromUtf8(p.name.data(), static_cast<int>(p.name.size())) +
-                             QString(" (%1)").arg(p.influenceCost));
+            const PromotionFigures figures = promotionFigures(row);
+            picture->setText(QString("%1   %2   %3   (%4)")
+                                 .arg(qs(p.name), qs(figures.earnings), qs(figures.attendance))
+                                 .arg(figures.influenceCost));
             styleLabel(picture, "Gentium Book Basic", 13, true, "white",
                        Qt::AlignLeft | Qt::AlignVCenter);
         }

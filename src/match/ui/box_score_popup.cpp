@@ -2,6 +2,7 @@
 
 #include "match/box_score_rules.h"
 #include "platform/app.h"
+#include "platform/frame.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -29,47 +30,56 @@ ClickLabel* doneButton(App& app, QWidget* parent, int left, int top, const QStri
 
 }  // namespace
 
-QLabel* BoxScorePopup::text(const char* name, int left, int top, int width, double points,
-                            const QString& colour)
+QLabel* BoxScorePopup::text(const char* name, int left, int top, int width, int height,
+                            double points, const QString& colour)
 {
-    QLabel* l = makeLabel(this, name, left, top, width, 34);
+    QLabel* l = makeLabel(this, name, left, top, width, height);
     styleLabel(l, Body, points, true, colour, Qt::AlignCenter);
     return l;
 }
 
 BoxScorePopup::BoxScorePopup(App& app, QWidget* parent) : Popup(app, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
-    setFixedSize(851, 715);
+    // Borderless, so its place on the frame is exactly where it is drawn.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(Width, Height);
     setBackground("bg_boxscore.jpg");
-    heading_ = text("Label3", 30, 90, 791, 16, "#f3e2b3");
+    heading_ = text("Label3", 30, 44, 791, 28, 16, "#f3e2b3");
     const int left = 40, right = 441, width = 370;
-    playerName_ = text("Label2", left, 150, width, 18, "white");
-    opponentName_ = text("Label6", right, 150, width, 18, "white");
-    playerWinner_ = text("Label5", left, 190, width, 18, "yellow");
-    opponentWinner_ = text("Label1", right, 190, width, 18, "yellow");
+    playerName_ = text("Label2", left, 72, width, 32, 18, "white");
+    opponentName_ = text("Label6", right, 72, width, 32, 18, "white");
+    playerWinner_ = text("Label5", left, 102, width, 30, 18, "yellow");
+    opponentWinner_ = text("Label1", right, 102, width, 30, 18, "yellow");
     for (QLabel* w : {playerWinner_, opponentWinner_}) {
         w->setText("Winner!");
         w->hide();
     }
-    playerHits_ = text("Label9", left, 250, width, 14, "white");
-    opponentHits_ = text("Label12", right, 250, width, 14, "white");
-    playerRate_ = text("Label11", left, 300, width, 14, "white");
-    opponentRate_ = text("Label10", right, 300, width, 14, "white");
-    playerHighest_ = text("Label18", left, 350, width, 14, "white");
-    opponentHighest_ = text("Label7", right, 350, width, 14, "white");
-    playerAverage_ = text("Label16", left, 400, width, 14, "white");
-    opponentAverage_ = text("Label8", right, 400, width, 14, "white");
-    influenceIcon_ = makeLabel(this, "Image2", 340, 470, 48, 48);
+    constexpr int LineTop = 134, LineStep = 26;
+    playerHits_ = text("Label9", left, LineTop, width, LineStep, 14, "white");
+    opponentHits_ = text("Label12", right, LineTop, width, LineStep, 14, "white");
+    playerRate_ = text("Label11", left, LineTop + LineStep, width, LineStep, 14, "white");
+    opponentRate_ = text("Label10", right, LineTop + LineStep, width, LineStep, 14, "white");
+    playerHighest_ = text("Label18", left, LineTop + 2 * LineStep, width, LineStep, 14, "white");
+    opponentHighest_ = text("Label7", right, LineTop + 2 * LineStep, width, LineStep, 14, "white");
+    playerAverage_ = text("Label16", left, LineTop + 3 * LineStep, width, LineStep, 14, "white");
+    opponentAverage_ = text("Label8", right, LineTop + 3 * LineStep, width, LineStep, 14, "white");
+    // The Influence gained stands left of the Done picture, on its middle.
+    influenceIcon_ = makeLabel(this, "Image2", 190, 278, 48, 48);
     const QPixmap icon = app_.picture("icon_influence.png");
     if (!icon.isNull()) influenceIcon_->setPixmap(icon);
     influenceIcon_->setToolTip("Influence Gained");
     influenceIcon_->hide();
-    influence_ = makeLabel(this, "Label4", 396, 470, 120, 48);
+    influence_ = makeLabel(this, "Label4", 246, 278, 80, 48);
     styleLabel(influence_, Body, 18, true, "#f3e2b3", Qt::AlignLeft | Qt::AlignVCenter);
-    done_ = doneButton(app_, this, 327, 580, "Close Match Report");
+    done_ = doneButton(app_, this, 327, 250, "Close Match Report");
     connect(done_, &ClickLabel::clicked, this, [this] { closeReport(); });
+}
+
+QPoint BoxScorePopup::placeOn(const Frame& frame) const
+{
+    // At the top of the frame, centred across it: the fight screen's last commentary and event
+    // lines, which tell how the match ended, stay readable below the report.
+    return {frame.centredPosition(size()).x(), frame.geometry().top() + TopMargin};
 }
 
 void BoxScorePopup::load()

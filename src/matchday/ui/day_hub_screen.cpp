@@ -1,10 +1,9 @@
 #include "matchday/ui/day_hub_screen.h"
 
-#include <QFontMetrics>
-
 #include "hub/ui/hub_frame.h"
 #include "matchday/day_hub.h"
 #include "platform/app.h"
+#include "platform/controls.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -65,19 +64,6 @@ constexpr int RosterHeadingTop = 308;
 constexpr std::array<int, 3> RowTops = {334, 410, 486};
 constexpr double HeadingPoints = 10;
 constexpr double NamePoints = 14;
-
-// Sets a line's text in the given size, or smaller when it would not fit.
-void setFitted(QLabel* label, const QString& text, double points)
-{
-    constexpr double Smallest = 8;
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    while (font.pointSizeF() > Smallest &&
-           QFontMetrics(font).horizontalAdvance(text) > label->width())
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
-    label->setText(text);
-}
 
 QString q(const std::string& t)
 {
@@ -156,7 +142,7 @@ DayHubScreen::DayHubScreen(App& app, QWidget* parent) : Screen(app, parent)
             text(this, RosterHeadingNames[i],
                  {StatLeft + static_cast<int>(i) * StatStep, RosterHeadingTop, StatWidth, 24},
                  HeadingPoints, "white", Qt::AlignCenter, Header);
-        setFitted(h, StatHeadings[i], HeadingPoints);
+        setFittedText(h, StatHeadings[i], HeadingPoints);
     }
     for (int slot = 1; slot <= 3; ++slot)
         buildRow(slot, RowTops[static_cast<std::size_t>(slot - 1)]);
@@ -180,7 +166,7 @@ void DayHubScreen::buildOpponent()
         QLabel* h = text(this, (std::string("OpponentHeading") + std::to_string(i + 1)).c_str(),
                          {left, OpponentTop - 26, StatWidth, 24}, HeadingPoints, "white",
                          Qt::AlignCenter, Header);
-        setFitted(h, StatHeadings[i], HeadingPoints);
+        setFittedText(h, StatHeadings[i], HeadingPoints);
         opponentStats_[i] = text(this, OpponentStatNames[i], {left, OpponentTop, StatWidth, 32}, 15,
                                  "white", Qt::AlignCenter);
     }
@@ -217,7 +203,7 @@ void DayHubScreen::load()
 {
     const HubView v = dayHubView(app_.state());
     fillHubStatusBar(*this);
-    setFitted(opponentLine_, q(v.opponentLine), NamePoints);
+    setFittedText(opponentLine_, q(v.opponentLine), NamePoints);
     opponentInjury_->setText(q(v.opponentInjury));
     for (std::size_t i = 0; i < 5; ++i) opponentStats_[i]->setText(q(v.opponentStats[i]));
     matchPicture_->setVisible(!v.matchPicture.empty() &&
@@ -231,7 +217,7 @@ void DayHubScreen::load()
         row.name->setVisible(r.occupied);
         row.injury->setVisible(r.occupied);
         row.headToHead->setVisible(r.occupied);
-        setFitted(row.name, q(r.nameLine), NamePoints);
+        setFittedText(row.name, q(r.nameLine), NamePoints);
         row.injury->setText(q(r.injuryLine));
         row.headToHead->setText(q(r.headToHead));
     }

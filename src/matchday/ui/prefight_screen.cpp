@@ -4,6 +4,7 @@
 #include "matchday/earnings.h"
 #include "matchday/prefight.h"
 #include "platform/app.h"
+#include "platform/controls.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
@@ -32,17 +33,7 @@ QLabel* text(QWidget* parent, const char* name, QRect r, double points, const QS
 
 // A fighter's line keeps to one line of its box: a long name with a long career record is set
 // smaller instead of wrapping out of the box.
-void setOneLine(QLabel* label, const QString& text, double points)
-{
-    constexpr double Smallest = 10;
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    while (font.pointSizeF() > Smallest &&
-           QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
-    label->setText(text);
-}
+constexpr double SmallestFighterPoints = 10;
 
 constexpr double FighterPoints = 22;
 
@@ -146,8 +137,8 @@ void PrefightScreen::load()
     GameState& s = app_.state();
     const bool firstEntry = enterPrefight(s, app_.rng());
     const PrefightView v = prefightView(s);
-    setOneLine(fighter_, q(v.fighter), FighterPoints);
-    setOneLine(opponent_, q(v.opponent), FighterPoints);
+    setFittedText(fighter_, q(v.fighter), FighterPoints, SmallestFighterPoints);
+    setFittedText(opponent_, q(v.opponent), FighterPoints, SmallestFighterPoints);
     location_->setText(q(v.location));
     attendance_->setToolTip(q(v.crowdTip));
     attendance_->setText(q(v.attendance));

@@ -98,7 +98,7 @@ constexpr int StatWidth = 615;
 constexpr int OddsLeft = 10680, OddsWidth = 975;
 constexpr int IconLeft = 11760, IconSize = 960;
 constexpr std::array<int, 3> StakeLefts = {13080, 13920, 14760};
-constexpr int StakeWidth = 750, StakeHeight = 440;  // the stake pictures' own shape
+constexpr int StakeSize = 750;
 constexpr std::array<int, 4> TitleTops = {1590, 3390, 5180, 6970};
 constexpr std::array<int, 4> SideATops = {2040, 3840, 5640, 7440};
 constexpr std::array<int, 4> SideBTops = {2640, 4440, 6240, 8040};
@@ -177,7 +177,7 @@ void SchedulePopup::buildMatch(int match)
             ClickLabel* stake =
                 picture(app_, this, name, StakePictures[k], QString::number(BetStakes[k]),
                         twips(StakeLefts[k], stakeTops[static_cast<std::size_t>(side - 1)],
-                              StakeWidth, StakeHeight),
+                              StakeSize, StakeSize),
                         StakeTips[k]);
             stake->setCursor(Qt::UpArrowCursor);
             stake->hide();

@@ -117,9 +117,10 @@ ContractPhaseScreen::ContractPhaseScreen(App& app, QWidget* parent) : Screen(app
                                     px(d.barTop + 360 * b), px(5520), px(390));
             showPicture(app, bar, "bar_row.png");
         }
+        // The age box: its picture is clear where it lies over the bars' right ends.
         QLabel* plate =
             makeLabel(this, d.pictures[2], px(5520), px(d.barTop + 195), px(1515), px(390));
-        showPicture(app, plate, "plate_row.png");
+        showPicture(app, plate, "plate_contract.png");
 
         Row& row = rows_[i];
         row.record = makeTextLabel(this, d.record, px(1200), px(d.recordTop), px(5055), px(375),
@@ -206,7 +207,9 @@ void ContractPhaseScreen::release(int slot)
     if (closed_) return;
     GameState& state = app_.state();
     if (!contractPhaseView(state).rows[static_cast<std::size_t>(slot - 1)].release) return;
-    if (!app_.dialogs().askYesNo(GameTitle, releaseQuestion(state.roster[slot]))) return;
+    // A release cannot be undone and may pay out the whole contract at one click, so it asks
+    // first, with the roster's own question.
+    if (!app_.dialogs().askYesNo("Confirmation", releaseQuestion(state.roster[slot]))) return;
     app_.audio().playSound("release.wav");
     releaseAtSeasonEnd(state, app_.rng(), slot);
     updatesc();

@@ -1,7 +1,6 @@
 #include "records/ui/record_screen.h"
 
 #include <QCursor>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
@@ -122,15 +121,8 @@ void RecordScreen::load()
             label->hide();
             continue;
         }
-        const QString text = QString::fromStdString(rows[i]);
         // A row wider than its box is set in a smaller size until it fits (or reaches 7 pt).
-        QFont font = label->font();
-        font.setPointSizeF(design_.points);
-        while (font.pointSizeF() > SmallestPoints &&
-               QFontMetrics(font).horizontalAdvance(text) > label->width())
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-        label->setText(text);
+        setFittedText(label, QString::fromStdString(rows[i]), design_.points, SmallestPoints);
         label->show();
     }
 }

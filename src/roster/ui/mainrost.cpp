@@ -1,11 +1,11 @@
 #include "roster/ui/mainrost.h"
 
-#include <QFontMetrics>
 #include <QPixmap>
 #include <algorithm>
 
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
+#include "platform/controls.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_text.h"
 #include "state/game_state.h"
@@ -126,19 +126,6 @@ int rowTop(int slot)
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// Sets a label's text in the given size, or smaller when it would not fit on one line.
-void setFittedText(QLabel* label, const QString& text, double points)
-{
-    constexpr double SmallestPoints = 8;
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    while (font.pointSizeF() > SmallestPoints &&
-           QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
-    label->setText(text);
 }
 
 constexpr double NameLinePoints = 14;

@@ -11,12 +11,14 @@ namespace {
 
 constexpr const char* BackgroundPicture = "bg_nextse.jpg";
 constexpr const char* OkPicture = "btn_ok_small.png";
+constexpr double LinePoints = 14.25;
 
 QLabel* makeLine(QWidget* parent, const char* name, TwipRect r)
 {
     QLabel* label = makeLabel(parent, name, twipsToPixels(r.left), twipsToPixels(r.top),
                               twipsToPixels(r.width), twipsToPixels(r.height));
-    styleLabel(label, "Gentium Book Basic", 14.25, true, "black", Qt::AlignHCenter | Qt::AlignTop);
+    styleLabel(label, "Gentium Book Basic", LinePoints, true, "black",
+               Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
 
@@ -48,6 +50,7 @@ NewSeasonScreen::NewSeasonScreen(App& app, QWidget* parent) : Screen(app, parent
     for (std::size_t i = 0; i < development_.size(); ++i) {
         development_[i] =
             makeLine(this, slotLines[i], {5280, 6120 + static_cast<int>(i) * 360, 10440, 315});
+        development_[i]->setWordWrap(false);
         development_[i]->hide();
     }
 
@@ -90,7 +93,8 @@ void NewSeasonScreen::showDevelopmentLine(int slot, const std::string& line)
 {
     if (slot < 1 || slot > static_cast<int>(development_.size())) return;
     QLabel* label = development_[static_cast<std::size_t>(slot - 1)];
-    label->setText(QString::fromStdString(line));
+    // One line each: a long name is set smaller rather than wrapped out of sight.
+    setFittedText(label, QString::fromStdString(line), LinePoints);
     label->show();
     label->repaint();
 }

@@ -82,6 +82,23 @@ TEST_F(LudusUpgradesUi, TenOwnedHideBothOffers)
     });
 }
 
+// Both offer buttons stand on the parchment: the ground a few pixels outside each of their
+// corners and sides is the sheet (grey 125 and more at its edges), never the wood around it
+// (under 95).
+TEST_F(LudusUpgradesUi, TheOfferButtonsStandOnTheParchment)
+{
+    visit([&](Popup& p) {
+        const QImage shot = p.grab().toImage();
+        for (const char* name : {"Command1", "Command2"}) {
+            const QRect r = findIn(&p, name)->geometry().adjusted(-6, -6, 6, 6);
+            for (const QPoint at :
+                 {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+                  QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+                EXPECT_GT(qGray(shot.pixel(at)), 110) << name << " at " << at.x() << "," << at.y();
+        }
+    });
+}
+
 // Renders the screen to /tmp for a look: run with --gtest_also_run_disabled_tests.
 TEST_F(LudusUpgradesUi, DISABLED_RendersToAPicture)
 {

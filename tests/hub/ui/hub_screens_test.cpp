@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <set>
@@ -248,6 +249,25 @@ TEST_F(HubScreenTest, MusicToggleStopsTheTrackAndNeverStartsOne)
     EXPECT_EQ(audio.events, (std::vector<std::string>{"sync click.wav"}));
     EXPECT_EQ(state.ui.musicOff, 0);
     EXPECT_EQ(state.ui.ambientMusicRequest, AmbientMusicRestart);
+}
+
+// Both music pictures are round medallions like the buttons beside them: the parchment shows
+// at their corners, with no square behind the medallion.
+TEST_F(HubScreenTest, TheMusicPicturesAreRoundWithNothingBehindThem)
+{
+    for (const std::int16_t off : {0, 1}) {
+        state.ui.musicOff = off;
+        app.switchScreen("gameopt");
+        auto* music = find<ClickLabel>("Image1");
+        const QImage shown = music->pixmap().toImage();
+        ASSERT_FALSE(shown.isNull()) << off;
+        const int w = shown.width() - 1, h = shown.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h),
+                                    QPoint(w / 10, h / 10), QPoint(w - w / 10, h - h / 10)})
+            EXPECT_EQ(qAlpha(shown.pixel(corner)), 0)
+                << off << " at " << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(shown.pixel(w / 2, h / 2)), 255) << off;
+    }
 }
 
 TEST_F(HubScreenTest, QuitAsksAndEndsTheGameOnlyOnYes)

@@ -238,6 +238,35 @@ TEST_F(FightUi, TheOrdersPopUpLeavesBothWpInView)
     EXPECT_GE(seen, 1);
 }
 
+// The box score opens over the fight screen at the match's end: the last commentary line and
+// the event line, which tell how the match ended, stay in view beside it.
+TEST_F(FightUi, TheBoxScoreLeavesTheMatchsLastLinesInView)
+{
+    app.frame().show();
+    FightScreen* fight = open();
+    ASSERT_NE(fight, nullptr);
+    bool seen = false;
+    const auto pick = app.modalHook;
+    app.modalHook = [&](Popup& p) {
+        if (p.objectName() == "boxscore") {
+            seen = true;
+            for (const char* name : {"Label7", "Label9"}) {
+                QWidget* line = find(name);
+                const QRect onScreen(line->mapToGlobal(QPoint(0, 0)), line->size());
+                EXPECT_FALSE(onScreen.intersects(p.frameGeometry())) << name;
+                EXPECT_TRUE(line->isVisibleTo(fight)) << name;
+                EXPECT_FALSE(caption(line).isEmpty()) << name;
+            }
+            // Still on the frame, across its middle.
+            EXPECT_TRUE(app.frame().geometry().contains(p.frameGeometry()));
+            EXPECT_NEAR(p.frameGeometry().center().x(), app.frame().geometry().center().x(), 1);
+        }
+        pick(p);
+    };
+    click(find("Image1"));
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(FightUi, ContinuePictureAsksToGoOn)
 {
     open();

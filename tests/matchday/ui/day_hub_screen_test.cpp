@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "hub/hub_frame_table.h"
 #include "hub/number_format.h"
 #include "league/headless_day_log.h"
 #include "match/fake_attacks.h"
@@ -70,9 +71,9 @@ TEST_F(DayHubUi, EveryPopUpOfTheHubCanBeOpened)
 TEST_F(DayHubUi, EveryStatHeadingFitsItsColumn)
 {
     app.switchScreen("nextday");
-    for (const char* name : {"Label8", "Label9", "Label10", "Label21", "Label52",
-                             "OpponentHeading1", "OpponentHeading2", "OpponentHeading3",
-                             "OpponentHeading4", "OpponentHeading5"}) {
+    for (const char* name :
+         {"Label8", "Label9", "Label10", "Label21", "Label52", "OpponentHeading1",
+          "OpponentHeading2", "OpponentHeading3", "OpponentHeading4", "OpponentHeading5"}) {
         auto* heading = find<QLabel>(name);
         ASSERT_NE(heading, nullptr) << name;
         EXPECT_FALSE(heading->text().isEmpty()) << name;
@@ -312,6 +313,23 @@ TEST_F(ScheduleUi, UnderAHundredGoldTheBetIconsHide)
     inSchedule([](Popup& p) {
         for (const char* icon : {"Image2", "Image3", "Image4", "Image6"})
             EXPECT_TRUE(shownIn(&p, icon)) << icon;
+    });
+}
+
+// The 24 stake pictures are 750 twips square, and each shows its picture unstretched.
+TEST_F(ScheduleUi, EveryStakePictureIsSquare)
+{
+    inSchedule([](Popup& p) {
+        for (int n = 7; n <= 30; ++n) {
+            const std::string name = "Image" + std::to_string(n);
+            auto* stake = findIn<QLabel>(&p, name.c_str());
+            ASSERT_NE(stake, nullptr) << name;
+            EXPECT_EQ(stake->width(), twipsToPixels(750)) << name;
+            EXPECT_EQ(stake->height(), twipsToPixels(750)) << name;
+            const QPixmap shown = stake->pixmap();
+            ASSERT_FALSE(shown.isNull()) << name;
+            EXPECT_EQ(shown.width(), shown.height()) << name;
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "persistence/hall_of_fame_file.h"
 #include "personnel/contract_replies.h"
 #include "personnel/negotiation.h"
+#include "roster/roster_rules.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
@@ -71,10 +72,14 @@ TEST_F(OffSeason, ContractPhaseRowsAndARelease)
     EXPECT_FALSE(shown("Image11"));
     EXPECT_FALSE(shown("Image13"));
 
-    // Saying No keeps him; Yes pays out his 600 and empties the row.
+    // The roster's own question: saying No keeps him; Yes pays out his 600 and empties the row.
     dialogs.answers = {false, true};
+    const std::string question = releaseQuestion(state.roster[2]);
     click(find("Image10"));
     EXPECT_EQ(state.roster[2].name, "Marcus Tullo");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Confirmation");
+    EXPECT_EQ(dialogs.messages[0].text, question);
     click(find("Image10"));
     EXPECT_TRUE(state.roster[2].isEmpty());
     EXPECT_EQ(state.ludus.gold, 1400);
@@ -98,6 +103,40 @@ TEST_F(OffSeason, ContractPhaseHeadingsAndHealthFitTheirLabels)
             << name << " '" << label->text().toStdString() << "'";
     }
     EXPECT_EQ(text("Label16"), "Intangibles");
+}
+
+// Each row's age box stands beside its name and contract bars: where its picture lies over a
+// bar it is clear, and it is painted behind the age.
+TEST_F(OffSeason, ContractPhaseAgeBoxesLeaveTheBarsClear)
+{
+    app.switchScreen("eos");
+    struct RowPictures {
+        const char* plate;
+        std::array<const char*, 2> bars;
+        const char* age;
+    };
+    const RowPictures rows[] = {{"Image6", {"Image5", "Image2"}, "Label68"},
+                                {"Image14", {"Image12", "Image8"}, "Label7"},
+                                {"Image17", {"Image16", "Image15"}, "Label11"}};
+    for (const RowPictures& row : rows) {
+        auto* plate = find<QLabel>(row.plate);
+        ASSERT_NE(plate, nullptr) << row.plate;
+        // The picture as it is shown: stretched over the label.
+        const QImage shown = plate->pixmap().toImage().scaled(plate->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
+        ASSERT_FALSE(shown.isNull()) << row.plate;
+        const auto alphaAt = [&](QPoint onScreen) {
+            return qAlpha(shown.pixel(onScreen - plate->geometry().topLeft()));
+        };
+        for (const char* bar : row.bars) {
+            const QRect overlap = plate->geometry() & find(bar)->geometry();
+            ASSERT_FALSE(overlap.isEmpty()) << bar;
+            for (int y = overlap.top(); y <= overlap.bottom(); ++y)
+                for (int x = overlap.left(); x <= overlap.right(); ++x)
+                    ASSERT_EQ(alphaAt({x, y}), 0) << row.plate << " over " << bar << " at " << x;
+        }
+        EXPECT_EQ(alphaAt(find(row.age)->geometry().center()), 255) << row.age;
+    }
 }
 
 TEST_F(OffSeason, NegotiationShowsItsOffersAndAnAcceptanceSettlesTheRow)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "records/ui/record_screen.h"
@@ -140,6 +141,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, RecordScreenTest, ::testing::ValuesIn(kScreens
                          [](const auto& info) { return std::string(info.param.screen); });
 
 using RecordRowsOnScreen = test::UiFixture;
+
+// The Tome's rows lie on its pages with paper above the first and below the last row, and its
+// Close picture stands clear of the book (of its pages and of the gilt edge of its cover).
+TEST_F(RecordRowsOnScreen, TheTomesRowsLieOnItsPagesAndItsCloseStandsOffTheBook)
+{
+    ASSERT_NE(app.switchScreen("tomechamp"), nullptr);
+    settle();
+    const QImage shot = app.currentScreen()->grab().toImage();
+    const auto grey = [&](int x, int y) { return qGray(shot.pixel(x, y)); };
+    constexpr int Paper = 110;  // the pages are lighter, the leather and the cover darker
+    constexpr int Margin = 16;
+    for (const char* top : {"Label1", "Label26"}) {
+        const QRect r = find(top)->geometry();
+        for (int x : {r.left(), r.center().x(), r.right()})
+            EXPECT_GT(grey(x, r.top() - Margin), Paper) << top << " at " << x;
+    }
+    for (const char* bottom : {"Label25", "Label50"}) {
+        const QRect r = find(bottom)->geometry();
+        for (int x : {r.left(), r.center().x(), r.right()})
+            EXPECT_GT(grey(x, r.bottom() + Margin), Paper) << bottom << " at " << x;
+    }
+    // A ring 12 pixels out from the Close picture: no sample of it is on the book.
+    const QRect around = find("Image2")->geometry().adjusted(-12, -12, 12, 12);
+    std::vector<QPoint> onTheBook;
+    for (int y = around.top(); y <= around.bottom(); y += 2)
+        if (grey(around.left(), y) >= Paper) onTheBook.push_back({around.left(), y});
+    for (int x = around.left(); x <= around.right(); x += 2)
+        for (int y : {around.top(), around.bottom()})
+            if (grey(x, y) >= Paper) onTheBook.push_back({x, y});
+    EXPECT_TRUE(onTheBook.empty()) << onTheBook.size() << " samples, the first at "
+                                   << onTheBook.front().x() << "," << onTheBook.front().y();
+}
 
 TEST_F(RecordRowsOnScreen, ShowTheRowTexts)
 {

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "matchday/day_end.h"
@@ -67,6 +68,30 @@ TEST_F(NewSeasonScreensTest, OkRunsTheRolloverOnceAndHandsOverWithTheMusicPlayin
     EXPECT_EQ(state.calendar.season, 5);
     EXPECT_EQ(state.calendar.day, 1);
     EXPECT_EQ(pacer.calls.size(), 7u);
+}
+
+// A warrior renamed to the longest name a player can type still gets his whole development
+// line on its one line, set smaller.
+TEST_F(NewSeasonScreensTest, ALongRenamedNameKeepsTheDevelopmentLineOnOneLine)
+{
+    test::ScopedScreen development("setu2", test::ScopedScreen::blankScreen());
+    state.roster[1].name = std::string(20, 'W');  // the most a rename allows, of the widest letter
+    state.roster[3].name = "Gaius";
+    openNextSeason();
+    QWidget* screen = app.currentScreen();
+    click(find("Image2"));
+    for (const char* line : {"Label6", "Label8"}) {
+        auto* label = screen->findChild<QLabel*>(line);
+        ASSERT_FALSE(label->isHidden()) << line;
+        EXPECT_TRUE(label->text().contains("Durability: ")) << line;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << line;
+    }
+    // A short line keeps the screen's own size.
+    EXPECT_DOUBLE_EQ(screen->findChild<QLabel*>("Label8")->font().pointSizeF(), 14.25);
+    EXPECT_LT(screen->findChild<QLabel*>("Label6")->font().pointSizeF(), 14.25);
+    settle();
 }
 
 TEST_F(NewSeasonScreensTest, DevelopmentPointsStopAtTwentyAndWhenSpent)
