@@ -1,6 +1,5 @@
 #include "persistence/load_game.h"
 
-#include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
 #include "persistence/saved_game.h"
 #include "state/game_state.h"
@@ -15,7 +14,8 @@ bool loadSavedGame(GameState& state, RandomSource& rng, const TextLists& lists,
     state.dayLedger.battleAttitude = LoadedBattleAttitude;
     state.ui.ambientMusicRequest = AmbientMusicRestart;
     drawClanNames(state, rng, lists);
-    noteLoadedBrewBonus(state);
+    // The file holds no "brew" bonus: whatever note memory held gives nobody anything back.
+    state.dayLedger.brewBonusSlot = 0;
     return true;
 }
 

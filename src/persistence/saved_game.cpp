@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "newgame/day_one.h"
 #include "persistence/file_write.h"
 #include "persistence/item_reader.h"
 #include "persistence/slot_index.h"
@@ -631,12 +632,26 @@ std::string savedGameSafeText(std::string_view text)
     return out;
 }
 
+GameState savedGameState(const GameState& state)
+{
+    GameState saved = state;
+    const int slot = saved.dayLedger.brewBonusSlot;
+    if (saved.league.inRange(slot)) takeBackBrewMatchBonus(saved.league[slot]);
+    saved.dayLedger.brewBonusSlot = 0;
+    return saved;
+}
+
 std::string savedGameText(const GameState& state)
 {
     std::string out;
     out.reserve(12 * 1024);
     Writer writer(out);
-    walkSavedGame(writer, state);
+    if (state.dayLedger.brewBonusSlot == 0) {
+        walkSavedGame(writer, state);
+    } else {
+        const GameState saved = savedGameState(state);
+        walkSavedGame(writer, saved);
+    }
     return out;
 }
 

@@ -28,7 +28,13 @@ enum class SavedItemKind { Text, Int16, Int32, Real, Empty };
 // The kinds of the items of each line of the file, line 1 first (232 lines).
 std::vector<std::vector<SavedItemKind>> savedGameLayout();
 
-// The bytes of the file for a game state.
+// What a saved game of the state holds: the state without what is in force for today alone
+// and which the file cannot carry. The file holds no special match type, so a loaded day is
+// an ordinary one: a "brew" day's +25 comes off the four stats of the warrior who holds it
+// (DayLedger.brewBonusSlot), and the note goes with it.
+GameState savedGameState(const GameState& state);
+
+// The bytes of the file for a game state: the statements of savedGameState(state).
 std::string savedGameText(const GameState& state);
 
 // Reads a whole file into a game state, all or nothing: the items are read into a copy of

@@ -203,24 +203,6 @@ TEST(BrewMatch, AKilledOpponentsSuccessorNeverHadIt)
     EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
 }
 
-TEST(BrewMatch, ALoadedGameKnowsWhoHoldsTheBonus)
-{
-    GameState s = dayState();
-    s.calendar.matchType = "brew";
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
-    s.calendar.day = 1;
-    s.calendar.season = 2;  // the new season's opponent was drawn without it
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
-    s.calendar.season = 1;  // day one of a new game did give it
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
-    s.calendar.matchType = "glory";
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
-}
-
 // Neither the day's special match nor the note is in the saved game: a loaded day is an
 // ordinary one, and a note left in memory from before the load takes nothing from anybody.
 TEST(BrewMatch, ALoadedDayIsOrdinaryAndALeftoverNoteTakesNothing)

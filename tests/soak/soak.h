@@ -90,15 +90,17 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
     if (leagueWarriors(s) != LeagueSlots)
         faults.add(step, "league holds " + std::to_string(leagueWarriors(s)) + " warriors");
 
+    // The file holds the state without today's "brew" bonus (savedGameState).
+    const GameState saved = savedGameState(s);
     const std::string text = savedGameText(s);
-    GameState loaded = s;
+    GameState loaded = saved;
     std::string error;
     if (!parseSavedGame(text, loaded, &error)) {
         faults.add(step, "saved game does not read back: " + error);
     } else {
         if (savedGameText(loaded) != text) faults.add(step, "saved game text not byte-identical");
         // Every saved text is safe and every value fits: reading back changes nothing.
-        if (!(loaded == s)) faults.add(step, "saved game reads back as another state");
+        if (!(loaded == saved)) faults.add(step, "saved game reads back as another state");
     }
 
     // A simulated championship match counts in the season's record only, so from the
