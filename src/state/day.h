@@ -50,6 +50,7 @@ struct DayLedger {
     std::string donationMessage;            // day-end message of a favour donation
     std::int32_t brewFizzled = 0;           // 1 = a brew drunk today had no effect
     std::int32_t brewBonusSlot = 0;  // league slot holding a "brew" day's +25, 0 = none (not saved)
+    std::int32_t riggedSlot = 0;     // league slot Rig The Match weakened, 0 = none (not saved)
     SlotArray<std::int32_t, 3> strengthGainMark;     // per roster slot: Strength gained
     SlotArray<std::int32_t, 3> speedGainMark;        // per roster slot: Speed gained
     SlotArray<std::int32_t, 3> agilityGainMark;      // per roster slot: Agility gained

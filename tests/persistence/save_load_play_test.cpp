@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/favours.h"
 #include "match/attacks/attack_routines.h"
 #include "newgame/day_one.h"
 #include "persistence/load_game.h"
@@ -57,6 +58,32 @@ TEST(SaveLoadPlay, ABrewDaySavedAndLoadedLeavesTheOpponentHisOwnStats)
         EXPECT_EQ(after.agility, own.agility);
         EXPECT_EQ(after.durability, own.durability);
     }
+}
+
+// A day saved while Rig The Match weakens today's opponent: the file holds him weakened and
+// the load notes him, so the day's end gives him back his points as the running game does.
+TEST(SaveLoadPlay, ADaySavedUnderRigTheMatchEndsAsInTheRunningGame)
+{
+    const TextLists lists = test::fixtureLists();
+    GameState running;
+    SeededRandom rng(8);
+    test::startNewGame(running, rng, lists, SeasonEndDayDefault);
+    running.calendar.matchType.clear();
+    running.dayLedger.brewBonusSlot = 0;
+    running.favorOffers[1] = {"Rig The Match", "", 3, 1};
+    running.ludus.influence = 5;
+    ASSERT_TRUE(buyFavour(running, rng, 1));
+    const int opponent = running.match.opponentIndex;
+    ASSERT_EQ(running.dayLedger.riggedSlot, opponent);
+
+    test::TempFolder folder;
+    GameState loaded = saveAndLoad(running, lists, folder);
+    EXPECT_EQ(loaded.dayLedger.riggedSlot, opponent);
+    SeededRandom loadedRng = rng;
+    ASSERT_TRUE(playHeadlessDay(running, rng, lists, attacks::arenaAttacks()).played);
+    ASSERT_TRUE(playHeadlessDay(loaded, loadedRng, lists, attacks::arenaAttacks()).played);
+    EXPECT_EQ(loaded.league, running.league);
+    EXPECT_EQ(loaded.dayLedger.riggedSlot, running.dayLedger.riggedSlot);
 }
 
 }  // namespace
