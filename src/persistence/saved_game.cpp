@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "newgame/day_one.h"
+#include "newgame/world_tables.h"
 #include "persistence/file_write.h"
 #include "persistence/item_reader.h"
 #include "persistence/slot_index.h"
@@ -261,7 +262,10 @@ void walkSavedGame(Io& io, S& s)
     io.item(d.courtDrinksBonus);
     io.item(d.courtPartyBought);
     io.item(d.courtPartyBonus);
-    io.item(d.promotionSpare);
+    // The day's crowd stands in the spare item after the promotions, which files from before
+    // held as 0: a day saved after its one payment loads as paid, so entering the pre-fight
+    // screen pays nothing again and the promotions stay shut. An older file loads unpaid.
+    io.item(d.attendance);
     io.endLine();
     // 67 to 76
     CORVALE_EACH(s.brewOffers, 1, 3, name);
@@ -719,6 +723,8 @@ std::optional<std::string> savedGameValueProblem(const GameState& s)
     }
     if (!inRange(s.dayLedger.betsTotal, 0, 4 * 500))
         return problem("the day's stakes", s.dayLedger.betsTotal);
+    if (!inRange(s.dayLedger.attendance, 0, ArenaLevelRanges.back().capacity.max))
+        return problem("today's attendance", s.dayLedger.attendance);
     if (!inRange(s.dayLedger.bribeOffer, 0, MaxSavedGold))
         return problem("the bribe offer", s.dayLedger.bribeOffer);
     if (!std::isfinite(s.ludus.gold) || std::fabs(s.ludus.gold) > MaxSavedGoldHeld)

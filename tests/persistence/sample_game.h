@@ -101,6 +101,7 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
         s.dayLedger.betsTotal += m.betAmount;
     }
     s.dayLedger.bribeOffer = between(0, 300);
+    s.dayLedger.attendance = between(0, 3000);
     s.ludus.gold = between(-500, 2'000'000) + 0.25;
     s.ui.musicOff = static_cast<std::int16_t>(between(0, 1));
     s.ui.combatTextSpeed = between(1, 8);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "hub/favours.h"
+#include "hub/promotions.h"
 #include "match/attacks/attack_routines.h"
+#include "matchday/prefight.h"
 #include "newgame/day_one.h"
 #include "persistence/load_game.h"
 #include "persistence/saved_game.h"
+#include "roster/roster_rules.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
 #include "support/temp_folder.h"
@@ -84,6 +87,32 @@ TEST(SaveLoadPlay, ADaySavedUnderRigTheMatchEndsAsInTheRunningGame)
     ASSERT_TRUE(playHeadlessDay(loaded, loadedRng, lists, attacks::arenaAttacks()).played);
     EXPECT_EQ(loaded.league, running.league);
     EXPECT_EQ(loaded.dayLedger.riggedSlot, running.dayLedger.riggedSlot);
+}
+
+// A save made after the day's one payment loads as paid: entering the pre-fight screen again
+// pays nothing, and the promotions it paid for can no longer be given back.
+TEST(SaveLoadPlay, ADaySavedAfterItsPaymentIsNeitherPaidAgainNorRefunded)
+{
+    const TextLists lists = test::fixtureLists();
+    GameState running;
+    SeededRandom rng(7);
+    test::startNewGame(running, rng, lists, SeasonEndDayDefault);
+    choosePrimary(running, 1);
+    ASSERT_TRUE(togglePromotion(running, 1));
+    const double goldBefore = running.ludus.gold;
+    ASSERT_TRUE(enterPrefight(running, rng));
+    ASSERT_GT(running.ludus.gold, goldBefore);
+
+    test::TempFolder folder;
+    GameState loaded = saveAndLoad(running, lists, folder);
+    EXPECT_EQ(loaded.dayLedger.attendance, running.dayLedger.attendance);
+    const double gold = loaded.ludus.gold;
+    const double influence = loaded.ludus.influence;
+    EXPECT_FALSE(enterPrefight(loaded, rng));
+    EXPECT_EQ(loaded.ludus.gold, gold);
+    EXPECT_FALSE(togglePromotion(loaded, 1));
+    EXPECT_EQ(loaded.ludus.influence, influence);
+    EXPECT_TRUE(promotionBought(loaded, 1));
 }
 
 }  // namespace

@@ -577,6 +577,7 @@ const Malformed kMalformed[] = {
     {"season_0", [](const std::string& v) { return withItem(v, 18, 2, "0"); }},
     {"mission_kind_6", [](const std::string& v) { return withItem(v, 14, 2, "6"); }},
     {"mission_reward_kind_5", [](const std::string& v) { return withItem(v, 14, 7, "5"); }},
+    {"attendance_negative", [](const std::string& v) { return withItem(v, 66, 5, "-1"); }},
 };
 
 class SavedGameMalformed : public ::testing::TestWithParam<Malformed> {};
