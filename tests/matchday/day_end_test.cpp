@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -209,24 +210,24 @@ TEST(BrewMatch, ALoadedDayIsOrdinaryAndALeftoverNoteTakesNothing)
 {
     GameState saved = test::sampleGame(12);
     saved.calendar.matchType = "brew";
-    saved.calendar.season = 3;
+    saved.calendar.season = std::max(saved.calendar.season, 3);
     saved.calendar.day = 6;
-    saved.match.opponentIndex = 5;
+    const int opponent = saved.match.opponentIndex;
     test::TempFolder folder;
     ASSERT_TRUE(writeSavedGame(saved, folder.path(), 2, nullptr));
 
     GameState loaded;
-    loaded.dayLedger.brewBonusSlot = 5;  // left in memory from before the load
+    loaded.dayLedger.brewBonusSlot = opponent;  // left in memory from before the load
     SeededRandom rng(5);
     const TextLists lists = test::fixtureLists();
     std::string error;
     ASSERT_TRUE(loadSavedGame(loaded, rng, lists, folder.path(), 2, &error)) << error;
     EXPECT_EQ(loaded.calendar.matchType, "");
     EXPECT_EQ(loaded.dayLedger.brewBonusSlot, 0);
-    const LeagueWarrior before = loaded.league[5];
+    const LeagueWarrior before = loaded.league[opponent];
     loaded.match.playerWon = WonByDefeat;
     applyMatchTypeResults(loaded);
-    EXPECT_EQ(loaded.league[5], before);
+    EXPECT_EQ(loaded.league[opponent], before);
 }
 
 TEST(BrewMatch, ANextBrewDayStrengthensTheNextOpponent)
