@@ -300,32 +300,24 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     s.dayLog.newsKind = pick(NewsKinds);
 
     // The halls: the Memorial and the Tome filled from entry 1, one champion a season.
-    const int fallen = between(0, HallSlots);
-    for (int k = 1; k <= HallSlots; ++k) {
-        MemorialEntry& e = s.memorial[k];
-        if (k > fallen) {
-            e = MemorialEntry{};
-            continue;
+    auto fill = [&](auto& hall, int used, const char* stem) {
+        for (int k = 1; k <= HallSlots; ++k) {
+            auto& e = hall[k];
+            if (k > used) {
+                e = {};
+                continue;
+            }
+            if (e.name.empty()) e.name = stem + std::to_string(k);
+            e.careerWins = between(0, 200);
+            e.careerLosses = between(0, 200);
+            e.careerKills = between(0, e.careerWins);
         }
-        if (e.name.empty()) e.name = "Fallen " + std::to_string(k);
-        e.careerWins = between(0, 200);
-        e.careerLosses = between(0, 200);
-        e.careerKills = between(0, e.careerWins);
-        e.fate = pick(MemorialCauses);
-    }
-    const int champions = s.calendar.season - 1;
-    for (int k = 1; k <= HallSlots; ++k) {
-        TomeEntry& e = s.tome[k];
-        if (k > champions) {
-            e = TomeEntry{};
-            continue;
-        }
-        if (e.name.empty()) e.name = "Champion " + std::to_string(k);
-        e.careerWins = between(0, 200);
-        e.careerLosses = between(0, 200);
-        e.careerKills = between(0, e.careerWins);
-        e.season = k;
-    }
+    };
+    fill(s.memorial, between(0, HallSlots), "Fallen ");
+    for (MemorialEntry& e : s.memorial)
+        if (!e.isEmpty()) e.fate = pick(MemorialCauses);
+    fill(s.tome, std::min(s.calendar.season - 1, HallSlots), "Champion ");
+    for (int k = 1; k <= HallSlots; ++k) s.tome[k].season = s.tome[k].isEmpty() ? 0 : k;
     return s;
 }
 
