@@ -239,7 +239,10 @@ void checkShopsAndOffers(const GameState& s, ValueCheck& c)
         const UpgradeOffer& o = s.upgradeOffers[k];
         const UpgradeKind* kind = upgradeKind(o.kind);
         c.knownOrEmpty(o.kind, kind != nullptr, "kind", "upgrade offer", k);
-        if (kind) c.range(o.amount, kind->amountMin, kind->amountMax, "size", "upgrade offer", k);
+        if (kind)
+            c.range(o.amount, kind->amountMin, kind->amountMax, "size", "upgrade offer", k);
+        else  // bought
+            c.range(o.amount, 0, 0, "size", "upgrade offer", k);
         c.range(o.price, UpgradePriceMin, UpgradePriceMax, "price", "upgrade offer", k);
     }
     for (int k = 1; k <= OwnedUpgradeSlots; ++k) {

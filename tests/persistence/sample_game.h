@@ -140,7 +140,7 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     for (UpgradeOffer& o : s.upgradeOffers) {
         const UpgradeKind& kind = UpgradeKinds[static_cast<std::size_t>(between(0, 8))];
         o.kind = between(0, 3) == 0 ? std::string() : std::string(kind.code);
-        o.amount = short16(kind.amountMin, kind.amountMax);
+        o.amount = o.kind.empty() ? std::int16_t{0} : short16(kind.amountMin, kind.amountMax);
         o.price = short16(UpgradePriceMin, UpgradePriceMax);
     }
     for (OwnedUpgrade& o : s.ownedUpgrades) {
