@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "newgame/day_one.h"
-#include "newgame/world_tables.h"
 #include "persistence/file_write.h"
 #include "persistence/item_reader.h"
 #include "persistence/slot_index.h"
