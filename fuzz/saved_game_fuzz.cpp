@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const RosterWarrior& w : state.roster) check(slotOrNone<BrewOfferSlots>(w.brewTaken));
     check(!savedGameValueProblem(state));
+    check(!savedGameDayProblem(state));
 
     // No text can break the file when it is written again.
     const std::string text = savedGameText(state);

@@ -1,6 +1,7 @@
 #include "hub/favours.h"
 
 #include "hub/favour_boost.h"
+#include "league/schedule.h"
 #include "match/match_state.h"
 
 namespace corvale {
@@ -44,12 +45,7 @@ bool buyFavour(GameState& state, RandomSource& rng, int k)
     state.ludus.influence -= offer.influenceCost;
     favour.daysLeft = offer.days;
 
-    if (favour.name == FavourRigTheMatch) {
-        const int opponent = state.match.opponentIndex;
-        if (opponent >= 1 && opponent <= LeagueSlots) {
-            addToAllStats(state.league[opponent], -RigTheMatchPenalty);
-        }
-    }
+    rigTodaysOpponent(state);
     // Every purchase draws the target, even for favours that never use it; it never names an
     // empty slot while somebody can take the boost.
     const bool someone = anyRosterWarrior(state);

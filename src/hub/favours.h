@@ -2,15 +2,11 @@
 
 // Buying one of the two favour offers with Influence.
 
-#include <string_view>
-
+#include "league/league_names.h"
 #include "state/game_state.h"
 #include "state/random.h"
 
 namespace corvale {
-
-inline constexpr std::string_view FavourRigTheMatch = "Rig The Match";
-inline constexpr int RigTheMatchPenalty = 5;
 
 // Whether offer k (1 or 2) can be bought now: it is an offer, the school has its Influence
 // cost, and no favour is in force.

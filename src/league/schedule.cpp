@@ -36,22 +36,34 @@ void createsched(GameState& s, RandomSource& rng)
         }
         if (s.mission.kind == MissionCollectGold) s.mission.progress += d.gold;
     }
-    const bool rigged = s.activeFavor.name == FavourRigTheMatch;
+    unrigOpponent(s);
     const int today = s.match.opponentIndex;
-    // Today's opponent gets his points back; a successor who took the slot of an opponent the
-    // player killed today never lost any.
-    if (rigged && s.league.inRange(today) && s.match.playerWon != WonByKill)
-        addToAllStats(s.league[today], RigTheMatchPoints);
     int next = rng.randomInt(1, LeagueSlots);
     while (next == today) next = rng.randomInt(1, LeagueSlots);
     s.match.opponentIndex = next;
     // Nobody is left weakened by the favour: not when it runs out at this day end (its last
     // day), nor at the season's last regular day end, after which no regular match meets the
-    // slot drawn here (the championship has its own pairings, the new season draws afresh).
+    // slot drawn here (the championship has its own pairings; the new season weakens day 1's
+    // opponent while the favour still runs).
     const bool lastRegularDayEnd = s.calendar.day + 1 >= s.calendar.seasonEndDay;
-    if (rigged && s.activeFavor.daysLeft != 1 && !lastRegularDayEnd)
-        addToAllStats(s.league[next], -RigTheMatchPoints);
+    if (s.activeFavor.daysLeft != 1 && !lastRegularDayEnd) rigTodaysOpponent(s);
     drawLeaguePairings(s, rng);
+}
+
+void rigTodaysOpponent(GameState& s)
+{
+    const int opponent = s.match.opponentIndex;
+    if (s.activeFavor.name != FavourRigTheMatch || !s.league.inRange(opponent)) return;
+    addToAllStats(s.league[opponent], -RigTheMatchPoints);
+    s.dayLedger.riggedSlot = opponent;
+}
+
+void unrigOpponent(GameState& s)
+{
+    const int slot = s.dayLedger.riggedSlot;
+    s.dayLedger.riggedSlot = 0;
+    const bool killed = s.match.playerWon == WonByKill && slot == s.match.opponentIndex;
+    if (s.league.inRange(slot) && !killed) addToAllStats(s.league[slot], RigTheMatchPoints);
 }
 
 }  // namespace corvale

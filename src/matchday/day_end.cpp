@@ -62,13 +62,7 @@ void applyMatchTypeResults(GameState& s)
     if (d.brewBonusSlot != 0) {
         const int slot = d.brewBonusSlot;
         const bool killed = s.match.playerWon == WonByKill && slot == s.match.opponentIndex;
-        if (validLeagueSlot(slot) && !killed) {
-            LeagueWarrior& w = s.league[slot];
-            w.strength -= BrewMatchBonus;
-            w.speed -= BrewMatchBonus;
-            w.agility -= BrewMatchBonus;
-            w.durability -= BrewMatchBonus;
-        }
+        if (validLeagueSlot(slot) && !killed) takeBackBrewMatchBonus(s.league[slot]);
         d.brewBonusSlot = 0;
     }
 }

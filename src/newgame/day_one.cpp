@@ -4,6 +4,17 @@
 #include "state/tables.h"
 
 namespace corvale {
+namespace {
+
+void addToCombatStats(LeagueWarrior& w, int points)
+{
+    w.strength += points;
+    w.speed += points;
+    w.agility += points;
+    w.durability += points;
+}
+
+}  // namespace
 
 void drawMatchType(GameState& state, RandomSource& rng)
 {
@@ -84,22 +95,13 @@ void applyBrewMatchBonus(GameState& state)
     if (state.calendar.matchType != MatchTypeBrew) return;
     const int opponent = state.match.opponentIndex;
     if (!SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent)) return;
-    LeagueWarrior& w = state.league[opponent];
-    w.strength += BrewMatchBonus;
-    w.speed += BrewMatchBonus;
-    w.agility += BrewMatchBonus;
-    w.durability += BrewMatchBonus;
+    addToCombatStats(state.league[opponent], BrewMatchBonus);
     state.dayLedger.brewBonusSlot = opponent;
 }
 
-void noteLoadedBrewBonus(GameState& state)
+void takeBackBrewMatchBonus(LeagueWarrior& w)
 {
-    const Calendar& c = state.calendar;
-    const int opponent = state.match.opponentIndex;
-    const bool held = c.matchType == MatchTypeBrew &&
-                      SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent) &&
-                      !(c.day == 1 && c.season > 1);
-    state.dayLedger.brewBonusSlot = held ? opponent : 0;
+    addToCombatStats(w, -BrewMatchBonus);
 }
 
 }  // namespace corvale

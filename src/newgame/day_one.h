@@ -13,6 +13,7 @@
 namespace corvale {
 
 struct GameState;
+struct LeagueWarrior;
 
 // A roll 1-100; at most 25 makes the day special and a roll 1-22 picks its key into
 // Calendar.matchType. An ordinary day leaves the field as it is (callers empty it first).
@@ -38,11 +39,10 @@ void drawOdds(GameState& state, RandomSource& rng, const UnderdogBands& bands);
 void drawDayOneOdds(GameState& state, RandomSource& rng);
 
 // On a "brew" day: +25 to the Strength, Speed, Agility and Durability of today's opponent,
-// whose slot is noted (DayLedger.brewBonusSlot) so the day end takes back exactly that.
+// whose slot is noted (DayLedger.brewBonusSlot) so the day end takes back exactly that. The
+// saved game leaves the bonus out (a loaded day is an ordinary one).
 void applyBrewMatchBonus(GameState& state);
-// The note of the "brew" bonus is not saved: after a load it is worked out again. On a "brew"
-// day today's opponent holds the bonus, except on day 1 of a later season, whose opponent was
-// drawn by the new season without it (the type is the last regular day's).
-void noteLoadedBrewBonus(GameState& state);
+// Takes the "brew" day's +25 back from the four stats of the warrior who holds it.
+void takeBackBrewMatchBonus(LeagueWarrior& w);
 
 }  // namespace corvale

@@ -1,6 +1,6 @@
 #include "persistence/load_game.h"
 
-#include "newgame/day_one.h"
+#include "league/league_names.h"
 #include "newgame/offers_gen.h"
 #include "persistence/saved_game.h"
 #include "state/game_state.h"
@@ -15,7 +15,12 @@ bool loadSavedGame(GameState& state, RandomSource& rng, const TextLists& lists,
     state.dayLedger.battleAttitude = LoadedBattleAttitude;
     state.ui.ambientMusicRequest = AmbientMusicRestart;
     drawClanNames(state, rng, lists);
-    noteLoadedBrewBonus(state);
+    // The file holds no "brew" bonus: whatever note memory held gives nobody anything back.
+    state.dayLedger.brewBonusSlot = 0;
+    // Between match days Rig The Match in force has weakened today's opponent, as the file's
+    // stats hold him: the day end gives exactly him his points back.
+    state.dayLedger.riggedSlot =
+        state.activeFavor.name == FavourRigTheMatch ? state.match.opponentIndex : 0;
     return true;
 }
 

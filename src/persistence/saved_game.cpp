@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "newgame/day_one.h"
 #include "persistence/file_write.h"
 #include "persistence/item_reader.h"
 #include "persistence/slot_index.h"
@@ -260,7 +261,10 @@ void walkSavedGame(Io& io, S& s)
     io.item(d.courtDrinksBonus);
     io.item(d.courtPartyBought);
     io.item(d.courtPartyBonus);
-    io.item(d.promotionSpare);
+    // The day's crowd stands in the spare item after the promotions, which files from before
+    // held as 0: a day saved after its one payment loads as paid, so entering the pre-fight
+    // screen pays nothing again and the promotions stay shut. An older file loads unpaid.
+    io.item(d.attendance);
     io.endLine();
     // 67 to 76
     CORVALE_EACH(s.brewOffers, 1, 3, name);
@@ -631,96 +635,27 @@ std::string savedGameSafeText(std::string_view text)
     return out;
 }
 
+GameState savedGameState(const GameState& state)
+{
+    GameState saved = state;
+    const int slot = saved.dayLedger.brewBonusSlot;
+    if (saved.league.inRange(slot)) takeBackBrewMatchBonus(saved.league[slot]);
+    saved.dayLedger.brewBonusSlot = 0;
+    return saved;
+}
+
 std::string savedGameText(const GameState& state)
 {
     std::string out;
     out.reserve(12 * 1024);
     Writer writer(out);
-    walkSavedGame(writer, state);
+    if (state.dayLedger.brewBonusSlot == 0) {
+        walkSavedGame(writer, state);
+    } else {
+        const GameState saved = savedGameState(state);
+        walkSavedGame(writer, saved);
+    }
     return out;
-}
-
-namespace {
-// No fee or offer of a real game comes near a hundred million gold, nor a contract
-// near a hundred seasons; the gold itself stays far inside what a double holds exactly.
-constexpr std::int64_t MaxSavedGold = 100'000'000;
-constexpr std::int64_t MaxContractSeasons = 99;
-constexpr double MaxSavedGoldHeld = 1e15;
-}  // namespace
-
-std::optional<std::string> savedGameValueProblem(const GameState& s)
-{
-    auto inRange = [](std::int64_t v, std::int64_t lo, std::int64_t hi) {
-        return v >= lo && v <= hi;
-    };
-    auto problem = [](const std::string& what, std::int64_t v) {
-        return std::optional<std::string>(what + " is " + std::to_string(v) +
-                                          ", which the game cannot use");
-    };
-    // Slot numbers and indices that later rules look up.
-    if (!inRange(s.ludus.primarySlot, 0, RosterSlots))
-        return problem("the Primary Fighter's slot", s.ludus.primarySlot);
-    if (!inRange(s.ludus.barredSlot, 0, RosterSlots))
-        return problem("the barred slot", s.ludus.barredSlot);
-    if (!inRange(s.ludus.arenaLevel, 1, ArenaLevelSlots))
-        return problem("the arena level", s.ludus.arenaLevel);
-    if (!inRange(s.match.opponentIndex, 1, LeagueSlots))
-        return problem("today's opponent", s.match.opponentIndex);
-    if (!inRange(s.activeFavor.targetSlot, 0, RosterSlots))
-        return problem("the favour's target slot", s.activeFavor.targetSlot);
-    for (int m = 1; m <= RivalMatchSlots; ++m) {
-        const RivalMatch& rm = s.rivalMatches[m];
-        const std::string match = "league match " + std::to_string(m);
-        if (!inRange(rm.sideA, 1, LeagueSlots))
-            return problem("the first side of " + match, rm.sideA);
-        if (!inRange(rm.sideB, 1, LeagueSlots))
-            return problem("the second side of " + match, rm.sideB);
-        if (!inRange(rm.betSide, 0, 2)) return problem("the side bet on in " + match, rm.betSide);
-    }
-    for (int w = 1; w <= RosterSlots; ++w) {
-        if (!inRange(s.roster[w].brewTaken, 0, BrewOfferSlots))
-            return problem("the brew taken by roster warrior " + std::to_string(w),
-                           s.roster[w].brewTaken);
-    }
-    // Money and counts that no game can produce; the payouts and prices work with them.
-    for (int w = 1; w <= RosterSlots; ++w) {
-        const RosterWarrior& r = s.roster[w];
-        const std::string who = "roster warrior " + std::to_string(w);
-        if (!inRange(r.contractSeasons, 0, MaxContractSeasons))
-            return problem("the contract seasons of " + who, r.contractSeasons);
-        if (!inRange(r.salary, 0, MaxSavedGold)) return problem("the salary of " + who, r.salary);
-        if (!inRange(r.trainingFee, 0, MaxSavedGold))
-            return problem("the training fee of " + who, r.trainingFee);
-    }
-    for (int a = 1; a <= FreeAgentSlots; ++a) {
-        if (!inRange(s.freeAgents[a].signingFee, 0, MaxSavedGold))
-            return problem("the signing fee of free agent " + std::to_string(a),
-                           s.freeAgents[a].signingFee);
-    }
-    for (int m = 1; m <= RivalMatchSlots; ++m) {
-        const std::int32_t stake = s.rivalMatches[m].betAmount;
-        if (stake != 0 && stake != 100 && stake != 250 && stake != 500)
-            return problem("the stake on league match " + std::to_string(m), stake);
-    }
-    if (!inRange(s.dayLedger.betsTotal, 0, 4 * 500))
-        return problem("the day's stakes", s.dayLedger.betsTotal);
-    if (!inRange(s.dayLedger.bribeOffer, 0, MaxSavedGold))
-        return problem("the bribe offer", s.dayLedger.bribeOffer);
-    if (!std::isfinite(s.ludus.gold) || std::fabs(s.ludus.gold) > MaxSavedGoldHeld)
-        return problem("the gold", static_cast<std::int64_t>(s.ludus.gold));
-    // Switches and keys the rules test by value.
-    if (!inRange(s.ui.musicOff, 0, 1)) return problem("the music switch", s.ui.musicOff);
-    if (s.ui.combatTextSpeed < 1) return problem("the combat text speed", s.ui.combatTextSpeed);
-    if (s.calendar.seasonEndDay != 11 && s.calendar.seasonEndDay != 16 &&
-        s.calendar.seasonEndDay != 21)
-        return problem("the season's last day", s.calendar.seasonEndDay);
-    if (!inRange(s.calendar.day, 1, s.calendar.seasonEndDay))
-        return problem("the day", s.calendar.day);
-    if (s.calendar.season < 1) return problem("the season", s.calendar.season);
-    if (!inRange(s.mission.kind, 0, 5)) return problem("the mission's kind", s.mission.kind);
-    if (!inRange(s.mission.rewardKind, 0, 4))
-        return problem("the mission's reward kind", s.mission.rewardKind);
-    return std::nullopt;
 }
 
 std::vector<std::vector<SavedItemKind>> savedGameLayout()
@@ -739,9 +674,18 @@ bool readItemsInto(std::string_view bytes, GameState& scratch, std::string* erro
 {
     Reader reader(bytes);
     walkSavedGame(reader, scratch);
-    if (reader.finish()) return true;
-    if (error) *error = reader.error();
-    return false;
+    if (!reader.finish()) {
+        if (error) *error = reader.error();
+        return false;
+    }
+    // Every line is ended, the last too: a file without its last line end was cut short, and
+    // its last number may have lost digits.
+    const std::size_t last = bytes.find_last_not_of(" \t");
+    if (last == std::string_view::npos || (bytes[last] != '\n' && bytes[last] != '\r')) {
+        if (error) *error = "the last line has no line end: the file was cut short";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -758,7 +702,9 @@ bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error
 {
     GameState scratch = state;
     if (!readItemsInto(bytes, scratch, error)) return false;
-    if (auto why = savedGameValueProblem(scratch)) {
+    auto why = savedGameValueProblem(scratch);
+    if (!why) why = savedGameDayProblem(scratch);
+    if (why) {
         if (error) *error = *why;
         return false;
     }

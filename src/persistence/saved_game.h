@@ -28,24 +28,39 @@ enum class SavedItemKind { Text, Int16, Int32, Real, Empty };
 // The kinds of the items of each line of the file, line 1 first (232 lines).
 std::vector<std::vector<SavedItemKind>> savedGameLayout();
 
-// The bytes of the file for a game state.
+// What a saved game of the state holds: the state without what is in force for today alone
+// and which the file cannot carry. The file holds no special match type, so a loaded day is
+// an ordinary one: a "brew" day's +25 comes off the four stats of the warrior who holds it
+// (DayLedger.brewBonusSlot), and the note goes with it.
+GameState savedGameState(const GameState& state);
+
+// The bytes of the file for a game state: the statements of savedGameState(state).
 std::string savedGameText(const GameState& state);
 
 // Reads a whole file into a game state, all or nothing: the items are read into a copy of
-// `state`, the number of items, every number (it must fit its field) and every slot number and
-// index that later rules use are checked, and only then is `state` replaced. Fields that the
+// `state`, the number of items, every number (it must fit its field), the line end after the
+// last line, and the values (savedGameValueProblem, savedGameDayProblem) are checked, and
+// only then is `state` replaced. Fields that the
 // file does not hold keep their values. False, with a reason in *error, when the bytes are
 // not a saved game; `state` is then unchanged.
 bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error);
 
 // Reads the items of a whole file into a copy of `state` and replaces `state` with it when
-// every item is there and readable as its kind; the values are not checked (parseSavedGame
-// does both).
+// every item is there and readable as its kind and the last line is ended; the values are not
+// checked (parseSavedGame does both).
 bool parseSavedGameItems(std::string_view bytes, GameState& state, std::string* error);
 
-// Why a parsed state cannot be played on, or nothing when it can: slot numbers and indices
-// the rules look up, and switches they test, out of range. parseSavedGame applies it.
+// Why a state holds a value that no game of the rules writes, or nothing: slot numbers,
+// switches and keys the rules look up; stats, records, prices, costs and texts beyond what
+// their rules draw or any game reaches; hall entries out of their order. parseSavedGame
+// applies it; so does the soak after every step of its games.
 std::optional<std::string> savedGameValueProblem(const GameState& state);
+
+// Why a state is not a day the manager screen saves, or nothing. It saves between match days
+// only: a regular day before the season's last (whose end is the championship's), with
+// today's opponent and the four league matches nine different league warriors, and no
+// screen half-way through its load. parseSavedGame applies it after savedGameValueProblem.
+std::optional<std::string> savedGameDayProblem(const GameState& state);
 
 // Writes the slot's file in `folder` from the state. The file is written to a temporary file
 // in the same folder, flushed and then renamed over the old one, so a failed write leaves the

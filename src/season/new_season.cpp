@@ -1,6 +1,7 @@
 #include "season/new_season.h"
 
 #include "league/gamble_odds.h"
+#include "league/schedule.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
 #include "newgame/warrior_gen.h"
@@ -173,6 +174,8 @@ void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& 
     }
 
     developLeague(state, rng);
+    // Rig The Match still in force weakens day 1's opponent like any day's.
+    rigTodaysOpponent(state);
     // Day 1's odds are drawn for day 1's own pairs, from the ratings it is fought with.
     gambleodds(state, rng);
     showLine(state, pacer, host, NewSeasonLine::LeagueDevelopment, LeagueDevelopmentPause);

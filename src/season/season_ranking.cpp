@@ -6,10 +6,10 @@ namespace {
 // The heap works on positions 0 to n - 1 of the index array; key(p) is the key of the entry
 // at position p.
 struct IndexHeap {
-    std::span<const std::int32_t> keys;
+    std::span<const std::int64_t> keys;
     std::vector<int> order;  // entry offsets 0 to n - 1
 
-    std::int32_t key(int p) const { return keys[static_cast<std::size_t>(order[p])]; }
+    std::int64_t key(int p) const { return keys[static_cast<std::size_t>(order[p])]; }
     void swap(int a, int b) { std::swap(order[a], order[b]); }
 
     void siftDown(int a, int m)
@@ -26,21 +26,21 @@ struct IndexHeap {
 
 }  // namespace
 
-std::int32_t rankingKey(std::int32_t leaguePoints, std::int32_t careerKills)
+std::int64_t rankingKey(std::int32_t leaguePoints, std::int32_t careerKills)
 {
-    return leaguePoints * 10 + careerKills;
+    return std::int64_t{leaguePoints} * 10 + careerKills;
 }
 
 int pickBestRosterSlot(GameState& s, RandomSource& rng)
 {
-    std::int32_t best = 0;
+    std::int64_t best = 0;
     bool anyone = false;
     for (int slot = 1; slot <= RosterSlots; ++slot) {
         const RosterWarrior& w = s.roster[slot];
         if (w.isEmpty()) continue;
+        const std::int64_t key = rankingKey(w.leaguePoints, w.careerKills);
+        if (!anyone || key > best) best = key;
         anyone = true;
-        const std::int32_t key = rankingKey(w.leaguePoints, w.careerKills);
-        if (key > best) best = key;
     }
     int chosen = 0;
     if (anyone) {
@@ -57,7 +57,7 @@ int pickBestRosterSlot(GameState& s, RandomSource& rng)
     return chosen;
 }
 
-std::vector<int> heapSortOrder(std::span<const std::int32_t> keys)
+std::vector<int> heapSortOrder(std::span<const std::int64_t> keys)
 {
     const int n = static_cast<int>(keys.size());
     IndexHeap heap{keys, {}};
@@ -88,7 +88,7 @@ SeasonRanking rankSeason(GameState& s, RandomSource& rng)
         r.keys[SchoolEntry] = rankingKey(w.leaguePoints, w.careerKills);
     }
     const std::vector<int> sorted =
-        heapSortOrder(std::span<const std::int32_t>(r.keys.data() + 1, RankingEntries));
+        heapSortOrder(std::span<const std::int64_t>(r.keys.data() + 1, RankingEntries));
     for (int p = 1; p <= RankingEntries; ++p) r.order[p] = sorted[static_cast<std::size_t>(p - 1)];
 
     r.topFour[1] = r.order[10];

@@ -24,7 +24,7 @@ struct RivalMatch {
 
 // The current day's money, crowd and choices.
 struct DayLedger {
-    std::int32_t attendance = 0;            // today's attendance, 0 = not computed yet
+    std::int32_t attendance = 0;            // today's attendance, 0 = not worked out and paid yet
     std::int32_t earnings = 0;              // gold earned by today's match
     std::int32_t baseEarnings = 0;          // today's base earnings before bonuses
     std::int32_t attendanceBonus = 0;       // gold for the attendance band (never reset)
@@ -44,12 +44,12 @@ struct DayLedger {
     std::int32_t courtDrinksBonus = 0;      // gold it added
     std::int32_t courtPartyBought = 0;      // 1 = "Party for King's Court" bought today
     std::int32_t courtPartyBonus = 0;       // gold it added
-    std::int32_t promotionSpare = 0;        // saved and loaded, always 0
     std::int32_t bribeOffer = 0;            // gold the next opponent asks, 0 = no offer
     std::int32_t bribePaid = 0;             // 10 = today's opponent has been bribed
     std::string donationMessage;            // day-end message of a favour donation
     std::int32_t brewFizzled = 0;           // 1 = a brew drunk today had no effect
     std::int32_t brewBonusSlot = 0;  // league slot holding a "brew" day's +25, 0 = none (not saved)
+    std::int32_t riggedSlot = 0;     // league slot Rig The Match weakened, 0 = none (not saved)
     SlotArray<std::int32_t, 3> strengthGainMark;     // per roster slot: Strength gained
     SlotArray<std::int32_t, 3> speedGainMark;        // per roster slot: Speed gained
     SlotArray<std::int32_t, 3> agilityGainMark;      // per roster slot: Agility gained

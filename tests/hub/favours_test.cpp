@@ -109,6 +109,7 @@ TEST(BuyFavour, RigTheMatchLowersAllFiveStatsOfTodaysOpponent)
     const LeagueWarrior& o = s.league[6];
     EXPECT_EQ((std::array<int, 5>{o.strength, o.speed, o.agility, o.durability, o.intangibles}),
               (std::array<int, 5>{35, 36, 37, 38, 39}));
+    EXPECT_EQ(s.dayLedger.riggedSlot, 6);  // the day end gives exactly him his points back
     EXPECT_EQ(s.league[5].strength, 0);
 }
 

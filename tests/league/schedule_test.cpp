@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
 #include "league/gamble_odds.h"
 #include "league_fixture.h"
 #include "match/match_state.h"
+#include "season/new_season.h"
+#include "support/fixture_lists.h"
+#include "support/headless_game.h"
 #include "support/scripted_random.h"
 
 namespace corvale {
@@ -150,12 +154,61 @@ struct RigCase {
     const char* name;
     int daysLeft;
     int playerWon;
-    int day;         // of a 16-day season
-    int todayAfter;  // Strength of today's opponent (slot 9, rigged to 44 from 49)
-    int nextAfter;   // Strength of the next opponent (slot 3, 43)
+    int day;                     // of a 16-day season
+    int todayAfter;              // Strength of today's opponent (slot 9, rigged to 44 from 49)
+    int nextAfter;               // Strength of the next opponent (slot 3, 43)
+    bool intoNewSeason = false;  // then the new season and its first day's end
 };
 
 class RigTheMatch : public ::testing::TestWithParam<RigCase> {};
+
+std::array<int, 5> fiveStats(const LeagueWarrior& w)
+{
+    return {w.strength, w.speed, w.agility, w.durability, w.intangibles};
+}
+
+// Every league warrior of `rigged` has the stats of his twin in `plain`, but `weakened` has
+// five points less on each.
+void expectOnlyWeakened(const GameState& rigged, const GameState& plain, int weakened)
+{
+    for (int k = 1; k <= LeagueSlots; ++k) {
+        std::array<int, 5> expected = fiveStats(plain.league[k]);
+        if (k == weakened)
+            for (int& stat : expected) stat -= RigTheMatchPoints;
+        EXPECT_EQ(fiveStats(rigged.league[k]), expected) << "league slot " << k;
+    }
+}
+
+// The rollover and day 1's end, each run on the game with the favour and on its twin with a
+// favour that touches no stat (so both make the same draws); day 2's opponent is slot `next`.
+void playNewSeasonsFirstDayEnd(GameState& rigged, GameState& plain, int next)
+{
+    const TextLists lists = test::fixtureLists();
+    NoWaitPacer pacer;
+    SilentAudio audio;
+    test::SilentNewSeasonHost host;
+    SeededRandom a(5), b(5);
+    runNewSeasonRollover(rigged, a, lists, pacer, audio, host);
+    runNewSeasonRollover(plain, b, lists, pacer, audio, host);
+    ASSERT_EQ(rigged.match.opponentIndex, plain.match.opponentIndex);
+    const int first = rigged.match.opponentIndex;
+    ASSERT_NE(first, next);
+    SCOPED_TRACE("day 1's opponent, slot " + std::to_string(first));
+    expectOnlyWeakened(rigged, plain, first);
+    EXPECT_EQ(rigged.dayLedger.riggedSlot, first);
+
+    for (GameState* g : {&rigged, &plain}) {
+        test::ScriptedRandom rng;
+        rng.expect(1, 1000, 999);
+        rng.expect(1, 9, next);
+        for (int slot = 1; slot <= 9; ++slot)
+            if (slot != next && slot != first) rng.expect(1, 9, slot);
+        rng.expect(1, 9, first);
+        createsched(*g, rng);
+    }
+    SCOPED_TRACE("day 1's end");
+    expectOnlyWeakened(rigged, plain, next);
+}
 
 TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
 {
@@ -169,6 +222,7 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
     LeagueWarrior& today = s.league[9];
     today.strength = today.speed = today.agility = today.durability = 44;
     today.intangibles = 45;
+    s.dayLedger.riggedSlot = 9;
     test::ScriptedRandom rng;
     scheduleDraws(rng, 999, 3);
     createsched(s, rng);
@@ -177,6 +231,12 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
     EXPECT_EQ(s.league[3].strength, c.nextAfter);
     EXPECT_EQ(s.league[3].durability, c.nextAfter);
     EXPECT_EQ(s.league[3].intangibles, 50 + (c.nextAfter - 43));
+    EXPECT_EQ(s.dayLedger.riggedSlot, c.nextAfter == 43 ? 0 : 3);
+    if (!c.intoNewSeason) return;
+
+    GameState plain = s;
+    plain.activeFavor.name = "Spoils of War";
+    playNewSeasonsFirstDayEnd(s, plain, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RigCase{"SuccessorOfAKilledOpponent", 2, WonByKill, 5, 44, 38},
                       RigCase{"PlainWin", 2, WonByDefeat, 5, 49, 38},
                       RigCase{"DayBeforeTheLastRegularDay", 3, 0, 14, 49, 38},
-                      RigCase{"LastRegularDayOfTheSeason", 3, 0, 15, 49, 43}),
+                      RigCase{"LastRegularDayOfTheSeason", 3, 0, 15, 49, 43},
+                      // Still in force at the new season: day 1's opponent is weakened, and
+                      // day 1's end gives him back his points and moves them on.
+                      RigCase{"IntoTheNewSeason", 4, 0, 15, 49, 43, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -203,48 +204,30 @@ TEST(BrewMatch, AKilledOpponentsSuccessorNeverHadIt)
     EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
 }
 
-TEST(BrewMatch, ALoadedGameKnowsWhoHoldsTheBonus)
-{
-    GameState s = dayState();
-    s.calendar.matchType = "brew";
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
-    s.calendar.day = 1;
-    s.calendar.season = 2;  // the new season's opponent was drawn without it
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
-    s.calendar.season = 1;  // day one of a new game did give it
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
-    s.calendar.matchType = "glory";
-    noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
-}
-
 // Neither the day's special match nor the note is in the saved game: a loaded day is an
 // ordinary one, and a note left in memory from before the load takes nothing from anybody.
 TEST(BrewMatch, ALoadedDayIsOrdinaryAndALeftoverNoteTakesNothing)
 {
     GameState saved = test::sampleGame(12);
     saved.calendar.matchType = "brew";
-    saved.calendar.season = 3;
+    saved.calendar.season = std::max(saved.calendar.season, 3);
     saved.calendar.day = 6;
-    saved.match.opponentIndex = 5;
+    const int opponent = saved.match.opponentIndex;
     test::TempFolder folder;
     ASSERT_TRUE(writeSavedGame(saved, folder.path(), 2, nullptr));
 
     GameState loaded;
-    loaded.dayLedger.brewBonusSlot = 5;  // left in memory from before the load
+    loaded.dayLedger.brewBonusSlot = opponent;  // left in memory from before the load
     SeededRandom rng(5);
     const TextLists lists = test::fixtureLists();
     std::string error;
     ASSERT_TRUE(loadSavedGame(loaded, rng, lists, folder.path(), 2, &error)) << error;
     EXPECT_EQ(loaded.calendar.matchType, "");
     EXPECT_EQ(loaded.dayLedger.brewBonusSlot, 0);
-    const LeagueWarrior before = loaded.league[5];
+    const LeagueWarrior before = loaded.league[opponent];
     loaded.match.playerWon = WonByDefeat;
     applyMatchTypeResults(loaded);
-    EXPECT_EQ(loaded.league[5], before);
+    EXPECT_EQ(loaded.league[opponent], before);
 }
 
 TEST(BrewMatch, ANextBrewDayStrengthensTheNextOpponent)

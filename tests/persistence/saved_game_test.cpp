@@ -384,8 +384,10 @@ TEST(SavedGameText, NameWithACommaIsReadBackWhole)
 }
 
 // A file written by hand, not by the game: a blank before an item, a fraction without a zero
-// before the full stop, blanks after a number, a text without quotes.
-TEST(SavedGameFile, HandWrittenFileLoadsToKnownValues)
+// before the full stop, blanks after a number, a text without quotes. Its items read as the
+// reader takes them; as a game it holds what no game writes (an empty league, no portraits),
+// so the load refuses it and leaves the state as it was.
+TEST(SavedGameFile, HandWrittenFileReadsToKnownValues)
 {
     TempFolder folder;
     std::string bytes;
@@ -399,7 +401,10 @@ TEST(SavedGameFile, HandWrittenFileLoadsToKnownValues)
     GameState s;
     s.hall[1].name = "kept";  // not in the file: stays as it was
     std::string error;
-    ASSERT_TRUE(readSavedGame(s, folder.path(), 3, &error)) << error;
+    EXPECT_FALSE(readSavedGame(s, folder.path(), 3, &error));
+    EXPECT_NE(error.find("which the game cannot use"), std::string::npos) << error;
+    EXPECT_EQ(s.manager.name, "");
+    ASSERT_TRUE(parseSavedGameItems(bytes, s, &error)) << error;
 
     EXPECT_EQ(s.manager.name, "Aurelia Vex");
     EXPECT_EQ(s.manager.loyalty, 8);
@@ -577,18 +582,28 @@ const Malformed kMalformed[] = {
     {"season_0", [](const std::string& v) { return withItem(v, 18, 2, "0"); }},
     {"mission_kind_6", [](const std::string& v) { return withItem(v, 14, 2, "6"); }},
     {"mission_reward_kind_5", [](const std::string& v) { return withItem(v, 14, 7, "5"); }},
+    {"attendance_negative", [](const std::string& v) { return withItem(v, 66, 5, "-1"); }},
+    // The last line's end is part of the file: without it the last number may be cut short.
+    {"last_line_end_missing", [](const std::string& v) { return v.substr(0, v.size() - 2); }},
+    {"cut_inside_the_last_number",
+     [](const std::string& v) {
+         const std::string whole = withItem(v, 232, 5, "101");
+         return whole.substr(0, whole.size() - 3);
+     }},
 };
 
-class SavedGameMalformed : public ::testing::TestWithParam<Malformed> {};
-
-// Money and counts no game can produce are refused, so no payout or price works with them.
-TEST(SavedGameValues, ImpossibleMoneyAndCountsAreRefused)
+// What no game writes is refused with the state left as it was, so no later rule meets it: a
+// stat that one gain would wrap, a price that pays the buyer, a crowd guard that never holds,
+// a day no match can begin, a league warrior twice in one day. `shows` is part of the reason.
+TEST(SavedGameValues, WhatNoGameWritesIsRefused)
 {
     struct Case {
         const char* what;
         void (*spoil)(GameState&);
+        const char* shows = nullptr;
     };
     const Case cases[] = {
+        // Money and counts the payouts and prices work with.
         {"negative contract", [](GameState& s) { s.roster[2].contractSeasons = -3; }},
         {"endless contract", [](GameState& s) { s.roster[1].contractSeasons = 2'000'000'000; }},
         {"negative salary", [](GameState& s) { s.roster[3].salary = -400; }},
@@ -598,20 +613,160 @@ TEST(SavedGameValues, ImpossibleMoneyAndCountsAreRefused)
         {"odd stake", [](GameState& s) { s.rivalMatches[3].betAmount = 101; }},
         {"negative stakes total", [](GameState& s) { s.dayLedger.betsTotal = -100; }},
         {"negative bribe", [](GameState& s) { s.dayLedger.bribeOffer = -5; }},
-        {"astronomical gold", [](GameState& s) { s.ludus.gold = 1e300; }},
+        {"bribe below the asking range", [](GameState& s) { s.dayLedger.bribeOffer = 5; }},
+        {"astronomical gold", [](GameState& s) { s.ludus.gold = 1e300; }, "the gold is 1e+300"},
+        {"astronomical Influence", [](GameState& s) { s.ludus.influence = -4e18; }, "Influence"},
+        {"negative upgrade price", [](GameState& s) { s.upgradeOffers[1].price = -32768; },
+         "price of upgrade offer 1"},
+        {"weapon price past its kind",
+         [](GameState& s) {
+             s.shopWeapons[2] = {"Hand Axe", 1, 4, 12, 30000};
+         }},
+        {"free brew", [](GameState& s) { s.brewOffers[3].price = 0; }},
+        {"cheap agent", [](GameState& s) { s.freeAgents[1].signingFee = 10; }},
+        {"arena move for nothing", [](GameState& s) { s.arenaLevels[2].promotionPrice = -1; }},
+        {"mission of a million brews",
+         [](GameState& s) {
+             s.mission.kind = 5;
+             s.mission.target = 1'000'000;
+         }},
+        {"mission reward past its kind",
+         [](GameState& s) {
+             s.mission.rewardKind = 3;
+             s.mission.rewardAmount = 2'000'000'000;
+         }},
+        {"favour for 9 Influence", [](GameState& s) { s.favorOffers[2].influenceCost = 9; }},
+        {"promotion bonus negative", [](GameState& s) { s.dayLedger.courtPartyBonus = -1; }},
+        // A crowd below 4 draws an attendance of 0, and the day is paid at every entry.
+        {"arena of 3 seats", [](GameState& s) { s.arenaLevels[1].capacity = 3; },
+         "capacity of arena level 1 is 3"},
+        {"arena past its level", [](GameState& s) { s.arenaLevels[4].capacity = 5'000'000; }},
+        // Stats, their bases and injury losses that a gain or a healing would wrap.
+        {"Strength at the top of 32 bits",
+         [](GameState& s) { s.roster[1].strength = 2'147'483'647; },
+         "Strength of roster warrior 1"},
+        {"base far below 0", [](GameState& s) { s.roster[2].baseSpeed = -1'000'000; }},
+        {"injury loss of 2^30",
+         [](GameState& s) { s.roster[3].injuryAgilityLoss = 1'073'741'824; }},
+        {"league Durability of 2^30", [](GameState& s) { s.league[7].durability = 1 << 30; }},
+        {"agent's Intangibles", [](GameState& s) { s.freeAgents[2].intangibles = 900'000'000; }},
+        {"potential far below 0", [](GameState& s) { s.league[1].potential = -50'000; }},
+        {"energy past 100", [](GameState& s) { s.roster[1].energy = 101; }},
+        {"negative energy", [](GameState& s) { s.roster[2].energy = -1; }},
+        {"brew intolerance past 90", [](GameState& s) { s.roster[3].brewIntolerance = 91; }},
+        {"brew boost of 2^30", [](GameState& s) { s.roster[1].brewBoostDurability = 1 << 30; }},
+        {"injury of 200 %", [](GameState& s) { s.league[4].injuryPercent = 200; }},
+        // Records, league points and kills.
+        {"negative league points", [](GameState& s) { s.roster[1].leaguePoints = -7; }},
+        {"300,000,000 league points", [](GameState& s) { s.league[6].leaguePoints = 300'000'000; },
+         "league warrior 6"},
+        {"negative career kills", [](GameState& s) { s.league[2].careerKills = -1; }},
+        {"a season of 5,000 wins", [](GameState& s) { s.roster[2].seasonWins = 5000; }},
+        {"career at the top of 32 bits",
+         [](GameState& s) { s.roster[3].careerWins = 2'147'483'647; }},
+        {"head-to-head below 0", [](GameState& s) { s.headToHead[2][5].losses = -2; }},
+        {"manager's kills below 0", [](GameState& s) { s.manager.careerKills = -1; }},
+        {"spare league kills", [](GameState& s) { s.leagueSpareCareerKills[2] = 4; }},
+        // Days, plans, portraits and bodies.
+        {"days away below 0", [](GameState& s) { s.roster[1].daysAway = -1; }},
+        {"a trip of a million days", [](GameState& s) { s.roster[2].daysAway = 1'000'000; }},
+        {"injury days below 0", [](GameState& s) { s.league[3].injuryDays = -4; }},
+        {"training plan 3", [](GameState& s) { s.roster[1].trainingSpeed = 3; }},
+        {"portrait 0", [](GameState& s) { s.league[8].portrait = 0; }},
+        {"portrait 91", [](GameState& s) { s.roster[1].portrait = 91; }},
+        {"warrior of 3 years", [](GameState& s) { s.freeAgents[5].age = 3; }},
+        {"nine feet tall", [](GameState& s) { s.roster[2].heightFeet = 9; }},
+        {"rating past 20", [](GameState& s) { s.manager.healing = 21; }},
+        {"combat text speed 6", [](GameState& s) { s.ui.combatTextSpeed = 6; }},
+        {"quest danger past 100", [](GameState& s) { s.roster[1].questDanger = 500; }},
+        {"favour of 40 days", [](GameState& s) { s.activeFavor.daysLeft = 40; }},
+        // Names, texts and keys.
+        {"manager's name of 21 letters",
+         [](GameState& s) { s.manager.name = "Aurelius Maximus Vexx"; }, "manager's name"},
+        {"a name past what a line edit takes",
+         [](GameState& s) { s.roster[1].name = std::string(40'000, 'a'); }},
+        {"a weapon of no kind", [](GameState& s) { s.roster[2].weaponName = "../../etc/passwd"; }},
+        {"an armory weapon of no kind", [](GameState& s) { s.shopWeapons[1].name = "Laser"; }},
+        {"odds of no table", [](GameState& s) { s.rivalMatches[2].oddsB = "9 to 1"; }},
+        {"a favour of no table", [](GameState& s) { s.activeFavor.name = "Free Gold"; }},
+        {"an upgrade of no kind", [](GameState& s) { s.ownedUpgrades[4].kind = "allstatz"; }},
+        {"a fate of no table",
+         [](GameState& s) {
+             s.memorial[1] = {"Old Fallen", 2, 3, 1, "Eaten"};
+         }},
+        {"an empty league slot", [](GameState& s) { s.league[9].name.clear(); }, "league slot 9"},
+        // The halls: filled from entry 1, one champion a season in order.
+        {"a gap in the Memorial",
+         [](GameState& s) {
+             s.memorial[1] = {};
+             s.memorial[2] = {"Late Fallen", 1, 0, 0, "Retired"};
+         },
+         "Memorial entry 2 follows a free one"},
+        {"the Tome out of order",
+         [](GameState& s) {
+             s.calendar.season = 9;
+             s.tome[1] = {"First", 4, 0, 0, 5};
+             s.tome[2] = {"Second", 4, 0, 0, 3};
+             for (int k = 3; k <= HallSlots; ++k) s.tome[k] = {};
+         },
+         "Tome entry 2 is of season 3, after season 5"},
+        {"a champion of a season to come",
+         [](GameState& s) {
+             s.calendar.season = 2;
+             s.tome[1] = {"Seer", 4, 0, 0, 7};
+             for (int k = 2; k <= HallSlots; ++k) s.tome[k] = {};
+         }},
+        // What the manager screen never saves.
+        {"the day of the championship",
+         [](GameState& s) { s.calendar.day = s.calendar.seasonEndDay; }, "the day is"},
+        {"the promotion screen half loaded", [](GameState& s) { s.ui.promotionChecksLoading = 1; }},
+        {"today's opponent in a league match",
+         [](GameState& s) { s.rivalMatches[3].sideA = s.match.opponentIndex; },
+         "stands twice in the day's pairings"},
+        {"one warrior in two league matches",
+         [](GameState& s) { s.rivalMatches[1].sideB = s.rivalMatches[4].sideA; }},
     };
+    const GameState good = sampleGame(11);
+    GameState probe;
+    ASSERT_TRUE(parseSavedGame(savedGameText(good), probe, nullptr));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameState bad = sampleGame(11);
-        ASSERT_FALSE(savedGameValueProblem(bad).has_value());
+        GameState bad = good;
         c.spoil(bad);
-        EXPECT_TRUE(savedGameValueProblem(bad).has_value());
         GameState into = sampleGame(3);
         const GameState before = into;
-        EXPECT_FALSE(parseSavedGame(savedGameText(bad), into, nullptr));
+        std::string error;
+        EXPECT_FALSE(parseSavedGame(savedGameText(bad), into, &error));
         EXPECT_EQ(into, before);
+        if (c.shows) {
+            EXPECT_NE(error.find(c.shows), std::string::npos) << error;
+        }
     }
 }
+
+// The bounds hold no value a long game reaches: a school deep into its seasons, records grown
+// over a career, loads.
+TEST(SavedGameValues, ALongCareerStillLoads)
+{
+    GameState s = sampleGame(11);
+    s.calendar.season = 5000;
+    s.manager.careerWins = 90'000;
+    s.manager.loyalty = -40;
+    s.roster[1].careerWins = 20'000;
+    s.roster[1].baseStrength = s.roster[1].strength = 4000;
+    s.roster[1].potential = 3000;
+    s.roster[2].potential = -30;  // spent in his thirties, which have no floor
+    s.roster[1].age = 400;
+    s.league[2].careerKills = 30'000;
+    s.headToHead[1][2].wins = 5'000;
+    s.roster[2].weaponDurability = -1;  // broken after its last match
+    s.league[5].strength = -3;          // rigged or feared below 0
+    GameState loaded;
+    std::string error;
+    EXPECT_TRUE(parseSavedGame(savedGameText(s), loaded, &error)) << error;
+}
+
+class SavedGameMalformed : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(SavedGameMalformed, IsRefusedAndTheStateIsUnchanged)
 {

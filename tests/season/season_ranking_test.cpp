@@ -173,5 +173,26 @@ TEST(Ranking, AnInjuredOrAwayWarriorIsRankedLikeAnyOther)
     EXPECT_EQ(s.ludus.primarySlot, 2);
 }
 
+// Records no season produces (a damaged save the load let through once) still rank: the
+// school's entry is the best of its warriors whatever the sign of the keys, and a key past
+// 32 bits neither wraps nor drops its warrior from the seeds.
+TEST(Ranking, RecordsNoSeasonProducesNeitherCrashNorWrap)
+{
+    GameState s = keyed({10, 10, 10, 10, 10, 10, 10, 10, 10, 0});
+    s.roster[1].name = "Titus Calvus";
+    s.roster[1].leaguePoints = -7;
+    s.roster[2].leaguePoints = -3;  // the better of two negative keys
+    s.roster[3].name = "Gnaeus Rufus";
+    s.roster[3].leaguePoints = -40'000'000;
+    s.league[4].leaguePoints = 300'000'000;  // 3,000,000,000: beyond a 32-bit key
+    test::ScriptedRandom rng{{6, 7, 6}};
+    const SeasonRanking r = rankSeason(s, rng);
+    EXPECT_EQ(r.bestRosterSlot, 2);
+    EXPECT_EQ(r.keys[4], 3'000'000'000LL);
+    EXPECT_EQ(r.keys[SchoolEntry], -30);
+    EXPECT_EQ(s.championship.seed1, 4);
+    EXPECT_FALSE(r.playerSeeded);
+}
+
 }  // namespace
 }  // namespace corvale

@@ -6,7 +6,6 @@
 // corvale_soak (tests/soak/soak_main.cpp).
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -30,7 +29,6 @@
 #include "personnel/newcomers.h"
 #include "roster/roster_display.h"
 #include "roster/roster_rules.h"
-#include "state/media_names.h"
 #include "support/headless_game.h"
 
 namespace corvale::test {
@@ -76,29 +74,30 @@ inline int leagueWarriors(const GameState& s)
     return n;
 }
 
-// What holds after every step: the slot numbers and indices the rules read in range, finite
-// gold and Influence, the saved game reading back as the same state and writing the same
-// bytes, records that add up, and the halls of record filled in order.
-inline void checkInvariants(const GameState& s, const std::string& step, SoakFaults& faults)
+// What holds after every step: the values the rules can use (savedGameValueProblem, the load's
+// own check) and, at the steps the manager screen can save at, the day it saves
+// (savedGameDayProblem); gold never below 0; the saved game reading back as the state it
+// holds and writing the same bytes; records that add up.
+inline void checkInvariants(const GameState& s, const std::string& step, SoakFaults& faults,
+                            bool betweenMatchDays)
 {
     if (const auto problem = savedGameValueProblem(s)) faults.add(step, "value: " + *problem);
-    if (!std::isfinite(s.ludus.gold) || !std::isfinite(s.ludus.influence))
-        faults.add(step, "gold or Influence not finite");
+    if (betweenMatchDays)
+        if (const auto problem = savedGameDayProblem(s)) faults.add(step, "day: " + *problem);
     if (s.ludus.gold < 0) faults.add(step, "gold below 0: " + std::to_string(s.ludus.gold));
-    if (s.calendar.day < 1 || s.calendar.day > s.calendar.seasonEndDay)
-        faults.add(step, "day " + std::to_string(s.calendar.day) + " outside the season");
-    if (leagueWarriors(s) != LeagueSlots)
-        faults.add(step, "league holds " + std::to_string(leagueWarriors(s)) + " warriors");
 
+    // The file holds the state without today's "brew" bonus (savedGameState). The items are
+    // read without the load's checks, which the lines above make.
+    const GameState saved = savedGameState(s);
     const std::string text = savedGameText(s);
-    GameState loaded = s;
+    GameState loaded = saved;
     std::string error;
-    if (!parseSavedGame(text, loaded, &error)) {
+    if (!parseSavedGameItems(text, loaded, &error)) {
         faults.add(step, "saved game does not read back: " + error);
     } else {
         if (savedGameText(loaded) != text) faults.add(step, "saved game text not byte-identical");
         // Every saved text is safe and every value fits: reading back changes nothing.
-        if (!(loaded == s)) faults.add(step, "saved game reads back as another state");
+        if (!(loaded == saved)) faults.add(step, "saved game reads back as another state");
     }
 
     // A simulated championship match counts in the season's record only, so from the
@@ -107,7 +106,7 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
                                      s.championship.seed3 != 0 || s.championship.seed4 != 0;
     auto record = [&](const std::string& who, int sw, int sl, int sk, int cw, int cl, int ck) {
         const bool careerBehind = !championshipCounted && (cw < sw || cl < sl || ck < sk);
-        if (sw < 0 || sl < 0 || sk < 0 || careerBehind || sk > sw || ck > cw)
+        if (careerBehind || sk > sw || ck > cw)
             faults.add(step, who + " record " + std::to_string(sw) + "-" + std::to_string(sl) +
                                  "-" + std::to_string(sk) + " career " + std::to_string(cw) + "-" +
                                  std::to_string(cl) + "-" + std::to_string(ck));
@@ -117,38 +116,13 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
         if (w.isEmpty()) continue;
         record("roster " + std::to_string(k), w.seasonWins, w.seasonLosses, w.seasonKills,
                w.careerWins, w.careerLosses, w.careerKills);
-        if (w.energy < 0 || w.energy > 100)
-            faults.add(step, "roster " + std::to_string(k) + " energy " + std::to_string(w.energy));
     }
     for (int k = 1; k <= LeagueSlots; ++k) {
         const LeagueWarrior& w = s.league[k];
         record("league " + std::to_string(k), w.seasonWins, w.seasonLosses, w.seasonKills,
                w.careerWins, w.careerLosses, w.careerKills);
     }
-    // Pictures, plans and switches the screens and rules look up by number.
-    auto portrait = [&](const std::string& who, int n) {
-        if (n < 1 || n > media::kPortraitCount)
-            faults.add(step, who + " portrait " + std::to_string(n));
-    };
-    for (int k = 1; k <= RosterSlots; ++k) {
-        const RosterWarrior& w = s.roster[k];
-        if (w.isEmpty()) continue;
-        const std::string who = "roster " + std::to_string(k);
-        portrait(who, w.portrait);
-        for (const std::int32_t plan :
-             {w.trainingStrength, w.trainingSpeed, w.trainingAgility, w.trainingDurability,
-              w.trainingIntangibles, w.trainingAllStats})
-            if (plan < 0 || plan > 2)
-                faults.add(step, who + " training plan " + std::to_string(plan));
-        if (w.daysAway < 0 || w.injuryDays < 0)
-            faults.add(step, who + " days away " + std::to_string(w.daysAway) + " injury days " +
-                                 std::to_string(w.injuryDays));
-    }
-    for (int k = 1; k <= LeagueSlots; ++k)
-        if (!s.league[k].isEmpty()) portrait("league " + std::to_string(k), s.league[k].portrait);
-    for (int k = 1; k <= FreeAgentSlots; ++k)
-        if (!s.freeAgents[k].isEmpty())
-            portrait("free agent " + std::to_string(k), s.freeAgents[k].portrait);
+    // What the file does not hold: the championship's seeds and the day's working values.
     for (const std::int32_t seed :
          {s.championship.seed1, s.championship.seed2, s.championship.seed3, s.championship.seed4})
         if (seed < 0 || (seed > LeagueSlots && seed != ChampionshipPlayerSeed))
@@ -159,54 +133,6 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
         faults.add(step, "brew bonus slot " + std::to_string(s.dayLedger.brewBonusSlot));
     if (s.ui.trainingSlot < 0 || s.ui.trainingSlot > RosterSlots)
         faults.add(step, "training slot " + std::to_string(s.ui.trainingSlot));
-    // On a regular day the four league matches and the school's opponent are nine warriors.
-    if (s.calendar.day < s.calendar.seasonEndDay) {
-        std::array<bool, LeagueSlots + 1> seen{};
-        bool repeated = false;
-        auto see = [&](int slot) {
-            if (slot < 1 || slot > LeagueSlots) return;
-            repeated = repeated || seen[static_cast<std::size_t>(slot)];
-            seen[static_cast<std::size_t>(slot)] = true;
-        };
-        see(s.match.opponentIndex);
-        for (int m = 1; m <= RivalMatchSlots; ++m) {
-            see(s.rivalMatches[m].sideA);
-            see(s.rivalMatches[m].sideB);
-        }
-        if (repeated) faults.add(step, "a league warrior twice in the day's pairings");
-    }
-
-    // The halls fill from entry 1 without gaps; every entry's record is a record, and the
-    // Tome holds one champion a season.
-    std::vector<int> titleSeasons;
-    for (const TomeEntry& e : s.tome) {
-        if (e.isEmpty()) continue;
-        for (const int season : titleSeasons)
-            if (season == e.season)
-                faults.add(step, "two Tome champions of season " + std::to_string(season));
-        titleSeasons.push_back(e.season);
-    }
-    bool gap = false;
-    for (const TomeEntry& e : s.tome) {
-        if (e.isEmpty()) {
-            gap = true;
-            continue;
-        }
-        if (gap) faults.add(step, "Tome entry after a free one");
-        if (e.season < 1 || e.season > s.calendar.season || e.careerWins < 0 ||
-            e.careerLosses < 0 || e.careerKills < 0)
-            faults.add(step, "Tome entry " + e.name + " of season " + std::to_string(e.season));
-    }
-    gap = false;
-    for (const MemorialEntry& e : s.memorial) {
-        if (e.isEmpty()) {
-            gap = true;
-            continue;
-        }
-        if (gap) faults.add(step, "Memorial entry after a free one");
-        if (e.fate.empty() || e.careerWins < 0 || e.careerLosses < 0 || e.careerKills < 0)
-            faults.add(step, "Memorial entry " + e.name);
-    }
 }
 
 // A player who clicks at random among what the screens show, through their rules. His own
@@ -348,7 +274,12 @@ public:
         if (faults_.lines.size() > 20) return;
         std::ostringstream where;
         where << "season " << s.calendar.season << " day " << s.calendar.day << " " << step;
-        checkInvariants(s, where.str(), faults_);
+        // The manager screen saves on the hub, between match days: after a new game, a
+        // regular day that did not end the season, and the new season's development screen.
+        const std::string name = step;
+        const bool betweenMatchDays = name == "new game" || name == "setu2" ||
+                                      (name == "day" && s.calendar.day < s.calendar.seasonEndDay);
+        checkInvariants(s, where.str(), faults_, betweenMatchDays);
         checkSincePreviousStep(s, where.str(), std::string(step) == "champ" ? 1 : 0);
         remember(s);
     }

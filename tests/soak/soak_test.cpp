@@ -30,7 +30,7 @@ TEST(Soak, TheChecksSeeABrokenState)
     SeededRandom rng(4);
     startNewGame(s, rng, lists, SeasonEndDayQuick);
     SoakFaults clean;
-    checkInvariants(s, "new game", clean);
+    checkInvariants(s, "new game", clean, true);
     EXPECT_TRUE(clean.empty()) << clean.lines.front();
 
     struct Case {
@@ -63,7 +63,7 @@ TEST(Soak, TheChecksSeeABrokenState)
         GameState broken = s;
         c.breakIt(broken);
         SoakFaults faults;
-        checkInvariants(broken, c.what, faults);
+        checkInvariants(broken, c.what, faults, true);
         EXPECT_FALSE(faults.empty()) << c.what;
     }
 }
@@ -79,7 +79,7 @@ TEST(Soak, TheStepChecksSeeALostRecord)
     s.roster[1].careerWins = 6;
     s.roster[1].careerLosses = 2;
     s.roster[1].careerKills = 1;
-    s.memorial[1] = {"Old Fallen", 1, 1, 0, "Killed in the arena"};
+    s.memorial[1] = {"Old Fallen", 1, 1, 0, "Killed in Battle"};
     const std::string name = s.roster[1].name;
 
     struct Case {
@@ -94,12 +94,12 @@ TEST(Soak, TheStepChecksSeeALostRecord)
          [](GameState& g, const std::string&) { g.memorial[1] = {}; }},
         {"killed, in the Memorial with the fatal loss", false,
          [](GameState& g, const std::string& n) {
-             g.memorial[2] = {n, 6, 3, 1, "Killed in the arena"};
+             g.memorial[2] = {n, 6, 3, 1, "Killed in Battle"};
              g.roster[1] = {};
          }},
         {"killed, in the Memorial with his career cleared", true,
          [](GameState& g, const std::string& n) {
-             g.memorial[2] = {n, 0, 0, 0, "Killed in the arena"};
+             g.memorial[2] = {n, 0, 0, 0, "Killed in Battle"};
              g.roster[1] = {};
          }},
     };
