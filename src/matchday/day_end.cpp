@@ -120,7 +120,7 @@ void applyAvailability(GameState& s)
     }
     if (validRosterSlot(l.barredSlot)) {
         const RosterWarrior& w = s.roster[l.barredSlot];
-        if (!w.isEmpty() && w.daysAway <= 0) l.primarySlot = l.barredSlot;
+        if (!w.isEmpty() && !w.isAway()) l.primarySlot = l.barredSlot;
     }
     l.barredSlot = 0;
 }

@@ -33,7 +33,7 @@ bool canFight(const GameState& s, int slot)
 {
     if (slot < 1 || slot > RosterSlots) return false;
     const RosterWarrior& w = s.roster[slot];
-    return !w.isEmpty() && w.daysAway <= 0;
+    return !w.isEmpty() && !w.isAway();
 }
 
 }  // namespace

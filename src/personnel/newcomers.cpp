@@ -41,7 +41,7 @@ bool someoneCanFight(const GameState& state)
 {
     for (int slot = 1; slot <= RosterSlots; ++slot) {
         const RosterWarrior& w = state.roster[slot];
-        if (!w.isEmpty() && w.daysAway <= 0) return true;
+        if (!w.isEmpty() && !w.isAway()) return true;
     }
     return false;
 }

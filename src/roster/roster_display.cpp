@@ -5,14 +5,10 @@
 namespace corvale {
 namespace {
 
+// A quest shows as under way until its outcome has been told.
 bool onQuest(const RosterWarrior& w)
 {
-    return w.questKind == "major" || (w.questKind == "minor" && w.daysAway > 0);
-}
-
-bool away(const RosterWarrior& w)
-{
-    return w.daysAway > 0 || onQuest(w);
+    return !w.questKind.empty();
 }
 
 std::array<std::string, 5> statTexts(const RosterWarrior& w)
@@ -39,7 +35,7 @@ RowButtons rowButtons(const GameState& state, int slot)
 {
     const RosterWarrior& w = state.roster[slot];
     RowButtons b;
-    if (w.isEmpty() || away(w)) return b;
+    if (w.isEmpty() || w.isAway()) return b;
     const bool training = w.trainingFee > 0;
     const bool primary = state.ludus.primarySlot == slot;
     b.stopTraining = training;
@@ -79,7 +75,7 @@ RowView rowView(const GameState& state, int slot)
     }
     row.buttons = rowButtons(state, slot);
     row.energy = w.energy;
-    if (row.occupied && away(w)) {
+    if (row.occupied && w.isAway()) {
         row.awayShown = true;
         row.awayLine = onQuest(w) ? questLine(w) : suspensionLine(w);
     }

@@ -318,6 +318,7 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
         for (int k = 1; k <= 3; ++k) {
             s.roster[k].name = c.occupied[static_cast<std::size_t>(k - 1)] ? "Someone" : "";
             s.roster[k].daysAway = c.daysAway[static_cast<std::size_t>(k - 1)];
+            s.roster[k].questKind.clear();
         }
         for (int k = 1; k <= 5; ++k) {
             const int fee = c.fees[static_cast<std::size_t>(k - 1)];
