@@ -127,7 +127,8 @@ PoolView freePoolView(const GameState& state)
         row.shown = true;
         row.signable = room && (a.signingFee <= state.ludus.gold || k == rescue);
         row.nameLine = a.name + "  " + recordText(a.careerWins, a.careerLosses, a.careerKills);
-        row.feeLine = "Signing Fee: " + std::to_string(a.signingFee) + " Gold";
+        // The price the signing charges: the rescue agent's fee is capped at the gold.
+        row.feeLine = "Signing Fee: " + std::to_string(signingPrice(state, k)) + " Gold";
         row.age = std::to_string(a.age);
         const std::array<int, 5> values = {a.strength, a.speed, a.agility, a.durability,
                                            a.intangibles};

@@ -45,7 +45,7 @@ struct PoolRow {
     bool shown = false;     // the entry holds an agent
     bool signable = false;  // the sign picture
     std::string nameLine;   // "Titus Arvo  12-8-3", the career record
-    std::string feeLine;    // "Signing Fee: 310 Gold"
+    std::string feeLine;    // "Signing Fee: 310 Gold", the price signingPrice charges
     std::string age;
     std::array<std::string, 5> stats;
 };

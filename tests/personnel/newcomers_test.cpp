@@ -333,6 +333,9 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
         EXPECT_EQ(rescueAgent(s), c.rescue);
         if (c.rescue) {
             EXPECT_EQ(signingPrice(s, c.rescue), c.price);
+            // The row names the price charged, not the fee the salary is set at.
+            EXPECT_EQ(view[static_cast<std::size_t>(c.rescue - 1)].feeLine,
+                      "Signing Fee: " + std::to_string(c.price) + " Gold");
             const int slot = firstEmptyRosterSlot(s);
             ASSERT_EQ(signFreeAgent(s, c.rescue), slot);
             EXPECT_EQ(s.ludus.gold, c.gold - c.price);
