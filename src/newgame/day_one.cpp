@@ -94,11 +94,9 @@ void applyBrewMatchBonus(GameState& state)
 
 void noteLoadedBrewBonus(GameState& state)
 {
-    const Calendar& c = state.calendar;
     const int opponent = state.match.opponentIndex;
-    const bool held = c.matchType == MatchTypeBrew &&
-                      SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent) &&
-                      !(c.day == 1 && c.season > 1);
+    const bool held = state.calendar.matchType == MatchTypeBrew &&
+                      SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent);
     state.dayLedger.brewBonusSlot = held ? opponent : 0;
 }
 

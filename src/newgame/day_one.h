@@ -41,8 +41,7 @@ void drawDayOneOdds(GameState& state, RandomSource& rng);
 // whose slot is noted (DayLedger.brewBonusSlot) so the day end takes back exactly that.
 void applyBrewMatchBonus(GameState& state);
 // The note of the "brew" bonus is not saved: after a load it is worked out again. On a "brew"
-// day today's opponent holds the bonus, except on day 1 of a later season, whose opponent was
-// drawn by the new season without it (the type is the last regular day's).
+// day today's opponent holds the bonus (day 1 of a later season too: the rollover gives it).
 void noteLoadedBrewBonus(GameState& state);
 
 }  // namespace corvale

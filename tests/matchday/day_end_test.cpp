@@ -210,10 +210,10 @@ TEST(BrewMatch, ALoadedGameKnowsWhoHoldsTheBonus)
     noteLoadedBrewBonus(s);
     EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
     s.calendar.day = 1;
-    s.calendar.season = 2;  // the new season's opponent was drawn without it
+    s.calendar.season = 2;  // the rollover gave it to the new season's first opponent
     noteLoadedBrewBonus(s);
-    EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
-    s.calendar.season = 1;  // day one of a new game did give it
+    EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
+    s.calendar.season = 1;  // as day one of a new game did
     noteLoadedBrewBonus(s);
     EXPECT_EQ(s.dayLedger.brewBonusSlot, 4);
     s.calendar.matchType = "glory";
