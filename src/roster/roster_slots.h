@@ -31,7 +31,8 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
 void clearTrainingPlan(RosterWarrior& w);
 
 // What the school owes when a warrior under contract dies: half his salary for each season
-// after the current one, the remainder dropped. The gold never falls below 0 from it.
+// after the current one, the remainder dropped. Paid at a death in the arena, the gold never
+// falls below 0 from it (a brew death pays it in full, settled at the day end).
 std::int64_t deathContractPayout(const RosterWarrior& w);
 void payDeathContract(GameState& state, const RosterWarrior& w);
 

@@ -409,11 +409,12 @@ TEST_F(BrewFixture, DeathPaysHalfTheRestOfTheContract)
         EXPECT_TRUE(warrior().isEmpty());
         EXPECT_EQ(state.ludus.primarySlot, 0);
     }
+    // Paid in full: the debt stands until the day end, whose earnings may pay it off.
     SetUp();
     state.ludus.gold = 100;
     warrior().contractSeasons = 3;
     killByBrew(state, 2);
-    EXPECT_EQ(state.ludus.gold, 0);  // never below nothing
+    EXPECT_EQ(state.ludus.gold, -201);
 }
 
 TEST_F(BrewFixture, AFullMemorialLosesItsFirstEntry)
