@@ -7,6 +7,7 @@
 #include "match/match_setup.h"
 #include "matchday/day_hub.h"
 #include "matchday/earnings.h"
+#include "roster/roster_slots.h"
 
 namespace corvale {
 namespace {
@@ -31,9 +32,7 @@ private:
 
 bool canFight(const GameState& s, int slot)
 {
-    if (slot < 1 || slot > RosterSlots) return false;
-    const RosterWarrior& w = s.roster[slot];
-    return !w.isEmpty() && !w.isAway();
+    return s.roster.inRange(slot) && canFight(s.roster[slot]);
 }
 
 }  // namespace

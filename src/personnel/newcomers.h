@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 
+#include "newgame/text_lists.h"
 #include "state/game_state.h"
+#include "state/random.h"
 
 namespace corvale {
 
@@ -56,6 +58,13 @@ using PoolView = std::array<PoolRow, FreeAgentSlots>;
 // offers its cheapest agent (lowest fee, lowest entry on a tie) whatever the gold, while a
 // slot is free. 0 while somebody can fight, with no free slot, or with an empty pool.
 int rescueAgent(const GameState& state);
+
+// The rescue with an empty pool too (every agent signed this season): one free agent is drawn
+// into entry 1 as a new game draws them, his portrait first, then generateFreeAgent, his body
+// and looks, his trait, so that a season can always go on. Returns the rescue agent, 0 when no
+// rescue is due (somebody can fight, or no slot is free); an agent already in the pool is
+// offered as he is.
+int drawRescueAgent(GameState& state, RandomSource& rng, const TextLists& lists);
 
 // What signing agent 1-5 costs: his fee, or for the rescue agent the fee capped at the gold
 // and never below 0.

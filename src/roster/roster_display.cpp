@@ -1,5 +1,6 @@
 #include "roster/roster_display.h"
 
+#include "roster/roster_slots.h"
 #include "roster/roster_text.h"
 
 namespace corvale {
@@ -31,11 +32,30 @@ bool releaseAffordable(const RosterWarrior& w, double gold)
     return w.contractSeasons <= 1 || releasePayout(w) <= gold;
 }
 
+bool rescueReleaseOffered(const GameState& state, int slot)
+{
+    if (!state.roster.inRange(slot) || firstEmptyRosterSlot(state) != 0 || someoneCanFight(state))
+        return false;
+    const double gold = state.ludus.gold;
+    if (releaseAffordable(state.roster[slot], gold)) return true;
+    int cheapest = 0;
+    for (int k = 1; k <= RosterSlots; ++k) {
+        const RosterWarrior& w = state.roster[k];
+        if (releaseAffordable(w, gold)) return false;
+        if (cheapest == 0 || releasePayout(w) < releasePayout(state.roster[cheapest])) cheapest = k;
+    }
+    return cheapest == slot;
+}
+
 RowButtons rowButtons(const GameState& state, int slot)
 {
     const RosterWarrior& w = state.roster[slot];
     RowButtons b;
-    if (w.isEmpty() || w.isAway()) return b;
+    if (w.isEmpty()) return b;
+    if (w.isAway()) {
+        b.release = rescueReleaseOffered(state, slot);
+        return b;
+    }
     const bool training = w.trainingFee > 0;
     const bool primary = state.ludus.primarySlot == slot;
     b.stopTraining = training;

@@ -146,4 +146,16 @@ int firstEmptyRosterSlot(const GameState& state)
     return 0;
 }
 
+bool canFight(const RosterWarrior& w)
+{
+    return !w.isEmpty() && !w.isAway();
+}
+
+bool someoneCanFight(const GameState& state)
+{
+    for (const RosterWarrior& w : state.roster)
+        if (canFight(w)) return true;
+    return false;
+}
+
 }  // namespace corvale

@@ -46,4 +46,9 @@ void clearHeadToHeadColumn(GameState& state, int leagueSlot);
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
 
+// A warrior who could fight today: in the slot and not away (an injured warrior still fights).
+bool canFight(const RosterWarrior& w);
+// Somebody on the roster could fight today.
+bool someoneCanFight(const GameState& state);
+
 }  // namespace corvale

@@ -24,6 +24,9 @@
 #include "personnel/negotiation.h"
 #include "personnel/newcomers.h"
 #include "personnel/retirement.h"
+#include "roster/roster_display.h"
+#include "roster/roster_rules.h"
+#include "roster/roster_slots.h"
 #include "season/championship.h"
 #include "season/manager_development.h"
 #include "season/new_season.h"
@@ -51,14 +54,24 @@ public:
     virtual void afterStep(const GameState&, const char* /*step*/) {}
 };
 
+// The way on when nobody on the roster can fight: with every slot taken, the release the
+// roster offers for an away warrior; then the pool's rescue agent signed (drawn when the pool
+// is empty, as the pool screen does).
+inline void takeTheRescue(GameState& s, RandomSource& rng, const TextLists& lists)
+{
+    for (int slot = 1; slot <= RosterSlots && firstEmptyRosterSlot(s) == 0; ++slot)
+        if (rescueReleaseOffered(s, slot)) releaseWarrior(s, rng, slot);
+    if (const int agent = drawRescueAgent(s, rng, lists); agent != 0) signFreeAgent(s, agent);
+}
+
 // A player who keeps the school fighting and does nothing else: an expired contract renewed at
 // the first price offered (the shortest contract the gold covers), a recruit drafted into a
-// free slot, and the pool's rescue agent signed when nobody on the roster can fight.
+// free slot, and the rescue taken when nobody on the roster can fight.
 class SteadyPlayer : public HeadlessPlayer {
 public:
-    void beforeDay(GameState& s, RandomSource&, const TextLists&) override
+    void beforeDay(GameState& s, RandomSource& rng, const TextLists& lists) override
     {
-        if (const int agent = rescueAgent(s); agent != 0) signFreeAgent(s, agent);
+        takeTheRescue(s, rng, lists);
     }
     void contractPhase(GameState& s, RandomSource& rng) override
     {
