@@ -62,6 +62,14 @@ int firstAvailableRosterSlot(const GameState& s)
 HeadlessDay playHeadlessDay(GameState& s, RandomSource& rng, const TextLists& lists,
                             AttackRoutines& attacks, Pacer* pacer)
 {
+    NoWaitPacer instant;
+    HeadlessDayEndHost dayEnd(s, rng, lists, pacer ? *pacer : instant);
+    return playHeadlessDay(s, rng, lists, attacks, dayEnd, pacer);
+}
+
+HeadlessDay playHeadlessDay(GameState& s, RandomSource& rng, const TextLists& lists,
+                            AttackRoutines& attacks, DayEndHost& dayEnd, Pacer* pacer)
+{
     HeadlessDay day;
     if (!canFight(s, s.ludus.primarySlot)) s.ludus.primarySlot = firstAvailableRosterSlot(s);
     if (!beginDay(s)) return day;
@@ -72,7 +80,6 @@ HeadlessDay playHeadlessDay(GameState& s, RandomSource& rng, const TextLists& li
     SilentAudio audio;
     TranscriptFightView view;
     view.recordLines = false;
-    HeadlessDayEndHost dayEnd(s, rng, lists, p);
     HeadlessMatchHost host(s, rng, dayEnd);
     prepareMatch(s, rng);
     MatchContext ctx{s, rng, lists, p, audio, view};
