@@ -30,11 +30,6 @@ private:
     DayEndHost& dayEnd_;
 };
 
-bool canFight(const GameState& s, int slot)
-{
-    return s.roster.inRange(slot) && canFight(s.roster[slot]);
-}
-
 }  // namespace
 
 void HeadlessDayEndHost::showBoxScore()
@@ -55,7 +50,7 @@ void HeadlessDayEndHost::showQuestResult(int slot)
 int firstAvailableRosterSlot(const GameState& s)
 {
     for (int slot = 1; slot <= RosterSlots; ++slot)
-        if (canFight(s, slot)) return slot;
+        if (slotCanFight(s, slot)) return slot;
     return 0;
 }
 
@@ -71,7 +66,7 @@ HeadlessDay playHeadlessDay(GameState& s, RandomSource& rng, const TextLists& li
                             AttackRoutines& attacks, DayEndHost& dayEnd, Pacer* pacer)
 {
     HeadlessDay day;
-    if (!canFight(s, s.ludus.primarySlot)) s.ludus.primarySlot = firstAvailableRosterSlot(s);
+    if (!slotCanFight(s, s.ludus.primarySlot)) s.ludus.primarySlot = firstAvailableRosterSlot(s);
     if (!beginDay(s)) return day;
     computeDayEarnings(s, rng);
 

@@ -44,7 +44,7 @@ struct HeadlessDay {
     std::string nextScreen;  // the screen the day end leads to
 };
 
-// The first occupied roster slot whose warrior is not away, or 0.
+// The first occupied roster slot whose warrior is not away nor barred for the day, or 0.
 int firstAvailableRosterSlot(const GameState& state);
 
 // One whole regular day: a primary fighter chosen when none can fight (the first available

@@ -54,9 +54,10 @@ struct PoolRow {
 using PoolView = std::array<PoolRow, FreeAgentSlots>;
 
 // With nobody on the roster able to fight (no warrior at all, or every one away on a quest or
-// suspension) no day could begin and the days away would never run down, so the pool then
-// offers its cheapest agent (lowest fee, lowest entry on a tie) whatever the gold, while a
-// slot is free. 0 while somebody can fight, with no free slot, or with an empty pool.
+// suspension or barred for the day) no day could begin and the days away would never run
+// down, so the pool then offers its cheapest agent (lowest fee, lowest entry on a tie)
+// whatever the gold, while a slot is free. 0 while somebody can fight, with no free slot, or
+// with an empty pool.
 int rescueAgent(const GameState& state);
 
 // The rescue with an empty pool too (every agent signed this season): one free agent is drawn

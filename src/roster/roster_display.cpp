@@ -34,13 +34,15 @@ bool releaseAffordable(const RosterWarrior& w, double gold)
 
 bool rescueReleaseOffered(const GameState& state, int slot)
 {
-    if (!state.roster.inRange(slot) || firstEmptyRosterSlot(state) != 0 || someoneCanFight(state))
+    if (!state.roster.inRange(slot) || !state.roster[slot].isAway() ||
+        firstEmptyRosterSlot(state) != 0 || someoneCanFight(state))
         return false;
     const double gold = state.ludus.gold;
     if (releaseAffordable(state.roster[slot], gold)) return true;
     int cheapest = 0;
     for (int k = 1; k <= RosterSlots; ++k) {
         const RosterWarrior& w = state.roster[k];
+        if (!w.isAway()) continue;
         if (releaseAffordable(w, gold)) return false;
         if (cheapest == 0 || releasePayout(w) < releasePayout(state.roster[cheapest])) cheapest = k;
     }

@@ -116,6 +116,8 @@ void emptyRosterSlot(GameState& state, int slot)
     clearHeadToHead(state, slot);
     // The favour's target has gone: whoever signs into the slot never had its boost.
     if (state.activeFavor.targetSlot == slot) state.activeFavor.targetSlot = 0;
+    // An Illegal Tactics bar goes with its warrior; whoever signs into the slot may fight.
+    if (state.ludus.barredSlot == slot) state.ludus.barredSlot = 0;
 }
 
 void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer)
@@ -151,10 +153,16 @@ bool canFight(const RosterWarrior& w)
     return !w.isEmpty() && !w.isAway();
 }
 
+bool slotCanFight(const GameState& state, int slot)
+{
+    return state.roster.inRange(slot) && canFight(state.roster[slot]) &&
+           state.ludus.barredSlot != slot;
+}
+
 bool someoneCanFight(const GameState& state)
 {
-    for (const RosterWarrior& w : state.roster)
-        if (canFight(w)) return true;
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        if (slotCanFight(state, slot)) return true;
     return false;
 }
 

@@ -15,7 +15,8 @@ namespace corvale {
 // records, league points, brew intolerance and contract back to 0, no training plan, no
 // quest or suspension, no brew today, and the slot's head-to-head row cleared. The other
 // fields (portrait, age, stats, ...) keep the last warrior's values until the slot is filled.
-// A favour's target slot that is emptied is no target any more (targetSlot 0).
+// A favour's target slot that is emptied is no target any more (targetSlot 0), nor is it
+// barred by Illegal Tactics any more (barredSlot 0).
 void emptyRosterSlot(GameState& state, int slot);
 
 // Puts a newcomer into roster slot 1-3. The newcomer's own fields (name, body, stats,
@@ -46,8 +47,11 @@ void clearHeadToHeadColumn(GameState& state, int leagueSlot);
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
 
-// A warrior who could fight today: in the slot and not away (an injured warrior still fights).
+// A warrior who could fight: in the slot and not away (an injured warrior still fights).
 bool canFight(const RosterWarrior& w);
+// Roster slot 1-3 could fight today: its warrior can fight and is not barred for the day by
+// Illegal Tactics.
+bool slotCanFight(const GameState& state, int slot);
 // Somebody on the roster could fight today.
 bool someoneCanFight(const GameState& state);
 

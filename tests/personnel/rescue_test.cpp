@@ -75,6 +75,9 @@ TEST(Rescue, TheRosterReleasesAnAwayWarriorOnlyWhenThatIsTheWayOn)
         {"in debt", {2, 2, 3}, {1, 2, 3}, -40, {true, false, false}},
         {"somebody can fight", {2, 3, 4}, {1, 0, 3}, 5000, {false, false, false}},
         {"a slot is free", {2, 0, 4}, {1, 0, 3}, 5000, {false, false, false}},
+        // Slot 3 is barred for the day (below): the away ones may go, he keeps his own button.
+        {"the one at home barred", {2, 3, 4}, {1, 2, 0}, 200, {true, true, false}},
+        {"the one at home barred, none covered", {3, 2, 1}, {1, 2, 0}, 50, {false, true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,12 +91,48 @@ TEST(Rescue, TheRosterReleasesAnAwayWarriorOnlyWhenThatIsTheWayOn)
             w.daysAway = c.daysAway[i];
         }
         s.ludus.gold = c.gold;
+        if (std::string(c.what).find("barred") != std::string::npos) s.ludus.barredSlot = 3;
         for (int k = 1; k <= RosterSlots; ++k) {
             const bool offered = c.offered[static_cast<std::size_t>(k - 1)];
             EXPECT_EQ(rescueReleaseOffered(s, k), offered) << k;
             if (s.roster[k].isAway()) EXPECT_EQ(rowButtons(s, k).release, offered) << k;
         }
     }
+}
+
+// A warrior barred for the day by Illegal Tactics cannot fight it: alone, he brings the pool's
+// rescue agent in, who may fight at once; the bar does not fall on whoever takes his slot.
+TEST(Rescue, ABarredWarriorAloneBringsTheRescueAndHisBarStaysHis)
+{
+    const TextLists lists = fixtureLists();
+    GameState s;
+    SeededRandom rng(3);
+    startNewGame(s, rng, lists, SeasonEndDayQuick);
+    emptyRosterSlot(s, 2);
+    emptyRosterSlot(s, 3);
+    s.ludus.barredSlot = 1;
+    s.ludus.primarySlot = 0;
+    EXPECT_EQ(firstAvailableRosterSlot(s), 0);
+    const int agent = rescueAgent(s);
+    ASSERT_NE(agent, 0);
+    EXPECT_EQ(signFreeAgent(s, agent), 2);
+    EXPECT_TRUE(rowButtons(s, 2).primary);
+    EXPECT_FALSE(rowButtons(s, 1).primary);
+    EXPECT_EQ(firstAvailableRosterSlot(s), 2);
+    ASSERT_TRUE(playHeadlessDay(s, rng, lists, attacks::arenaAttacks()).played);
+    EXPECT_EQ(s.ludus.barredSlot, 0);  // his barred day is over
+
+    // Let go while barred, his bar goes with him.
+    GameState gone;
+    gone.roster[1].name = "Barred";
+    gone.ludus.barredSlot = 1;
+    ScriptedRandom keep{{1, 100, 100}};
+    releaseWarrior(gone, keep, 1);
+    gone.freeAgents[1].name = "Titus Arvo";
+    gone.freeAgents[1].signingFee = 300;
+    ASSERT_EQ(signFreeAgent(gone, 1), 1);
+    EXPECT_TRUE(rowButtons(gone, 1).primary);
+    EXPECT_TRUE(someoneCanFight(gone));
 }
 
 // The cheapest release paid in full when the gold covers none: the debt stands until the day
