@@ -3,9 +3,9 @@
 // The soak's money ledger: gold and Influence change only by what the rules of a step pay or
 // charge, and the books are checked as each step closes. The steps are as fine as the game
 // lets them be told apart, and at each the account is exact:
-//  - every click of the player on a screen (a signing, a release, a brew with the payout of
-//    a brew death, a weapon, a repair, a school upgrade, a favour, a promotion, a bet, the
-//    bribe, a renewal, a release or the draft at a season's end): the price the screen shows;
+//  - every click of the player on a screen (a signing, a release, the rescue, a brew with the
+//    payout of a brew death, a weapon, a repair, a school upgrade, a favour, a promotion, a
+//    bet, the bribe, a renewal or a release at a season's end): the price the screen shows;
 //  - the pre-fight payment with the match: the day's earnings (DayLedger.earnings), the
 //    payout of a death in combat (the gold then floored at 0), Spoils of War's 1,000 at a
 //    death or a kill, Conditional Bribes' 50-250 (or nothing) after a win;
@@ -14,8 +14,8 @@
 //    and the odds of the side that won, and Spoils of War's 1,000 at a league death;
 //  - the training fees, a favour's donation as its message tells it, the King's reward of the
 //    Secret Mission, each quest's gold found, the gold floor of the day end, the championship
-//    entry's 250 gold, the champion's prize, the contract close's salaries, the new season's
-//    King's reward.
+//    entry's 250 gold, the champion's prize, the contract close's salaries, the draft's 100
+//    gold, the new season's King's reward; nothing in the rollover.
 // Two things no record tells exactly: the school upgrades' income (each owned "gaingold" or
 // "gaininfluence" entry rolls for its 250 gold or 1 Influence; it falls in the step of the
 // first league match, which is checked to hold some number of them, at most one per entry),
