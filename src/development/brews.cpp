@@ -177,7 +177,9 @@ void killByBrew(GameState& state, int slot)
     if (w.isEmpty()) return;
     addMemorialEntry(state, w.name, w.careerWins, w.careerLosses, w.careerKills,
                      std::string(FateKilledByBrew));
-    payDeathContract(state, w);
+    // Half the rest of the contract, paid in full: the gold may fall below 0 until the day
+    // end, which the day's earnings may pay off before the end sets what is left to 0.
+    state.ludus.gold -= static_cast<double>(deathContractPayout(w));
     emptyRosterSlot(state, slot);
     if (state.ludus.primarySlot == slot) state.ludus.primarySlot = 0;
 }

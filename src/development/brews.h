@@ -77,8 +77,9 @@ void applyBrewSideEffectRow(GameState& state, RandomSource& rng, const TextLists
 // boosts end), for offers 2 and 3 the days out only.
 void injureByBrew(GameState& state, RandomSource& rng, const TextLists& lists, int slot, int offer);
 
-// The brew death: the Memorial entry "Killed by Brew", the contract payout, the empty slot;
-// the primary fighter's place is cleared when he held it.
+// The brew death: the Memorial entry "Killed by Brew", the contract payout (half the seasons
+// after the current one; the gold may go below 0 until the day end), the empty slot; the
+// primary fighter's place is cleared when he held it.
 void killByBrew(GameState& state, int slot);
 
 }  // namespace corvale

@@ -21,7 +21,7 @@ constexpr int LowRollTop = 200;
 
 bool canBeSuspended(const RosterWarrior& w)
 {
-    return !w.isEmpty() && w.daysAway <= 0 && w.intangibles < HighRollTop;
+    return !w.isEmpty() && !w.isAway() && w.intangibles < HighRollTop;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::optional<Suspension> suspendWarrior(GameState& state, RandomSource& rng)
         const RosterWarrior& w = state.roster[s];
         const int top = w.intangibles >= HighIntangibles ? HighRollTop : LowRollTop;
         const int roll = rng.randomInt(1, top);
-        if (w.isEmpty() || w.daysAway > 0 || roll <= w.intangibles) continue;
+        if (w.isEmpty() || w.isAway() || roll <= w.intangibles) continue;
         slot = s;
         break;
     }

@@ -34,9 +34,15 @@ void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lis
 void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lists,
                        DayLogHost& host)
 {
+    SilentDayLogView view;
+    runDayLogHeadless(state, rng, lists, host, view);
+}
+
+void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lists,
+                       DayLogHost& host, DayLogView& view)
+{
     NoWaitPacer pacer;
     SilentAudio audio;
-    SilentDayLogView view;
     DayLogContext ctx{state, rng, lists, pacer, audio, view, host};
     runDayLog(ctx);
 }

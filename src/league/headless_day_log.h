@@ -43,5 +43,8 @@ void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lis
 // The same on a host of the caller's.
 void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lists,
                        DayLogHost& host);
+// The same with a view of the caller's too (one that reads the day log's lines).
+void runDayLogHeadless(GameState& state, RandomSource& rng, const TextLists& lists,
+                       DayLogHost& host, DayLogView& view);
 
 }  // namespace corvale

@@ -49,8 +49,10 @@ void applyMatchTypeResults(GameState& s)
 {
     const std::string& type = s.calendar.matchType;
     if (type == MatchTypeGlory) {
+        // The school's winner gains for good, as the league's does: a current-only gain
+        // would go at the next cure on four stats and stay on Intangibles.
         if (playerWon(s) && validRosterSlot(s.ludus.primarySlot))
-            addToAllStats(s.roster[s.ludus.primarySlot], GloryBonus, false);
+            addToAllStats(s.roster[s.ludus.primarySlot], GloryBonus, true);
         else if (!playerWon(s) && validLeagueSlot(s.match.opponentIndex))
             addToAllStats(s.league[s.match.opponentIndex], GloryBonus);
     }
@@ -114,7 +116,7 @@ void applyAvailability(GameState& s)
     }
     if (validRosterSlot(l.barredSlot)) {
         const RosterWarrior& w = s.roster[l.barredSlot];
-        if (!w.isEmpty() && w.daysAway <= 0) l.primarySlot = l.barredSlot;
+        if (!w.isEmpty() && !w.isAway()) l.primarySlot = l.barredSlot;
     }
     l.barredSlot = 0;
 }

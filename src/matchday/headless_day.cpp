@@ -7,6 +7,7 @@
 #include "match/match_setup.h"
 #include "matchday/day_hub.h"
 #include "matchday/earnings.h"
+#include "roster/roster_slots.h"
 
 namespace corvale {
 namespace {
@@ -29,13 +30,6 @@ private:
     DayEndHost& dayEnd_;
 };
 
-bool canFight(const GameState& s, int slot)
-{
-    if (slot < 1 || slot > RosterSlots) return false;
-    const RosterWarrior& w = s.roster[slot];
-    return !w.isEmpty() && w.daysAway <= 0;
-}
-
 }  // namespace
 
 void HeadlessDayEndHost::showBoxScore()
@@ -56,15 +50,23 @@ void HeadlessDayEndHost::showQuestResult(int slot)
 int firstAvailableRosterSlot(const GameState& s)
 {
     for (int slot = 1; slot <= RosterSlots; ++slot)
-        if (canFight(s, slot)) return slot;
+        if (slotCanFight(s, slot)) return slot;
     return 0;
 }
 
 HeadlessDay playHeadlessDay(GameState& s, RandomSource& rng, const TextLists& lists,
                             AttackRoutines& attacks, Pacer* pacer)
 {
+    NoWaitPacer instant;
+    HeadlessDayEndHost dayEnd(s, rng, lists, pacer ? *pacer : instant);
+    return playHeadlessDay(s, rng, lists, attacks, dayEnd, pacer);
+}
+
+HeadlessDay playHeadlessDay(GameState& s, RandomSource& rng, const TextLists& lists,
+                            AttackRoutines& attacks, DayEndHost& dayEnd, Pacer* pacer)
+{
     HeadlessDay day;
-    if (!canFight(s, s.ludus.primarySlot)) s.ludus.primarySlot = firstAvailableRosterSlot(s);
+    if (!slotCanFight(s, s.ludus.primarySlot)) s.ludus.primarySlot = firstAvailableRosterSlot(s);
     if (!beginDay(s)) return day;
     computeDayEarnings(s, rng);
 
@@ -73,7 +75,6 @@ HeadlessDay playHeadlessDay(GameState& s, RandomSource& rng, const TextLists& li
     SilentAudio audio;
     TranscriptFightView view;
     view.recordLines = false;
-    HeadlessDayEndHost dayEnd(s, rng, lists, p);
     HeadlessMatchHost host(s, rng, dayEnd);
     prepareMatch(s, rng);
     MatchContext ctx{s, rng, lists, p, audio, view};

@@ -44,7 +44,7 @@ struct HeadlessDay {
     std::string nextScreen;  // the screen the day end leads to
 };
 
-// The first occupied roster slot whose warrior is not away, or 0.
+// The first occupied roster slot whose warrior is not away nor barred for the day, or 0.
 int firstAvailableRosterSlot(const GameState& state);
 
 // One whole regular day: a primary fighter chosen when none can fight (the first available
@@ -52,5 +52,9 @@ int firstAvailableRosterSlot(const GameState& state);
 // given) and the day ended. The pacer is instant unless one is given.
 HeadlessDay playHeadlessDay(GameState& state, RandomSource& rng, const TextLists& lists,
                             AttackRoutines& attacks, Pacer* pacer = nullptr);
+// The same day with a day end's host of the caller's (one that watches the day end's steps,
+// around a HeadlessDayEndHost).
+HeadlessDay playHeadlessDay(GameState& state, RandomSource& rng, const TextLists& lists,
+                            AttackRoutines& attacks, DayEndHost& dayEnd, Pacer* pacer = nullptr);
 
 }  // namespace corvale

@@ -4,6 +4,9 @@
 
 #include "armory/owned_upgrades.h"
 #include "hub/number_format.h"
+#include "newgame/traits.h"
+#include "newgame/warrior_gen.h"
+#include "newgame/world_tables.h"
 #include "roster/roster_slots.h"
 #include "state/tables.h"
 
@@ -33,17 +36,6 @@ RosterWarrior newcomerFrom(const From& f)
     w.injury = std::string(InjuryHealthy);
     w.contractSeasons = 1;
     return w;
-}
-
-// Somebody on the roster could fight today: a warrior who is not away on a quest or
-// suspension (an injured warrior still fights).
-bool someoneCanFight(const GameState& state)
-{
-    for (int slot = 1; slot <= RosterSlots; ++slot) {
-        const RosterWarrior& w = state.roster[slot];
-        if (!w.isEmpty() && w.daysAway <= 0) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -107,6 +99,20 @@ int rescueAgent(const GameState& state)
     return best;
 }
 
+int drawRescueAgent(GameState& state, RandomSource& rng, const TextLists& lists)
+{
+    if (someoneCanFight(state) || firstEmptyRosterSlot(state) == 0) return 0;
+    if (const int agent = rescueAgent(state); agent != 0) return agent;
+    constexpr int Entry = 1;
+    FreeAgent& a = state.freeAgents[Entry];
+    a.portrait = static_cast<std::int16_t>(rng.randomInt(1, PortraitCount));
+    generateFreeAgent(state, rng, lists, Entry);
+    drawPhysique(a, rng);
+    state.ui.handOverValue = Entry;
+    fatrait(state, rng);
+    return rescueAgent(state);
+}
+
 int signingPrice(const GameState& state, int agent)
 {
     const int fee = state.freeAgents[agent].signingFee;
@@ -127,7 +133,8 @@ PoolView freePoolView(const GameState& state)
         row.shown = true;
         row.signable = room && (a.signingFee <= state.ludus.gold || k == rescue);
         row.nameLine = a.name + "  " + recordText(a.careerWins, a.careerLosses, a.careerKills);
-        row.feeLine = "Signing Fee: " + std::to_string(a.signingFee) + " Gold";
+        // The price the signing charges: the rescue agent's fee is capped at the gold.
+        row.feeLine = "Signing Fee: " + std::to_string(signingPrice(state, k)) + " Gold";
         row.age = std::to_string(a.age);
         const std::array<int, 5> values = {a.strength, a.speed, a.agility, a.durability,
                                            a.intangibles};

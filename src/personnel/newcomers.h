@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 
+#include "newgame/text_lists.h"
 #include "state/game_state.h"
+#include "state/random.h"
 
 namespace corvale {
 
@@ -45,17 +47,25 @@ struct PoolRow {
     bool shown = false;     // the entry holds an agent
     bool signable = false;  // the sign picture
     std::string nameLine;   // "Titus Arvo  12-8-3", the career record
-    std::string feeLine;    // "Signing Fee: 310 Gold"
+    std::string feeLine;    // "Signing Fee: 310 Gold", the price signingPrice charges
     std::string age;
     std::array<std::string, 5> stats;
 };
 using PoolView = std::array<PoolRow, FreeAgentSlots>;
 
 // With nobody on the roster able to fight (no warrior at all, or every one away on a quest or
-// suspension) no day could begin and the days away would never run down, so the pool then
-// offers its cheapest agent (lowest fee, lowest entry on a tie) whatever the gold, while a
-// slot is free. 0 while somebody can fight, with no free slot, or with an empty pool.
+// suspension or barred for the day) no day could begin and the days away would never run
+// down, so the pool then offers its cheapest agent (lowest fee, lowest entry on a tie)
+// whatever the gold, while a slot is free. 0 while somebody can fight, with no free slot, or
+// with an empty pool.
 int rescueAgent(const GameState& state);
+
+// The rescue with an empty pool too (every agent signed this season): one free agent is drawn
+// into entry 1 as a new game draws them, his portrait first, then generateFreeAgent, his body
+// and looks, his trait, so that a season can always go on. Returns the rescue agent, 0 when no
+// rescue is due (somebody can fight, or no slot is free); an agent already in the pool is
+// offered as he is.
+int drawRescueAgent(GameState& state, RandomSource& rng, const TextLists& lists);
 
 // What signing agent 1-5 costs: his fee, or for the rescue agent the fee capped at the gold
 // and never below 0.

@@ -1,18 +1,15 @@
 #include "roster/roster_display.h"
 
+#include "roster/roster_slots.h"
 #include "roster/roster_text.h"
 
 namespace corvale {
 namespace {
 
+// A quest shows as under way until its outcome has been told.
 bool onQuest(const RosterWarrior& w)
 {
-    return w.questKind == "major" || (w.questKind == "minor" && w.daysAway > 0);
-}
-
-bool away(const RosterWarrior& w)
-{
-    return w.daysAway > 0 || onQuest(w);
+    return !w.questKind.empty();
 }
 
 std::array<std::string, 5> statTexts(const RosterWarrior& w)
@@ -35,11 +32,32 @@ bool releaseAffordable(const RosterWarrior& w, double gold)
     return w.contractSeasons <= 1 || releasePayout(w) <= gold;
 }
 
+bool rescueReleaseOffered(const GameState& state, int slot)
+{
+    if (!state.roster.inRange(slot) || !state.roster[slot].isAway() ||
+        firstEmptyRosterSlot(state) != 0 || someoneCanFight(state))
+        return false;
+    const double gold = state.ludus.gold;
+    if (releaseAffordable(state.roster[slot], gold)) return true;
+    int cheapest = 0;
+    for (int k = 1; k <= RosterSlots; ++k) {
+        const RosterWarrior& w = state.roster[k];
+        if (!w.isAway()) continue;
+        if (releaseAffordable(w, gold)) return false;
+        if (cheapest == 0 || releasePayout(w) < releasePayout(state.roster[cheapest])) cheapest = k;
+    }
+    return cheapest == slot;
+}
+
 RowButtons rowButtons(const GameState& state, int slot)
 {
     const RosterWarrior& w = state.roster[slot];
     RowButtons b;
-    if (w.isEmpty() || away(w)) return b;
+    if (w.isEmpty()) return b;
+    if (w.isAway()) {
+        b.release = rescueReleaseOffered(state, slot);
+        return b;
+    }
     const bool training = w.trainingFee > 0;
     const bool primary = state.ludus.primarySlot == slot;
     b.stopTraining = training;
@@ -79,7 +97,7 @@ RowView rowView(const GameState& state, int slot)
     }
     row.buttons = rowButtons(state, slot);
     row.energy = w.energy;
-    if (row.occupied && away(w)) {
+    if (row.occupied && w.isAway()) {
         row.awayShown = true;
         row.awayLine = onQuest(w) ? questLine(w) : suspensionLine(w);
     }

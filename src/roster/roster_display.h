@@ -55,8 +55,17 @@ struct RosterView {
     PanelView panel;
 };
 
-// The buttons of roster slot 1-3 (all hidden for an empty slot).
+// The buttons of roster slot 1-3 (all hidden for an empty slot; for an away warrior only the
+// rescue release, below).
 RowButtons rowButtons(const GameState& state, int slot);
+
+// With every slot taken and nobody able to fight (away, or barred for the day), no day can
+// begin and days away only run down on a played day: the roster then lets an away warrior
+// go, at the usual payout, so the pool's rescue agent can come in. Offered for each away
+// warrior whose payout the gold covers, or, when it covers none of theirs, for the away one
+// with the smallest payout (the lowest slot on a tie), whose payout may then take the gold
+// below 0 until the day end.
+bool rescueReleaseOffered(const GameState& state, int slot);
 
 // The gold a release of this warrior pays out: the seasons after the current one.
 double releasePayout(const RosterWarrior& w);

@@ -36,6 +36,7 @@ ReleaseResult releaseWarrior(GameState& state, RandomSource& rng, int slot)
     result.payout = releasePayout(state.roster[slot]);
     emptyRosterSlot(state, slot);
     state.ludus.gold -= result.payout;
+    if (state.ludus.primarySlot == slot) state.ludus.primarySlot = 0;
     return result;
 }
 

@@ -27,7 +27,8 @@ bool releaseLoyaltyRoll(GameState& state, RandomSource& rng);
 
 // Releases the warrior of roster slot 1-3: the Loyalty roll (a roll 1..100; below 40 a roll
 // 1..50, and above the Loyalty it costs a point), the slot emptied and the seasons after
-// the current one paid out. The caller has made sure the payout is affordable.
+// the current one paid out, in full (the caller checks that the roster offers the release).
+// A primary-fighter mark on the slot goes with him.
 ReleaseResult releaseWarrior(GameState& state, RandomSource& rng, int slot);
 
 // The prompt and title of the rename box.

@@ -116,6 +116,8 @@ void emptyRosterSlot(GameState& state, int slot)
     clearHeadToHead(state, slot);
     // The favour's target has gone: whoever signs into the slot never had its boost.
     if (state.activeFavor.targetSlot == slot) state.activeFavor.targetSlot = 0;
+    // An Illegal Tactics bar goes with its warrior; whoever signs into the slot may fight.
+    if (state.ludus.barredSlot == slot) state.ludus.barredSlot = 0;
 }
 
 void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer)
@@ -144,6 +146,24 @@ int firstEmptyRosterSlot(const GameState& state)
     for (int slot = 1; slot <= RosterSlots; ++slot)
         if (state.roster[slot].isEmpty()) return slot;
     return 0;
+}
+
+bool canFight(const RosterWarrior& w)
+{
+    return !w.isEmpty() && !w.isAway();
+}
+
+bool slotCanFight(const GameState& state, int slot)
+{
+    return state.roster.inRange(slot) && canFight(state.roster[slot]) &&
+           state.ludus.barredSlot != slot;
+}
+
+bool someoneCanFight(const GameState& state)
+{
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        if (slotCanFight(state, slot)) return true;
+    return false;
 }
 
 }  // namespace corvale

@@ -15,7 +15,8 @@ namespace corvale {
 // records, league points, brew intolerance and contract back to 0, no training plan, no
 // quest or suspension, no brew today, and the slot's head-to-head row cleared. The other
 // fields (portrait, age, stats, ...) keep the last warrior's values until the slot is filled.
-// A favour's target slot that is emptied is no target any more (targetSlot 0).
+// A favour's target slot that is emptied is no target any more (targetSlot 0), nor is it
+// barred by Illegal Tactics any more (barredSlot 0).
 void emptyRosterSlot(GameState& state, int slot);
 
 // Puts a newcomer into roster slot 1-3. The newcomer's own fields (name, body, stats,
@@ -31,7 +32,8 @@ void fillRosterSlot(GameState& state, int slot, const RosterWarrior& newcomer);
 void clearTrainingPlan(RosterWarrior& w);
 
 // What the school owes when a warrior under contract dies: half his salary for each season
-// after the current one, the remainder dropped. The gold never falls below 0 from it.
+// after the current one, the remainder dropped. Paid at a death in the arena, the gold never
+// falls below 0 from it (a brew death pays it in full, settled at the day end).
 std::int64_t deathContractPayout(const RosterWarrior& w);
 void payDeathContract(GameState& state, const RosterWarrior& w);
 
@@ -44,5 +46,13 @@ void clearHeadToHeadColumn(GameState& state, int leagueSlot);
 
 // The first empty roster slot 1-3, or 0 when the roster is full.
 int firstEmptyRosterSlot(const GameState& state);
+
+// A warrior who could fight: in the slot and not away (an injured warrior still fights).
+bool canFight(const RosterWarrior& w);
+// Roster slot 1-3 could fight today: its warrior can fight and is not barred for the day by
+// Illegal Tactics.
+bool slotCanFight(const GameState& state, int slot);
+// Somebody on the roster could fight today.
+bool someoneCanFight(const GameState& state);
 
 }  // namespace corvale

@@ -4,6 +4,7 @@
 
 #include "armory/owned_upgrades.h"
 #include "hub/favour_boost.h"
+#include "state/tables.h"
 
 namespace corvale {
 
@@ -45,6 +46,26 @@ auto& baseField(W& w, Stat s)
     return w.baseIntangibles;
 }
 
+// The points the injury in force took from the base of combat stat s (nullptr when healthy,
+// and for Intangibles, which no injury touches).
+std::int32_t* heldInjuryLoss(RosterWarrior& w, Stat s)
+{
+    if (w.injury == InjuryHealthy) return nullptr;
+    switch (s) {
+        case Stat::Strength:
+            return &w.injuryStrengthLoss;
+        case Stat::Speed:
+            return &w.injurySpeedLoss;
+        case Stat::Agility:
+            return &w.injuryAgilityLoss;
+        case Stat::Durability:
+            return &w.injuryDurabilityLoss;
+        case Stat::Intangibles:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::int32_t& currentStat(RosterWarrior& w, Stat s)
@@ -76,9 +97,17 @@ int changeWithinFloor(int change, int lowest)
 
 int changeLastingStat(RosterWarrior& w, Stat s, int delta)
 {
-    const int applied = changeWithinFloor(delta, std::min(baseStat(w, s), currentStat(w, s)));
-    baseStat(w, s) += applied;
-    currentStat(w, s) += applied;
+    // While an injury is in force, part of the stat is held by the injury and comes back when
+    // it heals: the floor is taken against that whole lasting value. A loss comes off the
+    // values he has now as far as they reach, and the rest off what the injury will give back.
+    std::int32_t* held = heldInjuryLoss(w, s);
+    const int now = std::min(baseStat(w, s), currentStat(w, s));
+    const int heldPoints = held ? std::max(0, *held) : 0;
+    const int applied = changeWithinFloor(delta, std::max(0, now) + heldPoints);
+    const int fromNow = std::max(applied, -std::max(0, now));
+    baseStat(w, s) += fromNow;
+    currentStat(w, s) += fromNow;
+    if (held) *held += applied - fromNow;
     return applied;
 }
 

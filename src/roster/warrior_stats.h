@@ -34,7 +34,9 @@ std::int32_t baseStat(const RosterWarrior& w, Stat s);
 int changeWithinFloor(int change, int lowest);
 
 // A lasting change: base and current move by the same amount, a loss no further than the
-// lower of the two reaching 0. Returns the change made.
+// lasting value reaching 0: the lower of the two plus what an injury in force holds of the
+// stat (taken from that injury loss once base or current is at 0, so healing gives back only
+// what is left). Returns the change made to the lasting value.
 int changeLastingStat(RosterWarrior& w, Stat s, int delta);
 
 // What the school and the favour in force add to slot's current value of combat stat s on top

@@ -157,7 +157,7 @@ void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& 
     showLine(state, pacer, host, NewSeasonLine::Offers, NewSeasonStepPause);
 
     drawLeaguePairings(state, rng);
-    // Day 1 never had a "brew" bonus given to anybody, so its day end has nothing to take back.
+    // The last regular day's "brew" bonus was taken back at its day end.
     state.dayLedger.brewBonusSlot = 0;
     healNewSeasonInjuries(state, rng);
     showLine(state, pacer, host, NewSeasonLine::Healing, NewSeasonStepPause);
@@ -181,6 +181,9 @@ void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& 
     showLine(state, pacer, host, NewSeasonLine::LeagueDevelopment, LeagueDevelopmentPause);
 
     state.dayLog.headline.clear();
+    // The last regular day's match type stays for day 1; a "brew" day strengthens day 1's
+    // opponent as a new game's first day does.
+    applyBrewMatchBonus(state);
 }
 
 }  // namespace corvale

@@ -93,7 +93,8 @@ void healNewSeasonInjuries(GameState& state, RandomSource& rng);
 // to its end) and the new-season music, the opening, the season reset, the offers, day 1's
 // pairings (no "brew" bonus left pending) and the healing, the development of each occupied
 // roster slot and then their lines, the league's development and the odds of day 1's own
-// pairs (the day end's draw, from the developed ratings), and the news headline cleared. The
+// pairs (the day end's draw, from the developed ratings), the news headline cleared, and on a
+// "brew" day (the last regular day's type stays) day 1's opponent given the bonus. The
 // caller then shows the manager's development screen. Each pause puts its length in
 // UiState.handOverValue and waits it through the pacer.
 void runNewSeasonRollover(GameState& state, RandomSource& rng, const TextLists& lists, Pacer& pacer,

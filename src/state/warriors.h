@@ -81,6 +81,10 @@ struct RosterWarrior {
     std::int32_t trainingFee = 0;                  // gold the plan costs a day, >0 = training
 
     bool isEmpty() const { return name.empty(); }
+    // Away on a quest or suspended: days away left, or a quest whose outcome has not been
+    // told yet (its kind stays set until the outcome closes, also across a season's end). An
+    // away warrior cannot fight, be chosen, take another quest or be suspended.
+    bool isAway() const { return daysAway > 0 || !questKind.empty(); }
     bool operator==(const RosterWarrior&) const = default;
 };
 

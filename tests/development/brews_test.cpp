@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/healing.h"
 #include "persistence/save_game.h"
 #include "state/tables.h"
 #include "support/fake_services.h"
@@ -303,6 +304,41 @@ TEST_F(BrewFixture, ALossNeverTakesAStatBelowZero)
     }
 }
 
+// An injured warrior's lasting value includes what the injury holds and gives back when it
+// heals: a loss reaches that far, and healing returns only what is left of it.
+TEST_F(BrewFixture, ALossOfAnInjuredWarriorLastsThroughTheHealing)
+{
+    struct Case {
+        int row, base, held, current;                    // the injury holds `held` of a base
+        int baseAfter, heldAfter, currentAfter, healed;  // healed: the base once it heals
+    };
+    for (const Case& c :
+         {Case{17, 5, 5, 5, 0, 0, 0, 0}, Case{6, 5, 5, 5, 0, 5, 0, 5}, Case{6, 3, 7, 3, 0, 5, 0, 5},
+          Case{1, 20, 5, 24, 18, 5, 22, 23}, Case{17, 5, 5, 9, 0, 0, 4, 0}}) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " base " << c.base);
+        SetUp();
+        state.ownedUpgrades[1] = {"onestatstr", static_cast<std::int16_t>(c.current - c.base)};
+        RosterWarrior& w = warrior();
+        w.injury = "Torn Tendon";
+        w.injuryPercent = 50;
+        w.injuryDays = 1;
+        w.baseStrength = c.base;
+        w.injuryStrengthLoss = c.held;
+        w.strength = c.current;
+        applyBrewSideEffectRow(state, rng, lists, 2, 1, c.row);
+        EXPECT_EQ(w.baseStrength, c.baseAfter);
+        EXPECT_EQ(w.injuryStrengthLoss, c.heldAfter);
+        EXPECT_EQ(w.strength, c.currentAfter);
+
+        state.ludus.primarySlot = 0;  // a warrior who does not fight heals a day for sure
+        SeededRandom heal(3);
+        healwar(state, heal);
+        ASSERT_EQ(w.injury, "Healthy");
+        EXPECT_EQ(w.baseStrength, c.healed);
+        EXPECT_EQ(w.strength, c.healed + c.current - c.base);
+    }
+}
+
 TEST_F(BrewFixture, AnInjuredWarriorIsNeverInjuredAgain)
 {
     warrior().injury = "Broken Toe";
@@ -373,11 +409,12 @@ TEST_F(BrewFixture, DeathPaysHalfTheRestOfTheContract)
         EXPECT_TRUE(warrior().isEmpty());
         EXPECT_EQ(state.ludus.primarySlot, 0);
     }
+    // Paid in full: the debt stands until the day end, whose earnings may pay it off.
     SetUp();
     state.ludus.gold = 100;
     warrior().contractSeasons = 3;
     killByBrew(state, 2);
-    EXPECT_EQ(state.ludus.gold, 0);  // never below nothing
+    EXPECT_EQ(state.ludus.gold, -201);
 }
 
 TEST_F(BrewFixture, AFullMemorialLosesItsFirstEntry)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hub/favour_boost.h"
+#include "league/healing.h"
 #include "match/match_fixture.h"
 #include "match/match_state.h"
 #include "newgame/day_one.h"
@@ -158,7 +159,7 @@ TEST_P(MatchTypeResults, GloryAndGreed)
     applyMatchTypeResults(s);
     EXPECT_EQ(s.roster[1].strength, me.strength + c.primaryGain);
     EXPECT_EQ(s.roster[1].intangibles, me.intangibles + c.primaryGain);
-    EXPECT_EQ(s.roster[1].baseStrength, me.baseStrength);  // current stats only
+    EXPECT_EQ(s.roster[1].baseStrength, me.baseStrength + c.primaryGain);  // for good
     EXPECT_EQ(s.league[4].speed, him.speed + c.opponentGain);
     EXPECT_EQ(s.league[4].intangibles, him.intangibles + c.opponentGain);
     EXPECT_DOUBLE_EQ(s.ludus.gold, c.gold);
@@ -174,6 +175,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"GreedLost", "greed", Undecided, 0, 0, 500, 0},
                       TypeCase{"Ordinary", "", WonByDefeat, 0, 0, 500, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A glory win's +3 lasts, as the league warrior's does: a cure later, which puts the current
+// stats back on their base, keeps it on all five.
+TEST(MatchTypeResults, AGloryWinLastsThroughACure)
+{
+    GameState s = dayState();
+    RosterWarrior& w = s.roster[1];
+    w.injury = "Torn Tendon";
+    w.injuryDays = 1;
+    s.calendar.matchType = "glory";
+    s.match.playerWon = WonByDefeat;
+    s.ludus.primarySlot = 1;
+    const RosterWarrior before = w;
+    applyMatchTypeResults(s);
+    s.ludus.primarySlot = 0;  // not the fighter of the next day: the cure comes for sure
+    SeededRandom rng(2);
+    healwar(s, rng);
+    ASSERT_EQ(w.injury, "Healthy");
+    EXPECT_EQ(w.strength, before.strength + GloryBonus);
+    EXPECT_EQ(w.durability, before.durability + GloryBonus);
+    EXPECT_EQ(w.intangibles, before.intangibles + GloryBonus);
+    EXPECT_EQ(w.baseSpeed, before.baseSpeed + GloryBonus);
+}
 
 TEST(BrewMatch, TheBonusIsTakenBackOnceFromTheSlotThatHadIt)
 {

@@ -318,6 +318,7 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
         for (int k = 1; k <= 3; ++k) {
             s.roster[k].name = c.occupied[static_cast<std::size_t>(k - 1)] ? "Someone" : "";
             s.roster[k].daysAway = c.daysAway[static_cast<std::size_t>(k - 1)];
+            s.roster[k].questKind.clear();
         }
         for (int k = 1; k <= 5; ++k) {
             const int fee = c.fees[static_cast<std::size_t>(k - 1)];
@@ -332,6 +333,9 @@ TEST_F(Newcomers, PoolOffersWhatCanBeSigned)
         EXPECT_EQ(rescueAgent(s), c.rescue);
         if (c.rescue) {
             EXPECT_EQ(signingPrice(s, c.rescue), c.price);
+            // The row names the price charged, not the fee the salary is set at.
+            EXPECT_EQ(view[static_cast<std::size_t>(c.rescue - 1)].feeLine,
+                      "Signing Fee: " + std::to_string(c.price) + " Gold");
             const int slot = firstEmptyRosterSlot(s);
             ASSERT_EQ(signFreeAgent(s, c.rescue), slot);
             EXPECT_EQ(s.ludus.gold, c.gold - c.price);

@@ -100,13 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"suspended", false, false, Suspended, false, true, {}},
         ButtonCase{"suspended in training", true, false, Suspended, false, true, {}},
         ButtonCase{"major quest with no days left", false, false, MajorNoDays, false, true, {}},
-        ButtonCase{"minor quest over",
-                   false,
-                   false,
-                   MinorNoDays,
-                   false,
-                   true,
-                   {true, true, true, true, false}},
+        // Its days are up but its outcome is still to be told (at the next regular day's end).
+        ButtonCase{"minor quest with no days left", false, false, MinorNoDays, false, true, {}},
         ButtonCase{"minor quest under way", false, false, MinorAway, false, true, {}}),
     [](const auto& info) { return readableName(info.param.what); });
 
@@ -248,7 +243,13 @@ TEST(RosterView, InjuryAndAwayLines)
     EXPECT_TRUE(row.awayShown);
     EXPECT_EQ(row.awayLine, "Quest - 0 Days, Danger: 40, Glory: 25");
 
+    // A quest stays under way until its outcome is told, a minor one too.
     w.questKind = "minor";
+    row = rowView(s, 1);
+    EXPECT_TRUE(row.awayShown);
+    EXPECT_EQ(row.awayLine, "Quest - 0 Days, Danger: 40, Glory: 25");
+
+    w.questKind.clear();
     row = rowView(s, 1);
     EXPECT_FALSE(row.awayShown);
 }

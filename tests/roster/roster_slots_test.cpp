@@ -87,6 +87,21 @@ TEST(EmptyRosterSlot, FreesTheSlotAndClearsWhatLeavesWithTheWarrior)
     }
 }
 
+// An Illegal Tactics bar belongs to the warrior it fell on: it goes with him, another
+// slot's bar stays.
+TEST(EmptyRosterSlot, TheBarGoesWithItsWarrior)
+{
+    GameState s;
+    s.roster[2] = veteran();
+    s.roster[3] = veteran();
+    s.ludus.barredSlot = 2;
+    s.ludus.illegalTacticsFired = 1;
+    emptyRosterSlot(s, 3);
+    EXPECT_EQ(s.ludus.barredSlot, 2);
+    emptyRosterSlot(s, 2);
+    EXPECT_EQ(s.ludus.barredSlot, 0);
+}
+
 TEST(FillRosterSlot, NewcomerInheritsNothingFromThePredecessor)
 {
     GameState s;

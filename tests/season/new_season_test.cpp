@@ -297,8 +297,9 @@ TEST(NewSeasonRollover, ResetsTheSeasonAndWritesNothingElse)
         expected.rivalMatches[m].oddsA = state.rivalMatches[m].oddsA;
         expected.rivalMatches[m].oddsB = state.rivalMatches[m].oddsB;
     }
-    EXPECT_EQ(state.dayLedger.brewBonusSlot, 0);
-    expected.dayLedger.brewBonusSlot = 0;
+    // The season ended on a "brew" day: day 1's opponent holds the bonus.
+    EXPECT_EQ(state.dayLedger.brewBonusSlot, state.match.opponentIndex);
+    expected.dayLedger.brewBonusSlot = state.match.opponentIndex;
     EXPECT_TRUE(expected.manager == state.manager);
     EXPECT_TRUE(expected.ludus == state.ludus);
     EXPECT_TRUE(expected.calendar == state.calendar);
@@ -357,9 +358,9 @@ TEST(NewSeasonRollover, DayOnePairingsAreTheEightOtherLeagueSlotsWithTheirOwnOdd
     }
 }
 
-// The last regular day was a "brew" day: the match type stays in force on day 1, but nobody
-// was given the bonus for day 1, so day 1's end takes nothing from anybody.
-TEST(NewSeasonRollover, ABrewDayCarriedIntoDayOneTakesNothingFromTheOpponent)
+// The last regular day was a "brew" day: the match type stays in force on day 1, whose
+// opponent gets the +25 as on a new game's first day, and day 1's end takes back just that.
+TEST(NewSeasonRollover, ABrewDayCarriedIntoDayOneStrengthensItsOpponent)
 {
     const TextLists lists = test::fixtureLists();
     GameState state = dirtySeasonEnd();
@@ -367,13 +368,26 @@ TEST(NewSeasonRollover, ABrewDayCarriedIntoDayOneTakesNothingFromTheOpponent)
     test::InstantPacer pacer;
     test::RecordingAudio audio;
     RecordingHost host(pacer.calls);
+    GameState plain = state;
+    plain.calendar.matchType.clear();
+    SeededRandom sameRng(77);
     runNewSeasonRollover(state, rng, lists, pacer, audio, host);
+    runNewSeasonRollover(plain, sameRng, lists, pacer, audio, host);
     ASSERT_EQ(state.calendar.matchType, "brew");
-    const auto league = state.league;
+    const int opponent = state.match.opponentIndex;
+    EXPECT_EQ(state.dayLedger.brewBonusSlot, opponent);
+    const LeagueWarrior& w = state.league[opponent];
+    const LeagueWarrior& without = plain.league[opponent];
+    EXPECT_EQ(w.strength, without.strength + BrewMatchBonus);
+    EXPECT_EQ(w.speed, without.speed + BrewMatchBonus);
+    EXPECT_EQ(w.agility, without.agility + BrewMatchBonus);
+    EXPECT_EQ(w.durability, without.durability + BrewMatchBonus);
+    EXPECT_EQ(w.intangibles, without.intangibles);
 
     state.match.playerWon = 1;  // day 1 fought and won
     applyMatchTypeResults(state);
-    EXPECT_TRUE(state.league == league);
+    EXPECT_TRUE(state.league == plain.league);
+    EXPECT_EQ(state.dayLedger.brewBonusSlot, 0);
 }
 
 TEST(NewSeasonOffers, DrawExactlyWhatTheNewGameDrawsInTheSameOrder)

@@ -1,9 +1,13 @@
 #pragma once
 
 // The soak: whole games from a seed, played by a random but legal player who picks among what
-// the screens offer through the rules the screens call, with the game's invariants checked
-// after every day and every step of a season's end. The short run is a test; the long run is
-// corvale_soak (tests/soak/soak_main.cpp).
+// the screens offer through the rules the screens call (the rescue too, when nobody can
+// fight), with the game's invariants checked after every day and every step of a season's
+// end: the values and the saved game, how the records relate (stat bookkeeping, one warrior
+// in one place), what changes from one step to the next (careers, the dead, the contract
+// close's salaries) and the money ledger (soak/soak_ledger.h). A day that cannot begin is a
+// soft-lock and fails the game. The short run is a test; the long run is corvale_soak
+// (tests/soak/soak_main.cpp).
 
 #include <array>
 #include <cstdint>
@@ -29,6 +33,9 @@
 #include "personnel/newcomers.h"
 #include "roster/roster_display.h"
 #include "roster/roster_rules.h"
+#include "roster/warrior_stats.h"
+#include "season/manager_development.h"
+#include "soak/soak_ledger.h"
 #include "support/headless_game.h"
 
 namespace corvale::test {
@@ -43,16 +50,6 @@ public:
     {
         return std::nullopt;
     }
-};
-
-// Every check of the game's invariants that failed, one line each.
-struct SoakFaults {
-    std::vector<std::string> lines;
-    void add(const std::string& step, const std::string& what)
-    {
-        lines.push_back(step + ": " + what);
-    }
-    bool empty() const { return lines.empty(); }
 };
 
 inline int filledEntries(const SlotArray<TomeEntry, HallSlots>& list)
@@ -74,15 +71,83 @@ inline int leagueWarriors(const GameState& s)
     return n;
 }
 
+// ---- How the records relate --------------------------------------------------------------
+
+// A warrior as the checks tell him apart: names repeat (nothing keeps them unique), so his
+// portrait and age come with the name.
+struct WarriorKey {
+    std::string name;
+    int portrait = 0;
+    int age = 0;
+    bool operator==(const WarriorKey&) const = default;
+};
+template <typename W>
+WarriorKey keyOf(const W& w)
+{
+    return {w.name, w.portrait, w.age};
+}
+
+// Every roster warrior's current stats are his base, the school's owned upgrades of the stat,
+// the favour boost his slot holds and today's brew boost while he holds it, nothing else.
+inline void checkStatBookkeeping(const GameState& s, const std::string& step, SoakFaults& faults)
+{
+    static constexpr const char* Names[] = {"Strength", "Speed", "Agility", "Durability",
+                                            "Intangibles"};
+    for (int k = 1; k <= RosterSlots; ++k) {
+        const RosterWarrior& w = s.roster[k];
+        if (w.isEmpty()) continue;
+        const std::array<int, 4> brew = {w.brewBoostStrength, w.brewBoostSpeed, w.brewBoostAgility,
+                                         w.brewBoostDurability};
+        for (const Stat stat : AllStats) {
+            const auto i = static_cast<std::size_t>(stat);
+            const int boost = w.brewTaken > 0 && i < brew.size() ? brew[i] : 0;
+            const int expected = baseStat(w, stat) + lastingStatBonus(s, k, stat) + boost;
+            if (currentStat(w, stat) != expected)
+                faults.add(step, "roster " + std::to_string(k) + " " + w.name + " " + Names[i] +
+                                     " " + std::to_string(currentStat(w, stat)) + ", its base " +
+                                     std::to_string(baseStat(w, stat)) + " and boosts make " +
+                                     std::to_string(expected));
+        }
+    }
+}
+
+// One warrior stands in one place: the roster, the league, the free-agent pool, and the
+// academy's recruits while the draft is open (a drafted recruit's entry stays as it was).
+inline void checkOneWarriorInOnePlace(const GameState& s, const std::string& step,
+                                      SoakFaults& faults, bool draftOpen)
+{
+    std::vector<std::pair<WarriorKey, std::string>> seen;
+    auto place = [&](const WarriorKey& key, const std::string& where) {
+        if (key.name.empty()) return;
+        for (const auto& [other, at] : seen)
+            if (other == key) faults.add(step, key.name + " is both " + at + " and " + where);
+        seen.emplace_back(key, where);
+    };
+    for (int k = 1; k <= RosterSlots; ++k) place(keyOf(s.roster[k]), "roster " + std::to_string(k));
+    for (int k = 1; k <= LeagueSlots; ++k) place(keyOf(s.league[k]), "league " + std::to_string(k));
+    for (int k = 1; k <= FreeAgentSlots; ++k)
+        place(keyOf(s.freeAgents[k]), "free agent " + std::to_string(k));
+    if (draftOpen)
+        for (int k = 1; k <= DraftRecruitSlots; ++k)
+            place(keyOf(s.draftRecruits[k]), "recruit " + std::to_string(k));
+}
+
+// Where a step stands: whether the manager screen can save there (between match days), and
+// whether the academy's recruits stand for the draft.
+struct StepPlace {
+    bool betweenMatchDays = false;
+    bool draftOpen = false;
+};
+
 // What holds after every step: the values the rules can use (savedGameValueProblem, the load's
 // own check) and, at the steps the manager screen can save at, the day it saves
 // (savedGameDayProblem); gold never below 0; the saved game reading back as the state it
-// holds and writing the same bytes; records that add up.
+// holds and writing the same bytes; records that add up; and the relations above.
 inline void checkInvariants(const GameState& s, const std::string& step, SoakFaults& faults,
-                            bool betweenMatchDays)
+                            StepPlace place)
 {
     if (const auto problem = savedGameValueProblem(s)) faults.add(step, "value: " + *problem);
-    if (betweenMatchDays)
+    if (place.betweenMatchDays)
         if (const auto problem = savedGameDayProblem(s)) faults.add(step, "day: " + *problem);
     if (s.ludus.gold < 0) faults.add(step, "gold below 0: " + std::to_string(s.ludus.gold));
 
@@ -133,22 +198,43 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
         faults.add(step, "brew bonus slot " + std::to_string(s.dayLedger.brewBonusSlot));
     if (s.ui.trainingSlot < 0 || s.ui.trainingSlot > RosterSlots)
         faults.add(step, "training slot " + std::to_string(s.ui.trainingSlot));
+
+    checkStatBookkeeping(s, step, faults);
+    checkOneWarriorInOnePlace(s, step, faults, place.draftOpen);
 }
 
 // A player who clicks at random among what the screens show, through their rules. His own
 // draws come from his own source, so the game's draws stay the game's.
 class RandomPlayer : public SteadyPlayer {
 public:
-    explicit RandomPlayer(std::uint64_t seed) : pick_(seed) {}
+    explicit RandomPlayer(std::uint64_t seed, MoneyLedger* ledger = nullptr)
+        : pick_(seed), adventurous_(pick_.randomInt(1, 4) == 1), ledger_(ledger)
+    {
+    }
 
     void beforeDay(GameState& s, RandomSource& rng, const TextLists& lists) override
     {
-        SteadyPlayer::beforeDay(s, rng, lists);
         roster(s, rng, lists);
         shops(s, rng);
         hub(s, rng);
         if (chance(60)) chooseAttitude(s, pick_.randomInt(1, 3));
+        // Last, whatever the clicks left (a brew may have killed the only fighter): the way on
+        // when nobody can fight.
+        RescueTaken taken;
+        click(s, "the rescue", [&] {
+            taken = takeTheRescue(s, rng, lists);
+            return Money{-taken.paid};
+        });
+        rescues.releases += taken.released ? 1 : 0;
+        rescues.drawn += taken.drawn ? 1 : 0;
+        rescues.signings += taken.signed_ ? 1 : 0;
     }
+
+    struct Rescues {
+        int signings = 0;  // rescue agents signed
+        int releases = 0;  // of them after the release of an away warrior
+        int drawn = 0;     // of them drawn into an empty pool
+    } rescues;
 
     void contractPhase(GameState& s, RandomSource& rng) override
     {
@@ -156,18 +242,28 @@ public:
             const ContractPhaseView view = contractPhaseView(s);
             const ContractRow& row = view.rows[static_cast<std::size_t>(slot - 1)];
             if (row.shown && row.release && chance(10)) {
-                releaseAtSeasonEnd(s, rng, slot);
+                const double payout = contractPayout(s.roster[slot]);
+                click(s, "a release at the season's end",
+                      [&] { return Money{releaseAtSeasonEnd(s, rng, slot) ? -payout : 0}; });
                 continue;
             }
             if (!row.negotiate || chance(15)) continue;  // some are let go unheard
-            const ContractTalk talk = openContractTalk(s, rng, slot);
+            ContractTalk talk;
+            click(s, "the contract talk", [&] {
+                talk = openContractTalk(s, rng, slot);
+                return Money{};
+            });
             std::vector<int> offers;
             for (int k = 1; k <= ContractOfferSlots; ++k)
                 if (talk.offered[static_cast<std::size_t>(k - 1)]) offers.push_back(k);
-            if (!offers.empty() && chance(85))
-                acceptContractOffer(s, slot, offers[pickIndex(offers.size())]);
-            else
+            if (!offers.empty() && chance(85)) {
+                const int seasons = offers[pickIndex(offers.size())];
+                const double price = s.contractOffers[seasons].goldPerSeason;
+                click(s, "a renewal",
+                      [&] { return Money{acceptContractOffer(s, slot, seasons) ? -price : 0}; });
+            } else {
                 declineContract(s, slot);
+            }
         }
     }
 
@@ -181,7 +277,25 @@ public:
             spendRatingPoint(s, ratings[pick_.randomInt(0, 3)]);
     }
 
+protected:
+    // Where a fault is found, for the ledger's lines.
+    static std::string where(const GameState& s, const std::string& step)
+    {
+        std::ostringstream at;
+        at << "season " << s.calendar.season << " day " << s.calendar.day << " " << step;
+        return at.str();
+    }
+
 private:
+    // A click on a screen: `act` makes it and returns the money it should have moved (the
+    // price the screen showed, nothing when the click is refused).
+    template <typename Act>
+    void click(GameState& s, const std::string& what, Act act)
+    {
+        const Money expected = act();
+        if (ledger_) ledger_->expect(s, where(s, what), expected);
+    }
+
     bool chance(int percent) { return pick_.randomInt(1, 100) <= percent; }
     std::size_t pickIndex(std::size_t n)
     {
@@ -200,13 +314,21 @@ private:
     void roster(GameState& s, RandomSource& rng, const TextLists& lists)
     {
         const PoolView pool = freePoolView(s);
-        for (int agent = 1; agent <= FreeAgentSlots; ++agent)
-            if (pool[static_cast<std::size_t>(agent - 1)].signable && chance(8))
-                signFreeAgent(s, agent);
+        for (int agent = 1; agent <= FreeAgentSlots; ++agent) {
+            if (!pool[static_cast<std::size_t>(agent - 1)].signable ||
+                !chance(adventurous_ ? 40 : 8))
+                continue;
+            // The price the pool's row names.
+            const double price =
+                figureAfter(pool[static_cast<std::size_t>(agent - 1)].feeLine, "Signing Fee: ");
+            click(s, "a signing", [&] { return Money{signFreeAgent(s, agent) ? -price : 0}; });
+        }
         for (int slot = 1; slot <= RosterSlots; ++slot) {
             const RowButtons b = rowButtons(s, slot);
-            if (b.release && availableOthers(s, slot) > 0 && chance(2)) {
-                releaseWarrior(s, rng, slot);
+            // Now and then the last warrior who could fight goes too, and the rescue follows.
+            const bool others = availableOthers(s, slot) > 0 || chance(40);
+            if (b.release && others && chance(adventurous_ ? 10 : 2)) {
+                click(s, "a release", [&] { return Money{-releaseWarrior(s, rng, slot).payout}; });
                 continue;
             }
             if (b.primary && chance(30)) choosePrimary(s, slot);
@@ -215,13 +337,22 @@ private:
                                  chance(40));
             }
             if (b.stopTraining && chance(3)) stopTraining(s, slot);
-            // A quest never sends the last warrior who could fight away: nobody could then
-            // begin a day, and the days away only run down when one is played.
-            if (b.quest && availableOthers(s, slot) > 0 && chance(4))
+            if (b.quest && others && chance(adventurous_ ? 25 : 4))
                 assignQuest(s, rng, lists, slot, pick_.randomInt(1, QuestOfferSlots));
         }
-        if (panelView(s).brewButton && chance(12))
-            drinkBrew(s, rng, lists, dialogs_, pick_.randomInt(1, BrewOfferSlots));
+        if (panelView(s).brewButton && chance(12)) {
+            const int offer = pick_.randomInt(1, BrewOfferSlots);
+            const int slot = s.ludus.primarySlot;
+            const RosterWarrior drinker = s.roster[slot];
+            const double price = s.brewOffers[offer].price;
+            click(s, "a brew", [&] {
+                if (drinkBrew(s, rng, lists, dialogs_, offer) == DrinkOutcome::NotDrunk)
+                    return Money{};
+                // A brew that kills pays half the rest of the contract.
+                const bool died = s.roster[slot].isEmpty();
+                return Money{-price - (died ? deathContractPayout(drinker) : 0)};
+            });
+        }
     }
 
     // The armory and the ludus upgrades.
@@ -231,22 +362,40 @@ private:
             if (s.roster[row].isEmpty()) continue;
             if (chance(10)) {
                 const int k = pick_.randomInt(1, ShopWeaponSlots);
-                if (canSelectShopWeapon(s, k)) buyWeapon(s, k, row);
+                const double price = s.shopWeapons[k].price;
+                if (canSelectShopWeapon(s, k))
+                    click(s, "a weapon", [&] { return Money{buyWeapon(s, k, row) ? -price : 0}; });
             }
-            if (chance(10)) repairWeapon(s, row);
-            if (chance(1)) discardWeapon(s, row);
+            if (chance(10)) {
+                const double cost = repairCost(s.roster[row]);
+                click(s, "a repair", [&] { return Money{repairWeapon(s, row) ? -cost : 0}; });
+            }
+            if (chance(1)) click(s, "a discard", [&] { return discardWeapon(s, row), Money{}; });
         }
-        for (int k = 1; k <= UpgradeOfferSlots; ++k)
-            if (upgradeOfferOpen(s, k) && chance(10)) buyUpgrade(s, k);
+        for (int k = 1; k <= UpgradeOfferSlots; ++k) {
+            if (!upgradeOfferOpen(s, k) || !chance(10)) continue;
+            const double price = s.upgradeOffers[k].price;
+            click(s, "a school upgrade", [&] { return Money{buyUpgrade(s, k) ? -price : 0}; });
+        }
     }
 
     // The hub: favours, promotions, the schedule's bets and the bribe.
     void hub(GameState& s, RandomSource& rng)
     {
-        for (int k = 1; k <= FavorOfferSlots; ++k)
-            if (canBuyFavour(s, k) && chance(15)) buyFavour(s, rng, k);
-        for (int row = 1; row <= 6; ++row)
-            if (chance(6)) togglePromotion(s, row);
+        for (int k = 1; k <= FavorOfferSlots; ++k) {
+            if (!canBuyFavour(s, k) || !chance(15)) continue;
+            const double cost = s.favorOffers[k].influenceCost;
+            click(s, "a favour", [&] { return Money{0, buyFavour(s, rng, k) ? -cost : 0}; });
+        }
+        for (int row = 1; row <= 6; ++row) {
+            if (!chance(6)) continue;
+            // Ticked, it costs its Influence; unticked, it gives it back.
+            const double cost = Promotions[static_cast<std::size_t>(row - 1)].influenceCost;
+            const double sign = promotionBought(s, row) ? 1 : -1;
+            click(s, "a promotion", [&] {
+                return Money{0, togglePromotion(s, row) ? sign * cost : 0};
+            });
+        }
         if (betIconsShown(s)) {
             for (int match = 1; match <= RivalMatchSlots; ++match) {
                 if (!chance(20)) continue;
@@ -254,41 +403,175 @@ private:
                 if (!panel.open) continue;
                 const std::int32_t side = pick_.randomInt(1, 2);
                 const std::size_t stake = static_cast<std::size_t>(pick_.randomInt(0, 2));
+                // The stake is only taken when the match is settled.
                 if (panel.stakes[stakeButton(side, stake)])
-                    placeBet(s, match, side, BetStakes[stake]);
+                    click(s, "a bet",
+                          [&] { return placeBet(s, match, side, BetStakes[stake]), Money{}; });
             }
         }
-        if (bribeControls(s) == BribeControls::Offer && chance(30)) payBribe(s);
+        if (bribeControls(s) == BribeControls::Offer && chance(30)) {
+            const double bribe = s.dayLedger.bribeOffer;
+            click(s, "the bribe", [&] { return Money{payBribe(s) ? -bribe : 0}; });
+        }
     }
 
     SeededRandom pick_;
+    // One game in four is played by a player who sends his warriors away, signs and lets go
+    // far more often, so the pool runs dry and the roster empties or goes away for the rescue.
+    bool adventurous_;
     YesDialogs dialogs_;
+    MoneyLedger* ledger_;
 };
 
-// A player who checks the invariants after every step and keeps the first faults.
+// ---- From one step to the next -------------------------------------------------------------
+
+// A warrior killed since the last step (a new Memorial entry of a death) is on neither the
+// roster nor in the league any more. He is told from a namesake by his portrait and by the
+// career the entry keeps (his own, up to the step's matches).
+inline void checkTheDeadAreGone(const GameState& before, const GameState& after,
+                                const std::string& step, SoakFaults& faults)
+{
+    for (int e = 1; e <= HallSlots; ++e) {
+        const MemorialEntry& m = after.memorial[e];
+        const bool death = m.fate == FateKilledInBattle || m.fate == FateKilledByBrew ||
+                           m.fate == FateMagicPoisoning;
+        if (m.isEmpty() || !death || m == before.memorial[e]) continue;
+        const auto couldBeHim = [&](const auto& w) {
+            return w.name == m.name && w.careerWins <= m.careerWins &&
+                   w.careerLosses <= m.careerLosses && w.careerKills <= m.careerKills &&
+                   m.careerLosses <= w.careerLosses + 1;
+        };
+        const auto stillThere = [&](const auto& was, const auto& place, const char* where) {
+            for (int k = 1; k <= place.count; ++k) {
+                const auto& w = place[k];
+                if (w.name == was.name && w.portrait == was.portrait &&
+                    w.careerWins >= was.careerWins && w.careerLosses >= was.careerLosses)
+                    faults.add(step, m.name + " died (" + m.fate + ") but is still " + where + " " +
+                                         std::to_string(k));
+            }
+        };
+        const auto gone = [&](const auto& w) {
+            if (!couldBeHim(w)) return;
+            stillThere(w, after.roster, "roster");
+            stillThere(w, after.league, "league");
+        };
+        for (const RosterWarrior& w : before.roster) gone(w);
+        for (const LeagueWarrior& w : before.league) gone(w);
+    }
+}
+
+// The contract close pays next season's salaries: every warrior who stays has a contract for
+// the new season and is paid for it, at his salary unless he was renewed in the talks (paid
+// there); every other warrior is gone; no debt is left. Returns the salaries the close owes.
+inline Money contractCloseSalaries(const GameState& before, const GameState& after,
+                                   const std::string& step, SoakFaults& faults)
+{
+    double due = 0;
+    for (int k = 1; k <= RosterSlots; ++k) {
+        const RosterWarrior& was = before.roster[k];
+        const RosterWarrior& is = after.roster[k];
+        if (is.isEmpty()) continue;
+        if (is.name != was.name || is.portrait != was.portrait) {
+            faults.add(step, "the close brought " + is.name + " into roster " + std::to_string(k));
+            continue;
+        }
+        if (is.contractSeasons < 1)
+            faults.add(step, is.name + " stays without a contract for the new season");
+        if (was.contractSettled != 1) due += was.salary;
+    }
+    if (after.ludus.gold < 0) faults.add(step, "the close left a debt");
+    return {-due};
+}
+
+// A player who checks the invariants after every step and keeps the first faults, and keeps
+// the books of the school's money through every click and step (soak/soak_ledger.h).
 class CheckedPlayer final : public RandomPlayer {
 public:
-    CheckedPlayer(std::uint64_t seed, SoakFaults& faults) : RandomPlayer(seed), faults_(faults) {}
+    CheckedPlayer(std::uint64_t seed, SoakFaults& faults)
+        : RandomPlayer(seed, &ledger_), faults_(faults), ledger_(faults)
+    {
+    }
     void afterStep(const GameState& s, const char* step) override
     {
         if (faults_.lines.size() > 20) return;
-        std::ostringstream where;
-        where << "season " << s.calendar.season << " day " << s.calendar.day << " " << step;
+        const std::string at = where(s, step);
+        const std::string name = step;
         // The manager screen saves on the hub, between match days: after a new game, a
         // regular day that did not end the season, and the new season's development screen.
-        const std::string name = step;
         const bool betweenMatchDays = name == "new game" || name == "setu2" ||
                                       (name == "day" && s.calendar.day < s.calendar.seasonEndDay);
-        checkInvariants(s, where.str(), faults_, betweenMatchDays);
-        checkSincePreviousStep(s, where.str(), std::string(step) == "champ" ? 1 : 0);
+        // The recruits stand for the draft from the close that makes them to the pick.
+        const bool draftOpen =
+            name == "contract close" && last_ && s.calendar.season == last_->calendar.season;
+        checkInvariants(s, at, faults_,
+                        {.betweenMatchDays = betweenMatchDays, .draftOpen = draftOpen});
+        checkSincePreviousStep(s, at, name == "champ" ? 1 : 0);
+        if (last_) {
+            checkTheDeadAreGone(*last_, s, at, faults_);
+            checkStepMoney(*last_, s, name, at);
+        } else {
+            ledger_.open(s);
+        }
+        last_ = s;
         remember(s);
+    }
+
+    // The day, its day end watched step by step for the ledger.
+    HeadlessDay playDay(GameState& s, RandomSource& rng, const TextLists& lists,
+                        AttackRoutines& attacks) override
+    {
+        LedgerDay watched(s, rng, lists, ledger_, where(s, "day"));
+        const HeadlessDay day = playHeadlessDay(s, rng, lists, attacks, watched);
+        watched.finish(day);
+        return day;
     }
 
 private:
     struct Seen {
         std::string name;
+        int portrait = 0;
         int wins = 0, losses = 0, kills = 0;
     };
+
+    // What a step of the season's end pays or charges beyond the clicks made in it (a day's
+    // own stretches are booked by LedgerDay).
+    void checkStepMoney(const GameState& before, const GameState& s, const std::string& step,
+                        const std::string& at)
+    {
+        if (step == "champ") {
+            // The school's championship matches: booked where no favour and no death of its
+            // fighter can move money in them.
+            const int fighter = before.ludus.primarySlot;
+            const bool fought = before.roster.inRange(fighter) && !before.roster[fighter].isEmpty();
+            const bool died = fought && s.roster[fighter].isEmpty();
+            if (fought && (fightMovesGold(before) || died))
+                ledger_.open(s);
+            else
+                ledger_.expect(s, at, {});
+        } else if (step == "winner") {
+            // The school's champion is paid his prize.
+            const int fighter = before.ludus.primarySlot;
+            bool schoolChampion = false;
+            for (int e = 1; e <= HallSlots; ++e)
+                if (!(s.tome[e] == before.tome[e]) && before.roster.inRange(fighter) &&
+                    !before.roster[fighter].isEmpty())
+                    schoolChampion = s.tome[e].name == before.roster[fighter].name;
+            ledger_.expect(s, at, {schoolChampion ? SchoolChampionPrize : 0.0});
+        } else if (step == "contract close") {
+            ledger_.expect(s, at, contractCloseSalaries(before, s, at, faults_));
+        } else if (step == "eos2") {
+            int drafted = 0;
+            for (int k = 1; k <= RosterSlots; ++k)
+                drafted += before.roster[k].isEmpty() && !s.roster[k].isEmpty() ? 1 : 0;
+            ledger_.expect(s, at, {-static_cast<double>(DraftSalary) * drafted});
+        } else if (step == "setu2") {
+            ledger_.expect(
+                s, at,
+                missionRewardDue(before) ? LedgerDay::missionRewardMoney(before.mission) : Money{});
+        } else {
+            ledger_.expect(s, at, {});
+        }
+    }
 
     // The halls only grow (a full one rewrites entry 1); a warrior who stays keeps his career;
     // one who died since is in the Memorial with the career he had, at most the one loss that
@@ -304,7 +587,7 @@ private:
             const Seen& before = roster_[static_cast<std::size_t>(k - 1)];
             if (before.name.empty()) continue;
             const RosterWarrior& w = s.roster[k];
-            if (w.name == before.name) {
+            if (w.name == before.name && w.portrait == before.portrait) {
                 if (w.careerWins < before.wins || w.careerLosses < before.losses ||
                     w.careerKills < before.kills)
                     faults_.add(step, "roster " + std::to_string(k) + " " + w.name +
@@ -334,14 +617,16 @@ private:
         tomeCount_ = filledEntries(s.tome);
         for (int k = 1; k <= RosterSlots; ++k) {
             const RosterWarrior& w = s.roster[k];
-            roster_[static_cast<std::size_t>(k - 1)] = {w.name, w.careerWins, w.careerLosses,
-                                                        w.careerKills};
+            roster_[static_cast<std::size_t>(k - 1)] = {w.name, w.portrait, w.careerWins,
+                                                        w.careerLosses, w.careerKills};
         }
         for (int e = 1; e <= HallSlots; ++e)
             memorial_[static_cast<std::size_t>(e - 1)] = s.memorial[e].name;
     }
 
     SoakFaults& faults_;
+    MoneyLedger ledger_;
+    std::optional<GameState> last_;
     bool previous_ = false;
     int memorialCount_ = 0, tomeCount_ = 0;
     std::array<Seen, RosterSlots> roster_{};
@@ -349,19 +634,19 @@ private:
 };
 
 struct SoakRun {
-    int seasons = 0;    // seasons completed
-    int days = 0;       // regular days played
-    int stalled = 0;    // 1 = the game stopped in a season in which nobody could fight
-    std::string stall;  // where and how it stopped
+    int seasons = 0;  // seasons completed
+    int days = 0;     // regular days played
+    int stalled = 0;  // 1 = a day could not begin, with no way on: a fault
     int schoolTitles = 0;
+    RandomPlayer::Rescues rescues;
     SoakFaults faults;
 };
 
 // One whole game from a seed: a new game of the seed's season length, then `seasons` years,
 // each checked: the season number up by one, one more champion in the Tome (or entry 1
-// rewritten once the Tome is full), nine league warriors. A game ends early, as a stall and
-// not a fault, when every warrior left is away and the gold signs nobody: no day can then
-// begin, and days away only run down at a day's end.
+// rewritten once the Tome is full), nine league warriors. A regular day that cannot begin
+// after the player has taken the way on the screens offer (the rescue when nobody can
+// fight) is a soft-lock: the game ends there with a fault.
 inline SoakRun soakGame(std::uint64_t seed, int seasons, const TextLists& lists)
 {
     SoakRun run;
@@ -379,8 +664,7 @@ inline SoakRun soakGame(std::uint64_t seed, int seasons, const TextLists& lists)
         if (played.championshipScreen.empty()) {
             ++run.stalled;
             std::ostringstream what;
-            what << "season " << season << " stalled on day " << s.calendar.day
-                 << ": nobody can fight;";
+            what << "day " << s.calendar.day << ";";
             for (int k = 1; k <= RosterSlots; ++k) {
                 const RosterWarrior& w = s.roster[k];
                 what << " slot " << k << " ";
@@ -391,7 +675,8 @@ inline SoakRun soakGame(std::uint64_t seed, int seasons, const TextLists& lists)
                          << w.injury << "' " << w.injuryDays << "d";
             }
             what << ", gold " << s.ludus.gold;
-            run.stall = what.str();
+            run.faults.add("season " + std::to_string(season),
+                           "soft-lock, no day can begin: " + what.str());
             break;
         }
         ++run.seasons;
@@ -409,6 +694,7 @@ inline SoakRun soakGame(std::uint64_t seed, int seasons, const TextLists& lists)
         if (leagueWarriors(s) != LeagueSlots) run.faults.add(where, "league not nine");
         if (s.calendar.day != 1) run.faults.add(where, "the new season is not on day 1");
     }
+    run.rescues = player.rescues;
     return run;
 }
 

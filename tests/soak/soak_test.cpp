@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "roster/roster_slots.h"
 #include "support/fixture_lists.h"
 
 namespace corvale::test {
@@ -30,7 +31,7 @@ TEST(Soak, TheChecksSeeABrokenState)
     SeededRandom rng(4);
     startNewGame(s, rng, lists, SeasonEndDayQuick);
     SoakFaults clean;
-    checkInvariants(s, "new game", clean, true);
+    checkInvariants(s, "new game", clean, {.betweenMatchDays = true});
     EXPECT_TRUE(clean.empty()) << clean.lines.front();
 
     struct Case {
@@ -58,13 +59,157 @@ TEST(Soak, TheChecksSeeABrokenState)
              g.tome[1] = {"First Champion", 3, 1, 0, 1};
              g.tome[2] = {"Second Champion", 4, 0, 1, 1};
          }},
+        {"a current stat off its base and boosts", [](GameState& g) { g.roster[2].agility += 3; }},
+        {"an Intangibles boost that nothing holds",
+         [](GameState& g) { g.roster[3].intangibles += 1; }},
+        {"a brew boost held after the brew", [](GameState& g) { g.roster[1].speed += 7; }},
+        {"a signed agent still in the pool",
+         [](GameState& g) {
+             FreeAgent& a = g.freeAgents[2];
+             a.name = g.roster[1].name;
+             a.portrait = g.roster[1].portrait;
+             a.age = g.roster[1].age;
+         }},
+        {"a league warrior on the roster too",
+         [](GameState& g) {
+             g.league[4].name = g.roster[3].name;
+             g.league[4].portrait = g.roster[3].portrait;
+             g.league[4].age = g.roster[3].age;
+         }},
     };
     for (const Case& c : cases) {
         GameState broken = s;
         c.breakIt(broken);
         SoakFaults faults;
-        checkInvariants(broken, c.what, faults, true);
+        checkInvariants(broken, c.what, faults, {.betweenMatchDays = true});
         EXPECT_FALSE(faults.empty()) << c.what;
+    }
+
+    // A boost a brew holds today is no fault; the recruits count while the draft is open.
+    GameState brewed = s;
+    brewed.roster[1].brewTaken = 2;
+    brewed.roster[1].brewBoostSpeed = 7;
+    brewed.roster[1].speed += 7;
+    SoakFaults none;
+    checkInvariants(brewed, "a brew today", none, {.betweenMatchDays = true});
+    EXPECT_TRUE(none.empty()) << none.lines.front();
+    GameState draft = s;
+    draft.draftRecruits[3].name = draft.roster[2].name;
+    draft.draftRecruits[3].portrait = draft.roster[2].portrait;
+    draft.draftRecruits[3].age = draft.roster[2].age;
+    checkInvariants(draft, "a drafted recruit's entry", none, {});
+    EXPECT_TRUE(none.empty()) << none.lines.front();
+    SoakFaults twice;
+    checkInvariants(draft, "a recruit on the roster while the draft is open", twice,
+                    {.draftOpen = true});
+    EXPECT_FALSE(twice.empty());
+}
+
+// From one step to the next: the money moves only by what the step's rules pay, the contract
+// close pays every salary or lets its warrior go, and the dead are gone.
+TEST(Soak, TheStepChecksSeeABrokenStep)
+{
+    const TextLists lists = fixtureLists();
+    GameState s;
+    SeededRandom rng(4);
+    startNewGame(s, rng, lists, SeasonEndDayQuick);
+    for (RosterWarrior& w : s.roster) {
+        w.contractSeasons = 2;
+        w.salary = 300;
+        w.careerWins = 4;
+        w.careerLosses = 2;
+    }
+    s.ludus.gold = 5000;
+
+    struct Case {
+        const char* what;
+        const char* step;
+        bool fault;
+        void (*stepIt)(GameState&);
+    };
+    const Case cases[] = {
+        {"nothing moves", "nextse", false, [](GameState&) {}},
+        {"gold from nowhere", "nextse", true, [](GameState& g) { g.ludus.gold += 100; }},
+        {"Influence from nowhere", "nextse", true, [](GameState& g) { g.ludus.influence += 1; }},
+        {"the close pays three salaries", "contract close", false,
+         [](GameState& g) { g.ludus.gold -= 900; }},
+        {"the close forgets a salary", "contract close", true,
+         [](GameState& g) { g.ludus.gold -= 600; }},
+        {"the close pays one renewed in the talks again", "contract close", true,
+         [](GameState& g) { g.ludus.gold -= 900; }},
+        {"kept without a contract", "contract close", true,
+         [](GameState& g) {
+             g.ludus.gold -= 900;
+             g.roster[2].contractSeasons = 0;
+         }},
+        {"a death's warrior still on the roster", "day", true,
+         [](GameState& g) {
+             const RosterWarrior& w = g.roster[1];
+             g.memorial[1] = {w.name, w.careerWins, w.careerLosses + 1, 0, "Killed by Brew"};
+         }},
+        {"a death's warrior gone", "day", false,
+         [](GameState& g) {
+             const RosterWarrior& w = g.roster[1];
+             g.memorial[1] = {w.name, w.careerWins, w.careerLosses + 1, 0, "Killed by Brew"};
+             emptyRosterSlot(g, 1);
+         }},
+        {"a league death's warrior still in the league", "day", true,
+         [](GameState& g) {
+             const LeagueWarrior& w = g.league[5];
+             g.memorial[1] = {w.name, w.careerWins, w.careerLosses + 1, w.careerKills,
+                              "Killed in Battle"};
+         }},
+    };
+    for (const Case& c : cases) {
+        SoakFaults faults;
+        CheckedPlayer player(1, faults);
+        GameState before = s;
+        if (std::string(c.what).find("renewed") != std::string::npos)
+            before.roster[3].contractSettled = 1;
+        player.afterStep(before, "eos");
+        ASSERT_TRUE(faults.empty()) << faults.lines.front();
+        GameState after = before;
+        c.stepIt(after);
+        player.afterStep(after, c.step);
+        EXPECT_EQ(!faults.empty(), c.fault)
+            << c.what << (faults.empty() ? "" : ": " + faults.lines.front());
+    }
+}
+
+// The day end's stretches are booked one by one: money that comes from no rule shows at the
+// stretch it came in.
+TEST(Soak, TheLedgerBooksTheDayEndStretchByStretch)
+{
+    const TextLists lists = fixtureLists();
+    struct Case {
+        const char* what;
+        double extraInTheMatch, extraInTheRewards;
+        const char* fault;  // "" = none
+    };
+    for (const Case& c : {Case{"as the rules pay", 0, 0, ""},
+                          Case{"gold in the match", 40, 0, "the pre-fight payment and the match"},
+                          Case{"gold with the rewards", 0, 25, "the match's rewards"}}) {
+        GameState s;
+        SeededRandom rng(4);
+        startNewGame(s, rng, lists, SeasonEndDayQuick);
+        SoakFaults faults;
+        MoneyLedger ledger(faults);
+        ledger.open(s);
+        LedgerDay day(s, rng, lists, ledger, "day");
+        s.dayLedger.earnings = 300;  // the pre-fight payment
+        s.ludus.gold += 300 + c.extraInTheMatch;
+        day.pause(0);
+        s.match.playerWon = 1;
+        s.match.influenceGained = 2;  // as the box score shows
+        s.ludus.influence += 2;
+        s.ludus.gold += c.extraInTheRewards;
+        day.showBoxScore();
+        if (std::string(c.fault).empty()) {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.lines.front();
+        } else {
+            ASSERT_EQ(faults.lines.size(), 1u) << c.what;
+            EXPECT_NE(faults.lines[0].find(c.fault), std::string::npos) << faults.lines[0];
+        }
     }
 }
 
@@ -95,12 +240,12 @@ TEST(Soak, TheStepChecksSeeALostRecord)
         {"killed, in the Memorial with the fatal loss", false,
          [](GameState& g, const std::string& n) {
              g.memorial[2] = {n, 6, 3, 1, "Killed in Battle"};
-             g.roster[1] = {};
+             emptyRosterSlot(g, 1);
          }},
         {"killed, in the Memorial with his career cleared", true,
          [](GameState& g, const std::string& n) {
              g.memorial[2] = {n, 0, 0, 0, "Killed in Battle"};
-             g.roster[1] = {};
+             emptyRosterSlot(g, 1);
          }},
     };
     for (const Case& c : cases) {

@@ -24,6 +24,9 @@
 #include "personnel/negotiation.h"
 #include "personnel/newcomers.h"
 #include "personnel/retirement.h"
+#include "roster/roster_display.h"
+#include "roster/roster_rules.h"
+#include "roster/roster_slots.h"
 #include "season/championship.h"
 #include "season/manager_development.h"
 #include "season/new_season.h"
@@ -49,16 +52,52 @@ public:
     virtual void spendRatingPoints(GameState&) {}
     // Called after every regular day and after each step of the season's end.
     virtual void afterStep(const GameState&, const char* /*step*/) {}
+    // Plays the regular day the hub screens lead to; a player who watches the day's steps
+    // plays it through a day end's host of his own.
+    virtual HeadlessDay playDay(GameState& s, RandomSource& rng, const TextLists& lists,
+                                AttackRoutines& attacks)
+    {
+        return playHeadlessDay(s, rng, lists, attacks);
+    }
 };
+
+// The way on when nobody on the roster can fight: with every slot taken, the release the
+// roster offers for an away warrior; then the pool's rescue agent signed (drawn when the pool
+// is empty, as the pool screen does).
+struct RescueTaken {
+    bool released = false;  // an away warrior let go from a full roster
+    bool drawn = false;     // the pool was empty: the agent was drawn
+    bool signed_ = false;   // the rescue agent signed
+    double paid = 0;        // the payout of the release and the signing's price, as shown
+};
+inline RescueTaken takeTheRescue(GameState& s, RandomSource& rng, const TextLists& lists)
+{
+    RescueTaken taken;
+    for (int slot = 1; slot <= RosterSlots && firstEmptyRosterSlot(s) == 0; ++slot) {
+        if (!rescueReleaseOffered(s, slot)) continue;
+        taken.paid += releasePayout(s.roster[slot]);
+        releaseWarrior(s, rng, slot);
+        taken.released = true;
+    }
+    bool poolEmpty = true;
+    for (const FreeAgent& a : s.freeAgents) poolEmpty = poolEmpty && a.isEmpty();
+    if (const int agent = drawRescueAgent(s, rng, lists); agent != 0) {
+        const int price = signingPrice(s, agent);
+        taken.drawn = poolEmpty;
+        taken.signed_ = signFreeAgent(s, agent) != 0;
+        if (taken.signed_) taken.paid += price;
+    }
+    return taken;
+}
 
 // A player who keeps the school fighting and does nothing else: an expired contract renewed at
 // the first price offered (the shortest contract the gold covers), a recruit drafted into a
-// free slot, and the pool's rescue agent signed when nobody on the roster can fight.
+// free slot, and the rescue taken when nobody on the roster can fight.
 class SteadyPlayer : public HeadlessPlayer {
 public:
-    void beforeDay(GameState& s, RandomSource&, const TextLists&) override
+    void beforeDay(GameState& s, RandomSource& rng, const TextLists& lists) override
     {
-        if (const int agent = rescueAgent(s); agent != 0) signFreeAgent(s, agent);
+        takeTheRescue(s, rng, lists);
     }
     void contractPhase(GameState& s, RandomSource& rng) override
     {
@@ -191,6 +230,7 @@ inline void playOffSeason(GameState& s, RandomSource& rng, const TextLists& list
     player.afterStep(s, "eos");
     const ContractClosePlan plan = planContractClose(s);
     applyContractClose(s, rng, lists, plan);
+    player.afterStep(s, "contract close");
     if (plan.target == DraftScreen) {
         const int pick = player.draftPick(s);
         if (pick != 0) draftRecruit(s, pick);
@@ -215,19 +255,20 @@ inline void playOffSeason(GameState& s, RandomSource& rng, const TextLists& list
 
 struct SeasonPlayed {
     int daysPlayed = 0;
-    std::string championshipScreen;  // "champ", "playsim", or "" when the season stalled
+    std::string championshipScreen;  // "champ", "playsim", or "" when a day could not begin
     ChampionRecord champion;
 };
 
-// The regular days until the last one leads to the championship. A day nobody can fight
-// ends the season early (the game would wait for the player, who could only sign an agent).
+// The regular days until the last one leads to the championship. A day that cannot begin
+// ends the season early: the game would wait for a choice the player does not make (the soak
+// counts it as a soft-lock).
 inline SeasonPlayed playRegularSeason(GameState& s, RandomSource& rng, const TextLists& lists,
                                       AttackRoutines& attacks, HeadlessPlayer& player)
 {
     SeasonPlayed played;
     for (int guard = 0; guard < 64; ++guard) {
         player.beforeDay(s, rng, lists);
-        const HeadlessDay day = playHeadlessDay(s, rng, lists, attacks);
+        const HeadlessDay day = player.playDay(s, rng, lists, attacks);
         if (!day.played) return played;
         ++played.daysPlayed;
         player.afterStep(s, "day");
@@ -240,7 +281,8 @@ inline SeasonPlayed playRegularSeason(GameState& s, RandomSource& rng, const Tex
 }
 
 // A whole year: the regular season, the championship, the close, the off-season and the
-// rollover into the next season. A season that stalls returns with no championship screen.
+// rollover into the next season. A season in which a day could not begin returns with no
+// championship screen.
 inline SeasonPlayed playYear(GameState& s, RandomSource& rng, const TextLists& lists,
                              AttackRoutines& attacks, HeadlessPlayer& player)
 {

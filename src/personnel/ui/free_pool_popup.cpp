@@ -83,7 +83,8 @@ const QString Body = QStringLiteral("Gentium Book Basic");
 
 // freepool: the five free agents of the season, with career record, fee, age and stats. An
 // agent can be viewed on his card and signed into the first empty slot when the gold covers
-// his fee; an empty roster is always offered its cheapest agent.
+// his fee; a roster nobody can fight for is always offered its cheapest agent (one is drawn
+// when the pool is empty).
 class FreePoolPopup : public Popup {
 public:
     FreePoolPopup(App& app, QWidget* parent) : Popup(app, parent)
@@ -145,6 +146,8 @@ public:
 
     void load() override
     {
+        // A school that nobody can fight for, with every agent signed, finds one agent here.
+        drawRescueAgent(app_.state(), app_.rng(), app_.lists());
         const PoolView view = freePoolView(app_.state());
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const PoolRow& r = view[i];

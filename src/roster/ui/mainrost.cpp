@@ -259,6 +259,8 @@ void MainRost::buildRow(int slot, int top)
         makeLabel(this, names.awayLine, awayLeft + 10, buttonTop, awayWidth - 20, ButtonHeight);
     styleLabel(row.awayLine, Body, 11, true, "#ffd27d", Qt::AlignCenter);
     row.awayLine->hide();
+    row.releasePlace = row.release->geometry();
+    row.awayPlace = row.awayPicture->geometry();
 }
 
 void MainRost::buildPanel()
@@ -355,6 +357,18 @@ void MainRost::applyRow(Row& row, const RowView& view)
 
     row.energy->setValue(static_cast<std::int16_t>(std::clamp(view.energy, 0, 100)));
 
+    // The release of an away warrior, offered when nobody can fight and no slot is free,
+    // stands at the right end of his away line, which makes room for it.
+    QRect away = row.awayPlace;
+    QRect release = row.releasePlace;
+    if (view.awayShown && view.buttons.release) {
+        release.moveRight(away.right());
+        away.setRight(release.left() - ButtonGap - 1);
+        row.release->raise();
+    }
+    row.release->setGeometry(release);
+    row.awayPicture->setGeometry(away);
+    row.awayLine->setGeometry(away.adjusted(10, 0, -10, 0));
     row.awayLine->setText(q(view.awayLine));
     row.awayLine->setVisible(view.awayShown);
     row.awayPicture->setVisible(view.awayShown);
@@ -397,8 +411,9 @@ void MainRost::releaseSlot(int slot)
     if (w.isEmpty()) return;
     app_.audio().playSound("click.wav");
     // The gold may have fallen since the button was drawn.
-    if (!releaseAffordable(w, state.ludus.gold)) {
-        app_.dialogs().message("Release", releaseRefusal(w));
+    if (!rowButtons(state, slot).release) {
+        if (!releaseAffordable(w, state.ludus.gold))
+            app_.dialogs().message("Release", releaseRefusal(w));
         refreshRosterScreen();
         return;
     }

@@ -39,6 +39,8 @@ private:
         ClickLabel* stopTraining = nullptr;
         QLabel* awayLine = nullptr;
         QLabel* awayPicture = nullptr;
+        QRect releasePlace;  // the release button's place among the row's buttons
+        QRect awayPlace;     // the away line's picture, over the place of the buttons
         std::array<QLabel*, 3> pictures{};  // behind the name, contract and injury, age
     };
 

@@ -472,6 +472,35 @@ TEST_F(OffSeason, FreeAgentSignedFromTheRoster)
     EXPECT_EQ(caption(find("Label63")).left(7), "Agent 3");
 }
 
+// Nobody can fight and every agent of the season is signed: the pool draws one agent, whom
+// the school signs for what gold it has.
+TEST_F(OffSeason, AnEmptyPoolDrawsTheRescueAgent)
+{
+    state.calendar.day = 4;
+    state.roster[1].daysAway = 2;
+    state.roster[2].questKind = "major";
+    state.ludus.gold = 120;
+    app.switchScreen("mainrost");
+    bool pooled = false;
+    app.modalHook = [&](Popup& p) {
+        if (p.objectName() != "freepool") return;
+        pooled = true;
+        EXPECT_TRUE(findIn(&p, "Label71")->isVisibleTo(&p));
+        EXPECT_FALSE(findIn(&p, "Label4")->isVisibleTo(&p));
+        EXPECT_EQ(caption(findIn(&p, "Label65")), "Signing Fee: 120 Gold");
+        click(findIn(&p, "Image2"));
+    };
+    click(find("Image2"));
+    app.modalHook = nullptr;
+    ASSERT_TRUE(pooled);
+    EXPECT_FALSE(state.roster[3].isEmpty());
+    EXPECT_EQ(state.roster[3].name.rfind(state.freeAgents[1].firstName + " ", 0), 0u);
+    EXPECT_GE(state.roster[3].salary, 250);
+    EXPECT_LE(state.roster[3].salary, 490);
+    EXPECT_EQ(state.ludus.gold, 0);
+    EXPECT_TRUE(state.freeAgents[1].isEmpty());
+}
+
 TEST_F(OffSeason, RetirementNoticeKeepsTheHallAtOnce)
 {
     TempFolder folder;

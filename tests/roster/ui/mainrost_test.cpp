@@ -4,6 +4,7 @@
 
 #include "newgame/new_world.h"
 #include "roster/roster_rules.h"
+#include "support/fixture_game.h"
 #include "support/ui_fixture.h"
 
 namespace corvale::test {
@@ -440,6 +441,62 @@ TEST_F(UiFixture, ANewWorldShowsItsThreeWarriorsOnTheRoster)
             label->text().startsWith(QString::fromStdString(state.roster[slot].name) + "  "))
             << label->text().toStdString();
     }
+}
+
+// A played game's roster of three warriors all away (season 5, day 6): the release of the one
+// whose contract ends this season is offered, and after it the pool's rescue agent, at the
+// price the gold allows, fills the slot.
+TEST_F(UiFixture, ARosterNobodyCanFieldOffersAReleaseAndThenTheRescue)
+{
+    std::string error;
+    ASSERT_TRUE(loadFixtureGame(state, rng, lists, NobodyCanFightGame, &error)) << error;
+    app.frame().show();
+    ASSERT_NE(app.switchScreen("mainrost"), nullptr);
+    settle();
+    QWidget* screen = app.currentScreen();
+    auto visible = [&](const char* name) {
+        QWidget* w = screen->findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w && !w->isHidden();
+    };
+    EXPECT_TRUE(visible("Image10"));   // slot 1: one season left, nothing to pay
+    EXPECT_FALSE(visible("Image9"));   // slot 2: 546 to pay of 238
+    EXPECT_FALSE(visible("Image24"));  // slot 3: 316
+    for (const char* name : {"Image13", "Image29", "Image12", "Image11", "Image25"})
+        EXPECT_FALSE(visible(name)) << name;
+    // It stands clear of the away line, on top, where a click reaches it.
+    auto* release = screen->findChild<QWidget*>("Image10");
+    EXPECT_FALSE(
+        release->geometry().intersects(screen->findChild<QWidget*>("Label50")->geometry()));
+    EXPECT_EQ(screen->childAt(release->geometry().center()), release);
+    const std::string released = state.roster[1].name;
+
+    dialogs.answers.push_back(true);
+    click(screen->findChild<QWidget*>("Image10"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Confirmation");
+    EXPECT_TRUE(state.roster[1].isEmpty());
+    EXPECT_FALSE(visible("Label71"));
+    EXPECT_FALSE(visible("Image9"));
+
+    // The cheapest agent asks 314; the school has 238, which is what he is signed for.
+    bool pooled = false;
+    app.modalHook = [&](Popup& p) {
+        if (p.objectName() != "freepool") return;
+        pooled = true;
+        EXPECT_EQ(caption(findIn(&p, "Label2")), "Signing Fee: 238 Gold");
+        EXPECT_TRUE(findIn(&p, "Image3")->isVisibleTo(&p));
+        EXPECT_FALSE(findIn(&p, "Image2")->isVisibleTo(&p));
+        click(findIn(&p, "Image3"));
+    };
+    click(screen->findChild<QWidget*>("Image2"));
+    app.modalHook = nullptr;
+    EXPECT_TRUE(pooled);
+    EXPECT_EQ(state.roster[1].name, "First187 Sur13");
+    EXPECT_EQ(state.roster[1].salary, 314);
+    EXPECT_EQ(state.ludus.gold, 0);
+    EXPECT_TRUE(visible("Image13")) << "he can be chosen to fight";
+    EXPECT_NE(state.roster[1].name, released);
 }
 
 }  // namespace

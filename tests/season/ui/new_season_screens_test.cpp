@@ -3,6 +3,7 @@
 
 #include "matchday/day_end.h"
 #include "newgame/new_world.h"
+#include "newgame/world_tables.h"
 #include "season/new_season.h"
 #include "support/fake_services.h"
 #include "support/ui_fixture.h"
@@ -215,7 +216,7 @@ TEST_F(NewSeasonScreensTest, WithoutTheRewardScreenACompletedMissionIsStillRepla
 }
 
 // The whole hand-over after a season whose last day was a "brew" day: the match type stays
-// for day 1, but day 1's opponent gets nothing of the bonus.
+// for day 1, and day 1's opponent holds the bonus, which day 1's end takes back.
 TEST_F(NewSeasonScreensTest, NewSeasonToTheRosterScreenOnDayOne)
 {
     state.calendar.matchType = "brew";
@@ -253,10 +254,14 @@ TEST_F(NewSeasonScreensTest, NewSeasonToTheRosterScreenOnDayOne)
     EXPECT_TRUE(state.league == headless.league);
     EXPECT_EQ(state.manager.healing, headless.manager.healing + 1);
     EXPECT_TRUE(audio.heard("stop"));
-    // Day 1 is fought; its day end takes no "brew" bonus back from anybody.
+    EXPECT_EQ(state.dayLedger.brewBonusSlot, opponent);
+    // Day 1 is fought; its day end takes the +25 back from day 1's opponent.
+    const LeagueWarrior strengthened = state.league[opponent];
     state.match.playerWon = 1;
     applyMatchTypeResults(state);
-    EXPECT_TRUE(state.league == headless.league);
+    EXPECT_EQ(state.league[opponent].strength, strengthened.strength - BrewMatchBonus);
+    EXPECT_EQ(state.league[opponent].durability, strengthened.durability - BrewMatchBonus);
+    EXPECT_EQ(state.dayLedger.brewBonusSlot, 0);
 }
 
 }  // namespace
