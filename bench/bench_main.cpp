@@ -1,14 +1,17 @@
 // The core benchmarks' main: Google Benchmark's own, and after the results a few lines that
 // set cases of the same run against each other, each beside the most it may be:
 //
-//   the game's match against its floor          (bench/match_bench.cpp)     at most 4
-//   the 20-day season against the game's match  (bench/season_bench.cpp)    at most 30
-//   a save and a load against the raw write and read of the same bytes, with the same flushes
-//                                               (bench/persistence_bench.cpp) at most 1.5
+//   the game's match against its floor (bench/match_bench.cpp): at most 4;
+//   the 20-day season against the game's match (bench/season_bench.cpp): at most 30;
+//   a save and a load against the raw replace and read of the same bytes with the same
+//   flushes (bench/persistence_bench.cpp): at most 1.5;
+//   the same against the raw rewrite in place with the same flushes: no limit, it shows what
+//   the rename that keeps a save whole costs.
 //
 // A ratio is of the real time per iteration, the median of the repetitions
-// (--benchmark_repetitions); it is printed only when both of its cases ran. The lines go to the
-// error stream, so that the results on the output stream stay in the chosen format.
+// (--benchmark_repetitions; --benchmark_enable_random_interleaving=true spreads the noise of
+// a busy machine over both cases); it is printed only when both of its cases ran. The lines go
+// to the error stream, so that the results on the output stream stay in the chosen format.
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +26,14 @@ namespace {
 struct Ratio {
     const char* measured;
     const char* against;
-    double atMost;
+    double atMost;  // 0: shown only
 };
 
 constexpr Ratio Ratios[] = {
     {"BM_GameMatch", "BM_GameMatchFloor", 4.0},
     {"BM_RegularSeason20Days", "BM_GameMatch", 30.0},
-    {"BM_SaveAndLoadSlot", "BM_RawWriteAndRead", 1.5},
+    {"BM_SaveAndLoadSlot", "BM_RawWriteAndRead/Replace", 1.5},
+    {"BM_SaveAndLoadSlot", "BM_RawWriteAndRead/Rewrite", 0},
 };
 
 // Passes everything on to the display the flags chose and keeps each case's times.
@@ -63,8 +67,11 @@ public:
             if (first) std::fprintf(stderr, "\nRatios of this run (real time, median):\n");
             first = false;
             const double ratio = measured / against;
-            std::fprintf(stderr, "  %-24s / %-20s %7.2f  (at most %.1f)%s\n", r.measured, r.against,
-                         ratio, r.atMost, ratio <= r.atMost ? "" : "  OVER");
+            if (r.atMost > 0)
+                std::fprintf(stderr, "  %-24s / %-28s %7.2f  (at most %.1f)%s\n", r.measured,
+                             r.against, ratio, r.atMost, ratio <= r.atMost ? "" : "  OVER");
+            else
+                std::fprintf(stderr, "  %-24s / %-28s %7.2f\n", r.measured, r.against, ratio);
         }
     }
 
