@@ -1,9 +1,11 @@
 // Saving and loading a full save slot, beside writing and reading the same bytes raw in the
-// same folder.
+// same folder with the same flushes to disk.
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,17 +76,37 @@ void BM_SaveAndLoadSlot(benchmark::State& st)
 }
 BENCHMARK(BM_SaveAndLoadSlot);
 
-// The same bytes written and read back with no formatting, no parsing and no checks.
-void BM_RawWriteAndRead(benchmark::State& st)
+// The same bytes written and read back raw, by the bare system calls: no formatting, no
+// parsing, no checks, no second name for the old file. `Replace` writes them as a save must
+// to survive a power cut, with the save's two flushes: a temporary file flushed to disk,
+// renamed over the old one, the folder flushed. `Rewrite` writes them over the old file in
+// place with the same two flushes (what the rename costs; a power cut can tear such a file).
+enum class RawWrite { Replace, Rewrite };
+
+void writeAndFlush(const std::string& path, const std::string& bytes)
+{
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    benchmark::DoNotOptimize(::write(out, bytes.data(), bytes.size()));
+    ::fsync(out);
+    ::close(out);
+}
+
+void BM_RawWriteAndRead(benchmark::State& st, RawWrite how)
 {
     BenchFolder folder;
     const std::string bytes = savedGameText(fullSlot());
     const std::string path = (folder.path / "raw.sav").string();
+    const std::string temporary = path + ".tmp";
     for (auto _ : st) {
-        {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (how == RawWrite::Replace) {
+            writeAndFlush(temporary, bytes);
+            ::rename(temporary.c_str(), path.c_str());
+        } else {
+            writeAndFlush(path, bytes);
         }
+        const int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dir);
+        ::close(dir);
         std::ifstream in(path, std::ios::binary);
         std::ostringstream back;
         back << in.rdbuf();
@@ -93,7 +115,8 @@ void BM_RawWriteAndRead(benchmark::State& st)
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations()) *
                          static_cast<std::int64_t>(bytes.size()) * 2);
 }
-BENCHMARK(BM_RawWriteAndRead);
+BENCHMARK_CAPTURE(BM_RawWriteAndRead, Replace, RawWrite::Replace);
+BENCHMARK_CAPTURE(BM_RawWriteAndRead, Rewrite, RawWrite::Rewrite);
 
 }  // namespace
 

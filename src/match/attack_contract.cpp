@@ -28,7 +28,10 @@ void commentaryWait(MatchContext& ctx, WaitRule rule)
 void showAttackCommentary(MatchContext& ctx)
 {
     const MatchState& m = ctx.state.match;
-    ctx.view.showCommentary(m.commentaryLine1 + " " + m.commentaryLine2);
+    std::string shown;
+    shown.reserve(m.commentaryLine1.size() + 1 + m.commentaryLine2.size());
+    shown.append(m.commentaryLine1).append(" ").append(m.commentaryLine2);
+    ctx.view.showCommentary(shown);
 }
 
 bool isUnarmedKind(int kind)

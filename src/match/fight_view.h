@@ -45,60 +45,61 @@ public:
     std::string playerRoundDamage, opponentRoundDamage;
     int playerWp = 0, opponentWp = 0, playerBleeding = 0, opponentBleeding = 0;
     bool continueVisible = false;
-    bool recordLines = true;  // false keeps only the latest values (benchmarks)
+    bool recordLines = true;  // false keeps only the latest values and makes no line
 
     void showCommentary(const std::string& t) override
     {
         commentary = t;
-        note("commentary: " + t);
+        if (recordLines) lines.push_back("commentary: " + t);
     }
     void showEvent(const std::string& t) override
     {
         event = t;
-        note("event: " + t);
+        if (recordLines) lines.push_back("event: " + t);
     }
     void showWelcome(const std::string& t) override
     {
         welcome = t;
-        note("welcome: " + t);
+        if (recordLines) lines.push_back("welcome: " + t);
     }
     void showAttacker(Side a) override
     {
-        note(a == Side::Player ? "attacker player" : "attacker opponent");
+        if (recordLines)
+            lines.push_back(a == Side::Player ? "attacker player" : "attacker opponent");
     }
-    void showNoAttacker() override { note("attacker none"); }
+    void showNoAttacker() override
+    {
+        if (recordLines) lines.push_back("attacker none");
+    }
     void showWp(Side s, int wp) override
     {
         (s == Side::Player ? playerWp : opponentWp) = wp;
-        note(std::string("wp ") + name(s) + " " + std::to_string(wp));
+        if (recordLines) lines.push_back(std::string("wp ") + name(s) + " " + std::to_string(wp));
     }
     void showRoundDamage(Side s, const std::string& t) override
     {
         (s == Side::Player ? playerRoundDamage : opponentRoundDamage) = t;
-        note(std::string("round damage ") + name(s) + " " + t);
+        if (recordLines) lines.push_back(std::string("round damage ") + name(s) + " " + t);
     }
     void showBleeding(Side s, int n) override
     {
         (s == Side::Player ? playerBleeding : opponentBleeding) = n;
-        note(std::string("bleeding ") + name(s) + " " + std::to_string(n));
+        if (recordLines)
+            lines.push_back(std::string("bleeding ") + name(s) + " " + std::to_string(n));
     }
     void showAttitude(const std::string& t) override
     {
         attitude = t;
-        note("attitude: " + t);
+        if (recordLines) lines.push_back("attitude: " + t);
     }
     void showContinueButton(bool v) override
     {
         continueVisible = v;
-        note(v ? "continue shown" : "continue hidden");
+        if (recordLines) lines.push_back(v ? "continue shown" : "continue hidden");
     }
 
 private:
     static const char* name(Side s) { return s == Side::Player ? "player" : "opponent"; }
-    void note(std::string line)
-    {
-        if (recordLines) lines.push_back(std::move(line));
-    }
 };
 
 }  // namespace corvale

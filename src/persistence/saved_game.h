@@ -62,9 +62,10 @@ std::optional<std::string> savedGameValueProblem(const GameState& state);
 // screen half-way through its load. parseSavedGame applies it after savedGameValueProblem.
 std::optional<std::string> savedGameDayProblem(const GameState& state);
 
-// Writes the slot's file in `folder` from the state. The file is written to a temporary file
-// in the same folder, flushed and then renamed over the old one, so a failed write leaves the
-// old save as it was. False and a reason in *error when it could not be written.
+// Writes the slot's file in `folder` from the state, through replaceFile (file_write.h): a
+// temporary file flushed to disk, renamed over the old one, then the folder flushed, so that
+// neither a failed write nor a power cut leaves a broken slot, and a failed write or flush
+// leaves the old save as it was. False and a reason in *error when it could not be written.
 bool writeSavedGame(const GameState& state, const std::string& folder, int slot,
                     std::string* error);
 

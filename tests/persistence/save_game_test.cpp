@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "persistence/hall_of_fame_file.h"
@@ -12,6 +13,7 @@
 #include "persistence/slot_index.h"
 #include "state/game_state.h"
 #include "support/fake_services.h"
+#include "support/scoped_disk_flush.h"
 #include "support/temp_folder.h"
 
 namespace corvale {
@@ -284,6 +286,71 @@ TEST(SaveGame, NewSlotThatCannotBeWrittenIsNotListed)
     EXPECT_EQ(state.ui.saveSlotsCode, 0);
     EXPECT_FALSE(folder.exists(slotFileName(1)));
 }
+
+// A flush to disk that fails for one of the three files: that file is kept as it was, byte
+// for byte, nothing else is left in the folder, and the player is told as for a failed write.
+struct FlushFails {
+    const char* name;
+    const char* file;
+    DiskFlush fails;
+    SaveOutcome outcome;
+    bool slotWritten;  // the game reached slot 1 before the failure
+};
+
+const FlushFails kFlushFails[] = {
+    {"slot_bytes", "col1.sav", DiskFlush::FileBytes, SaveOutcome::Failed, false},
+    {"slot_folder", "col1.sav", DiskFlush::FolderEntry, SaveOutcome::Failed, false},
+    {"index_bytes", "svi.col", DiskFlush::FileBytes, SaveOutcome::Failed, true},
+    {"index_folder", "svi.col", DiskFlush::FolderEntry, SaveOutcome::Failed, true},
+    {"hall_bytes", "hof.sav", DiskFlush::FileBytes, SaveOutcome::Saved, true},
+    {"hall_folder", "hof.sav", DiskFlush::FolderEntry, SaveOutcome::Saved, true},
+};
+
+class SaveFlushFails : public ::testing::TestWithParam<FlushFails> {};
+
+TEST_P(SaveFlushFails, KeepsThatFileAsItWasAndSaysSo)
+{
+    const FlushFails& c = GetParam();
+    TempFolder folder;
+    GameState state = test::sampleGame(12);
+    state.manager.name = "Marcus";
+    state.hall[2] = HallEntry{"Spartacus", 40, 2, 11, 33};
+    GameState older = state;
+    older.ludus.gold = 10;
+    older.hall[2] = HallEntry{"Crixus", 30, 5, 7, 29};
+    ASSERT_TRUE(writeSavedGame(older, folder.path(), 1, nullptr));
+    ASSERT_TRUE(writeHallOfFameFile(older, folder.path()));
+    folder.write(SlotIndexFile, "1\r\n");
+    const std::string before = folder.read(c.file);
+    const std::string oldSlot = folder.read(slotFileName(1));
+    test::ScopedDiskFlush failing(test::failingFlush(c.fails, c.file));
+
+    test::RecordingAudio audio;
+    test::ScriptedDialogs dialogs;
+    EXPECT_EQ(saveGame(state, audio, dialogs, folder.path(), {}), c.outcome);
+
+    EXPECT_EQ(folder.read(c.file), before);
+    EXPECT_EQ(folder.read(slotFileName(1)), c.slotWritten ? savedGameText(state) : oldSlot);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{slotFileName(1), SlotIndexFile, HallOfFameFile}));
+    EXPECT_EQ(state.ui.saveSlotsCode, 1);
+    ASSERT_FALSE(dialogs.messages.empty());
+    const std::string& told = dialogs.messages[0].text;
+    EXPECT_NE(told.find(c.file), std::string::npos) << told;
+    if (c.outcome == SaveOutcome::Failed) {
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(told.rfind("Current Season NOT saved. ", 0), 0u) << told;
+    } else {
+        ASSERT_EQ(dialogs.messages.size(), 2u);
+        EXPECT_EQ(told, hallOfFameNotWrittenMessage());
+        EXPECT_EQ(dialogs.messages[1].text, SavedMessage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveFlushFails, ::testing::ValuesIn(kFlushFails),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvale

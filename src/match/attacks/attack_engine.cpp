@@ -53,36 +53,86 @@ std::string withWeaponName(std::string_view text, std::string_view weapon)
     return replaceEvery(replaceEvery(text, "sword", weapon), "blade", weapon);
 }
 
+namespace {
+
+// Appends `text` to `out` with the names in its marks. Only a '{' can open a mark, so the
+// text is searched from one '{' to the next and copied between marks in whole runs.
+void appendWithNames(std::string& out, std::string_view text, std::string_view attacker,
+                     std::string_view defender)
+{
+    std::size_t copied = 0;
+    for (std::size_t brace = text.find('{'); brace != std::string_view::npos;
+         brace = text.find('{', brace)) {
+        const std::string_view rest = text.substr(brace);
+        std::string_view name;
+        std::size_t markSize = 0;
+        if (rest.starts_with(AttackerMark)) {
+            name = attacker;
+            markSize = AttackerMark.size();
+        } else if (rest.starts_with(DefenderMark)) {
+            name = defender;
+            markSize = DefenderMark.size();
+        } else {
+            ++brace;
+            continue;
+        }
+        out.append(text.substr(copied, brace - copied));
+        out.append(name);
+        brace += markSize;
+        copied = brace;
+    }
+    out.append(text.substr(copied));
+}
+
+bool namesAWeapon(std::string_view text)
+{
+    return text.find("sword") != std::string_view::npos ||
+           text.find("blade") != std::string_view::npos;
+}
+
+// A commentary text written over `line`, which keeps its buffer from one attack to the next.
+void writeCommentary(std::string& line, std::string_view text, std::string_view weapon,
+                     std::string_view attacker, std::string_view defender)
+{
+    line.clear();
+    if (weapon.empty() || !namesAWeapon(text))
+        appendWithNames(line, text, attacker, defender);
+    else
+        appendWithNames(line, withWeaponName(text, weapon), attacker, defender);
+}
+
+void writeHitLine(std::string& line, int kind, int severity, int damage, std::string_view weapon,
+                  std::string_view attacker, std::string_view defender)
+{
+    writeCommentary(line, hitText(kind, severity), weapon, attacker, defender);
+    line.append(std::to_string(damage));
+    line.append(HitLineEnd);
+}
+
+}  // namespace
+
 std::string fillNames(std::string_view text, std::string_view attacker, std::string_view defender)
 {
     std::string out;
     out.reserve(text.size() + attacker.size() + defender.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (text.compare(pos, AttackerMark.size(), AttackerMark) == 0) {
-            out.append(attacker);
-            pos += AttackerMark.size();
-        } else if (text.compare(pos, DefenderMark.size(), DefenderMark) == 0) {
-            out.append(defender);
-            pos += DefenderMark.size();
-        } else {
-            out.push_back(text[pos++]);
-        }
-    }
+    appendWithNames(out, text, attacker, defender);
     return out;
 }
 
 std::string commentary(std::string_view text, std::string_view weapon, std::string_view attacker,
                        std::string_view defender)
 {
-    return fillNames(withWeaponName(text, weapon), attacker, defender);
+    std::string out;
+    writeCommentary(out, text, weapon, attacker, defender);
+    return out;
 }
 
 std::string hitLine(int kind, int severity, int damage, std::string_view weapon,
                     std::string_view attacker, std::string_view defender)
 {
-    return commentary(hitText(kind, severity), weapon, attacker, defender) +
-           std::to_string(damage) + std::string(HitLineEnd);
+    std::string out;
+    writeHitLine(out, kind, severity, damage, weapon, attacker, defender);
+    return out;
 }
 
 // ---- The fighters ----
@@ -278,17 +328,18 @@ Strike strike(GameState& state, RandomSource& rng, Side side, Attack attack)
     s.kind = rng.randomInt(1, KindCount);
 
     const std::string_view weapon = commentaryWeapon(state, side);
-    const std::string attacker(attackerName(state, side));
-    const std::string defender(defenderName(state, side));
-    state.match.commentaryLine1 =
-        commentary(lineOneTemplate(side, attack, s.kind), weapon, attacker, defender);
+    // The names stay where they are: no step of the attack renames a fighter.
+    const std::string_view attacker = attackerName(state, side);
+    const std::string_view defender = defenderName(state, side);
+    writeCommentary(state.match.commentaryLine1, lineOneTemplate(side, attack, s.kind), weapon,
+                    attacker, defender);
 
     s.hitRoll = hitRoll(state, rng, side);
     if (misses(state, rng, side, s.hitRoll)) {
         s.missRoll = rng.randomInt(1, MissTextCount);
         s.blockMark = isWeaponKind(s.kind) && s.missRoll == MissTextCount;
-        state.match.commentaryLine2 =
-            commentary(missText(side, attack, s.kind, s.missRoll), weapon, attacker, defender);
+        writeCommentary(state.match.commentaryLine2, missText(side, attack, s.kind, s.missRoll),
+                        weapon, attacker, defender);
         return s;
     }
 
@@ -300,7 +351,8 @@ Strike strike(GameState& state, RandomSource& rng, Side side, Attack attack)
     else
         beforeOpponentHit(state);
     s.damage = baseDamage(rng, s.kind, s.severity) + bonus;
-    state.match.commentaryLine2 = hitLine(s.kind, s.severity, s.damage, weapon, attacker, defender);
+    writeHitLine(state.match.commentaryLine2, s.kind, s.severity, s.damage, weapon, attacker,
+                 defender);
     defenderWp(state, side) -= s.damage;
     if (side == Side::Player)
         afterPlayerHit(state, rng, attack, s.damage);

@@ -31,6 +31,55 @@ TEST(WeaponName, GoesIntoTheTemplateBeforeTheNames)
     EXPECT_EQ(fillNames("{attacker} hits {defender}", "{defender}", "X"), "{defender} hits X");
 }
 
+// The names go into every mark, wherever it stands; anything that only looks like a mark,
+// and anything a name brings in, stays as it is.
+struct NameFill {
+    const char* name;
+    const char* text;
+    const char* attacker;
+    const char* defender;
+    const char* filled;
+};
+
+const NameFill kNameFills[] = {
+    {"no_mark", "and misses.", "Aulus", "Brutus", "and misses."},
+    {"empty_text", "", "Aulus", "Brutus", ""},
+    {"attacker_only", "{attacker} lunges", "Aulus", "Brutus", "Aulus lunges"},
+    {"defender_only", "and hits {defender} hard", "Aulus", "Brutus", "and hits Brutus hard"},
+    {"both_in_order", "{attacker} hits {defender}.", "Aulus", "Brutus", "Aulus hits Brutus."},
+    {"defender_first", "{defender} ducks {attacker}", "Aulus", "Brutus", "Brutus ducks Aulus"},
+    {"mark_is_the_whole_text", "{defender}", "Aulus", "Brutus", "Brutus"},
+    {"mark_at_the_end", "a blow at {attacker}", "Aulus", "Brutus", "a blow at Aulus"},
+    {"adjacent_marks", "{attacker}{defender}{attacker}", "A", "B", "ABA"},
+    {"same_mark_twice", "{defender}, {defender}!", "A", "Brutus", "Brutus, Brutus!"},
+    {"braces_that_open_no_mark", "{ {att {attacker { {defender", "A", "B",
+     "{ {att {attacker { {defender"},
+    {"brace_before_a_mark", "{{attacker}}", "A", "B", "{A}"},
+    {"lone_brace_at_the_end", "{attacker} {", "A", "B", "A {"},
+    {"cut_off_mark_at_the_end", "{defender} {defende", "A", "B", "B {defende"},
+    {"marks_are_case_sensitive", "{Attacker} {DEFENDER}", "A", "B", "{Attacker} {DEFENDER}"},
+    {"attacker_named_like_a_mark", "{attacker} hits {defender}", "{defender}", "X",
+     "{defender} hits X"},
+    {"defender_named_like_a_mark", "{defender} and {attacker}", "A", "{attacker}{",
+     "{attacker}{ and A"},
+    {"empty_names", "{attacker}|{defender}", "", "", "|"},
+    {"long_names", "{attacker} strikes {defender}", "Maximilianus Aurelio", "Gaius Octavianus Rufo",
+     "Maximilianus Aurelio strikes Gaius Octavianus Rufo"},
+};
+
+class NameFillTable : public ::testing::TestWithParam<NameFill> {};
+
+TEST_P(NameFillTable, PutsEachNameInItsMarksAndNothingElse)
+{
+    const NameFill& c = GetParam();
+    EXPECT_EQ(fillNames(c.text, c.attacker, c.defender), c.filled);
+    // Unarmed, the commentary is the filled template itself.
+    EXPECT_EQ(commentary(c.text, "", c.attacker, c.defender), c.filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, NameFillTable, ::testing::ValuesIn(kNameFills),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WeaponName, ArmedKindThreeReadsWithTheWeapon)
 {
     EXPECT_EQ(commentary(lineOneTemplate(Side::Player, Attack::Extra, 3), "Flail", "A", "B"),
