@@ -105,10 +105,10 @@ ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot)
             offer.goldPerSeason += roundHundredthsHalfEven(offer.goldPerSeason * 5LL);
     }
     for (int k = 1; k <= ContractOfferSlots; ++k) {
-        const int price = state.contractOffers[k].goldPerSeason;
+        if (!contractOfferShown(state, k)) break;
         const auto i = static_cast<std::size_t>(k - 1);
-        talk.offered[i] = price <= state.ludus.gold;
-        if (talk.offered[i]) talk.captions[i] = offerCaption(k, price);
+        talk.offered[i] = true;
+        talk.captions[i] = offerCaption(k, state.contractOffers[k].goldPerSeason);
     }
     return talk;
 }
@@ -116,13 +116,21 @@ ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot)
 bool acceptContractOffer(GameState& state, int slot, int seasons)
 {
     if (!canNegotiate(state, slot) || !state.contractOffers.inRange(seasons)) return false;
+    if (!contractOfferShown(state, seasons)) return false;
     const int price = state.contractOffers[seasons].goldPerSeason;
-    if (price > state.ludus.gold) return false;
     RosterWarrior& w = state.roster[slot];
     state.ludus.gold -= price;
     w.contractSeasons = seasons;
     w.salary = price;
     w.contractSettled = 1;
+    return true;
+}
+
+bool contractOfferShown(const GameState& state, int seasons)
+{
+    if (!state.contractOffers.inRange(seasons)) return false;
+    for (int k = 1; k <= seasons; ++k)
+        if (state.contractOffers[k].goldPerSeason > state.ludus.gold) return false;
     return true;
 }
 

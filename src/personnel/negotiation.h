@@ -43,14 +43,19 @@ bool canNegotiate(const GameState& state, int slot);
 // the Loyalty discount 1..50 with 10..35 per cent; reluctant: 90..170, five tests 1..200 each
 // with 30..60), each longer-to-shorter step 20..60 (30..80). The running price is kept in
 // whole hundredths, each offer stored rounded half to even; a Greedy Pig adds 5% to every
-// offer, rounded the same way. Each offer the gold covers is offered, judged on its own.
-// A slot canNegotiate refuses changes nothing.
+// offer, rounded the same way. The offers are shown from the 1-season one on, up to the first
+// the gold does not cover: as the 1-season offer is the dearest, that is all five or none,
+// even where a longer, cheaper offer alone would be affordable. A slot canNegotiate refuses
+// changes nothing.
 ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot);
 
 // The player takes the offer of `seasons` (1-5): its price is paid once, the contract runs
 // that many seasons at that price and the slot is settled. False, and nothing changes, when
-// the slot cannot negotiate or the gold does not cover the price.
+// the slot cannot negotiate or the offer is not shown (contractOfferShown).
 bool acceptContractOffer(GameState& state, int slot, int seasons);
+
+// True when the offer of `seasons` (1-5) is shown: the gold covers it and every shorter one.
+bool contractOfferShown(const GameState& state, int seasons);
 
 // The player lets him go (or leaves after a refusal): the slot is settled, nothing else.
 void declineContract(GameState& state, int slot);

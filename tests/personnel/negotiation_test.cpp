@@ -209,11 +209,10 @@ TEST_F(Negotiation, GreedyPigSurchargeComesBeforeTheGoldTest)
         const std::array<int, 5> expected = greedy ? std::array<int, 5>{388, 357, 326, 294, 262}
                                                    : std::array<int, 5>{370, 340, 310, 280, 250};
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(offer(k), expected[static_cast<std::size_t>(k - 1)]);
-        EXPECT_EQ(talk.offered[0], !greedy);
-        EXPECT_TRUE(talk.offered[1]);
+        // With the surcharge the 1-season offer is beyond the gold, and so none is shown.
+        for (const bool shown : talk.offered) EXPECT_EQ(shown, !greedy);
         if (!greedy) EXPECT_EQ(talk.captions[0], "1 Season - 370 Gold per season");
-        EXPECT_EQ(talk.captions[1],
-                  greedy ? "2 Seasons - 357 Gold per season" : "2 Seasons - 340 Gold per season");
+        if (!greedy) EXPECT_EQ(talk.captions[1], "2 Seasons - 340 Gold per season");
     }
 }
 
@@ -238,7 +237,9 @@ TEST_F(Negotiation, LoyaltyTwentyDiscountsOnDrawsUpToTwenty)
     }
 }
 
-TEST_F(Negotiation, EachOfferTheGoldCoversIsOffered)
+// The offers stop at the first the gold does not cover: all five or none, even where a longer,
+// cheaper offer alone would be affordable.
+TEST_F(Negotiation, AllFiveOffersOrNone)
 {
     // Offers 180, 160, 140, 120, 100.
     struct Case {
@@ -246,11 +247,12 @@ TEST_F(Negotiation, EachOfferTheGoldCoversIsOffered)
         std::array<bool, 5> offered;
     };
     for (const Case c :
-         {Case{180, {true, true, true, true, true}}, Case{179, {false, true, true, true, true}},
-          Case{130, {false, false, false, true, true}},
+         {Case{180, {true, true, true, true, true}}, Case{179, {false, false, false, false, false}},
+          Case{130, {false, false, false, false, false}},
           Case{99, {false, false, false, false, false}}}) {
         SCOPED_TRACE(c.gold);
         state.ludus.gold = c.gold;
+        state.roster[1].contractSettled = 0;
         mood(100);
         rng.expect(1, 40, 1);
         gladPrices(100);
@@ -258,6 +260,10 @@ TEST_F(Negotiation, EachOfferTheGoldCoversIsOffered)
         EXPECT_EQ(talk.offered, c.offered);
         if (c.offered[0]) EXPECT_EQ(talk.captions[0], "1 Season - 180 Gold per season");
         if (c.offered[4]) EXPECT_EQ(talk.captions[4], "5 Seasons - 100 Gold per season");
+        // An offer not shown cannot be taken, though the gold would cover its price.
+        GameState before = state;
+        EXPECT_EQ(acceptContractOffer(state, 1, 5), c.offered[4]);
+        if (!c.offered[4]) EXPECT_EQ(state, before);
     }
 }
 
@@ -292,7 +298,11 @@ TEST_F(Negotiation, AnOfferTheGoldDoesNotCoverCannotBeTaken)
     gladPrices(100);
     openContractTalk(state, rng, 1);
     EXPECT_FALSE(acceptContractOffer(state, 1, 1));
+    // The 3-season price is covered, but with the 1-season one beyond the gold it is not shown.
+    EXPECT_FALSE(acceptContractOffer(state, 1, 3));
     EXPECT_EQ(state.roster[1].contractSettled, 0);
+    EXPECT_EQ(state.ludus.gold, 150);
+    state.ludus.gold = 180;
     EXPECT_TRUE(acceptContractOffer(state, 1, 3));
 }
 

@@ -176,9 +176,9 @@ TEST_F(OffSeason, NegotiationShowsItsOffersAndAnAcceptanceSettlesTheRow)
     }
 }
 
-// With scripted draws: Gaius is glad and asks 180, 160, 140, 120 and 100 a season. With 150
-// gold the three cheaper offers are shown and enabled, the two dearer ones are not; then the
-// refusal shows no offer and the exit caption.
+// With scripted draws: Gaius is glad and asks 180, 160, 140, 120 and 100 a season. The offers
+// are shown all five or none, as the gold covers the dearest; then the refusal shows no offer
+// and the exit caption.
 TEST_F(OffSeason, NegotiationCaptionsFollowTheGold)
 {
     ScriptedRandom script;
@@ -190,42 +190,50 @@ TEST_F(OffSeason, NegotiationCaptionsFollowTheGold)
         script.expect(1, 40, 40);  // Loyalty 10: annoyed by 25
         script.expect(25, 50, 25);
     };
-    mood(100);
-    script.expect(1, 40, 3);
-    script.expect(50, 120, 100);
-    for (int i = 0; i < 5; ++i) script.expect(1, 220, 220);
-    script.expect(1, 50, 50);
-    for (int i = 0; i < 4; ++i) script.expect(20, 60, 20);
-    state.ludus.gold = 150;
-    state.ui.handOverValue = 1;
-    talkApp.modalHook = [&](Popup& p) {
-        const std::array<const char*, 5> labels = {"Label3", "Label1", "Label4", "Label5",
-                                                   "Label6"};
-        const std::array<const char*, 5> frames = {"Image4", "Image1", "Image2", "Image3",
-                                                   "Image5"};
-        const std::array<const char*, 5> captions = {"", "", "3 Seasons - 140 Gold per season",
-                                                     "4 Seasons - 120 Gold per season",
-                                                     "5 Seasons - 100 Gold per season"};
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            SCOPED_TRACE(labels[i]);
-            auto* label = findIn<QLabel>(&p, labels[i]);
-            EXPECT_EQ(label->isEnabled(), i >= 2);
-            EXPECT_EQ(label->text(), captions[i]);
-            EXPECT_EQ(findIn(&p, frames[i])->isVisibleTo(&p), i >= 2);
-        }
-        EXPECT_EQ(caption(findIn(&p, "Label2")),
-                  QString::fromStdString(std::string(ContractRepliesGlad[2])));
-        EXPECT_TRUE(findIn(&p, "Image9")->isVisibleTo(&p));
-        EXPECT_EQ(caption(findIn(&p, "Label8")), "Choose Not to Resign Warrior");
-        click(findIn(&p, "Label1"));  // not offered: nothing happens
-        click(findIn(&p, "Label5"));
-    };
-    EXPECT_TRUE(talkApp.showPopup("contneg"));
-    EXPECT_TRUE(script.exhausted());
-    EXPECT_EQ(state.ludus.gold, 30);
-    EXPECT_EQ(state.roster[1].contractSeasons, 4);
-    EXPECT_EQ(state.roster[1].salary, 120);
-    EXPECT_EQ(state.roster[1].contractSettled, 1);
+    const std::int32_t salaryBefore = state.roster[1].salary;
+    for (const double gold : {179.0, 180.0}) {
+        SCOPED_TRACE(gold);
+        const bool shown = gold >= 180;
+        mood(100);
+        script.expect(1, 40, 3);
+        script.expect(50, 120, 100);
+        for (int i = 0; i < 5; ++i) script.expect(1, 220, 220);
+        script.expect(1, 50, 50);
+        for (int i = 0; i < 4; ++i) script.expect(20, 60, 20);
+        state.roster[1].contractSeasons = 0;
+        state.roster[1].contractSettled = 0;
+        state.ludus.gold = gold;
+        state.ui.handOverValue = 1;
+        talkApp.modalHook = [&](Popup& p) {
+            const std::array<const char*, 5> labels = {"Label3", "Label1", "Label4", "Label5",
+                                                       "Label6"};
+            const std::array<const char*, 5> frames = {"Image4", "Image1", "Image2", "Image3",
+                                                       "Image5"};
+            const std::array<const char*, 5> captions = {
+                "1 Season - 180 Gold per season", "2 Seasons - 160 Gold per season",
+                "3 Seasons - 140 Gold per season", "4 Seasons - 120 Gold per season",
+                "5 Seasons - 100 Gold per season"};
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                SCOPED_TRACE(labels[i]);
+                auto* label = findIn<QLabel>(&p, labels[i]);
+                EXPECT_EQ(label->isEnabled(), shown);
+                EXPECT_EQ(label->text(), shown ? captions[i] : "");
+                EXPECT_EQ(findIn(&p, frames[i])->isVisibleTo(&p), shown);
+            }
+            EXPECT_EQ(caption(findIn(&p, "Label2")),
+                      QString::fromStdString(std::string(ContractRepliesGlad[2])));
+            EXPECT_TRUE(findIn(&p, "Image9")->isVisibleTo(&p));
+            EXPECT_EQ(caption(findIn(&p, "Label8")), "Choose Not to Resign Warrior");
+            click(findIn(&p, "Label5"));  // the 4-season offer: taken only when shown
+            if (!shown) click(findIn(&p, "Label8"));
+        };
+        EXPECT_TRUE(talkApp.showPopup("contneg"));
+        EXPECT_TRUE(script.exhausted());
+        EXPECT_EQ(state.ludus.gold, shown ? 60 : 179);
+        EXPECT_EQ(state.roster[1].contractSeasons, shown ? 4 : 0);
+        EXPECT_EQ(state.roster[1].salary, shown ? 120 : salaryBefore);
+        EXPECT_EQ(state.roster[1].contractSettled, 1);
+    }
 
     state.roster[1].contractSeasons = 0;
     state.roster[1].contractSettled = 0;
