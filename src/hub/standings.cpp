@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "hub/events.h"
-#include "hub/number_format.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

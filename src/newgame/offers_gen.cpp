@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "hub/number_format.h"
 #include "newgame/favor_table.h"
 #include "newgame/world_tables.h"
 #include "state/game_state.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {
