@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "hub/suspension_events.h"
-#include "match/match_state.h"
 #include "newgame/offers_gen.h"
 #include "roster/roster_display.h"
 #include "roster/roster_slots.h"
+#include "state/match_state.h"
 #include "state/number_format.h"
 #include "state/tables.h"
 

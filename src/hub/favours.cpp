@@ -2,7 +2,7 @@
 
 #include "hub/favour_boost.h"
 #include "league/schedule.h"
-#include "match/match_state.h"
+#include "state/match_state.h"
 
 namespace corvale {
 

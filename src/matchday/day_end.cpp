@@ -2,10 +2,10 @@
 
 #include "development/quest_outcome.h"
 #include "hub/favour_boost.h"
-#include "match/match_state.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
 #include "season/season_ranking.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {
