@@ -1,6 +1,6 @@
 #include "armory/ludus_upgrades.h"
 
-#include "armory/owned_upgrades.h"
+#include "roster/owned_upgrades.h"
 #include "roster/warrior_stats.h"
 #include "state/number_format.h"
 

@@ -1,7 +1,7 @@
 #include "hub/favours.h"
 
-#include "hub/favour_boost.h"
 #include "league/schedule.h"
+#include "roster/favour_boost.h"
 #include "state/match_state.h"
 
 namespace corvale {

@@ -1,9 +1,9 @@
 #include "matchday/day_end.h"
 
 #include "development/quest_outcome.h"
-#include "hub/favour_boost.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
+#include "roster/favour_boost.h"
 #include "season/season_ranking.h"
 #include "state/match_state.h"
 #include "state/tables.h"

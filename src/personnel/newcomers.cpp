@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "armory/owned_upgrades.h"
 #include "newgame/traits.h"
 #include "newgame/warrior_gen.h"
 #include "newgame/world_tables.h"
+#include "roster/owned_upgrades.h"
 #include "roster/roster_slots.h"
 #include "state/number_format.h"
 #include "state/tables.h"

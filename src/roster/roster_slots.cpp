@@ -1,6 +1,6 @@
 #include "roster/roster_slots.h"
 
-#include "hub/favour_boost.h"
+#include "roster/favour_boost.h"
 #include "state/match_state.h"
 
 namespace corvale {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "hub/favour_boost.h"
 #include "league/healing.h"
 #include "match/match_fixture.h"
 #include "newgame/day_one.h"
@@ -16,6 +15,7 @@
 #include "persistence/load_game.h"
 #include "persistence/sample_game.h"
 #include "persistence/saved_game.h"
+#include "roster/favour_boost.h"
 #include "season/season_ranking.h"
 #include "state/game_state.h"
 #include "state/match_state.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "armory/owned_upgrades.h"
-#include "hub/favour_boost.h"
+#include "roster/favour_boost.h"
+#include "roster/owned_upgrades.h"
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "season/season_close.h"

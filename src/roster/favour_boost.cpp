@@ -1,4 +1,4 @@
-#include "hub/favour_boost.h"
+#include "roster/favour_boost.h"
 
 #include "state/match_state.h"
 
