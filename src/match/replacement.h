@@ -4,9 +4,9 @@
 // his league slot at once, so the league always has nine warriors.
 
 #include "newgame/text_lists.h"
-#include "newgame/world_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "newgame/world_tables.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "newgame/text_lists.h"
-#include "newgame/world_tables.h"
 #include "state/random.h"
 #include "state/warriors.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

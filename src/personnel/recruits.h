@@ -3,9 +3,9 @@
 // The five academy recruits of an off-season's draft.
 
 #include "newgame/text_lists.h"
-#include "newgame/world_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 
