@@ -13,6 +13,7 @@
 #include "match/attacks/attack_routines.h"
 #include "matchday/headless_day.h"
 #include "newgame/text_lists.h"
+#include "state/tables.h"
 
 namespace corvale::bench {
 

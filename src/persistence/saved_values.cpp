@@ -12,10 +12,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "development/brews.h"
-#include "newgame/manager_setup.h"
 #include "persistence/saved_game.h"
-#include "season/manager_development.h"
 #include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/media_names.h"

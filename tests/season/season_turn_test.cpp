@@ -7,6 +7,7 @@
 #include "hub/events.h"
 #include "match/attacks/attack_routines.h"
 #include "roster/roster_display.h"
+#include "state/tables.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
 
