@@ -4,6 +4,7 @@
 #include "newgame/offers_gen.h"
 #include "newgame/warrior_gen.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 #include "state/world_tables.h"
 

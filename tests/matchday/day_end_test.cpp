@@ -10,7 +10,6 @@
 
 #include "league/healing.h"
 #include "match/match_fixture.h"
-#include "newgame/day_one.h"
 #include "persistence/load_game.h"
 #include "persistence/sample_game.h"
 #include "persistence/saved_game.h"
