@@ -10,11 +10,11 @@
 
 #include "league/healing.h"
 #include "match/match_fixture.h"
-#include "persistence/load_game.h"
 #include "persistence/sample_game.h"
 #include "persistence/saved_game.h"
 #include "roster/favour_boost.h"
 #include "season/season_ranking.h"
+#include "shell/load_game.h"
 #include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/match_state.h"
