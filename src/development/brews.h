@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "match/injury.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "roster/warrior_stats.h"
 #include "state/game_state.h"
 #include "state/random.h"

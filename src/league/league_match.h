@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/world_tables.h"

@@ -51,7 +51,7 @@
 #include <string>
 
 #include "match/fight_view.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/match_state.h"
 #include "state/random.h"

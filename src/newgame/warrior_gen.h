@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/random.h"
 #include "state/warriors.h"
 #include "state/world_tables.h"

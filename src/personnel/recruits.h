@@ -2,7 +2,7 @@
 
 // The five academy recruits of an off-season's draft.
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/world_tables.h"

@@ -19,7 +19,7 @@
 #include "matchday/headless_day.h"
 #include "newgame/manager_setup.h"
 #include "newgame/new_world.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "personnel/contract_phase.h"
 #include "personnel/negotiation.h"
 #include "personnel/newcomers.h"
