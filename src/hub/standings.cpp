@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "hub/events.h"
+#include "league/events.h"
 #include "state/number_format.h"
 #include "state/tables.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "development/quest_outcome.h"
-#include "hub/events.h"
+#include "league/events.h"
 #include "match/attacks/attack_routines.h"
 #include "roster/roster_display.h"
 #include "state/tables.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "hub/events.h"
+#include "league/events.h"
 #include "match/attack_contract.h"
 #include "match/fight_view.h"
 #include "match/match_day_end.h"

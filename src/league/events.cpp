@@ -1,8 +1,8 @@
-#include "hub/events.h"
+#include "league/events.h"
 
 #include <cstddef>
 
-#include "hub/suspension_events.h"
+#include "league/suspension_events.h"
 #include "newgame/offers_gen.h"
 #include "roster/roster_display.h"
 #include "roster/roster_slots.h"
