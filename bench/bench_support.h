@@ -12,7 +12,8 @@
 #include "../tests/support/headless_game.h"
 #include "match/attacks/attack_routines.h"
 #include "matchday/headless_day.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
+#include "state/tables.h"
 
 namespace corvale::bench {
 

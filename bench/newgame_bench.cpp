@@ -5,7 +5,7 @@
 
 #include "bench_support.h"
 #include "newgame/new_world.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 

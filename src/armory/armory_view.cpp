@@ -1,9 +1,9 @@
 #include "armory/armory_view.h"
 
 #include "armory/armory_rules.h"
-#include "hub/number_format.h"
 #include "roster/roster_display.h"
 #include "roster/roster_text.h"
+#include "state/number_format.h"
 
 namespace corvale {
 

@@ -1,8 +1,8 @@
 #include "armory/ludus_upgrades.h"
 
-#include "armory/owned_upgrades.h"
-#include "hub/number_format.h"
+#include "roster/owned_upgrades.h"
 #include "roster/warrior_stats.h"
+#include "state/number_format.h"
 
 namespace corvale {
 

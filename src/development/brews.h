@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "match/injury.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "roster/warrior_stats.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -48,7 +48,6 @@ struct BrewIntoleranceGain {
     int min, max;
 };
 inline constexpr BrewIntoleranceGain BrewIntoleranceGains[3] = {{1, 2}, {1, 4}, {2, 6}};
-inline constexpr int BrewIntoleranceCap = 90;
 
 // How far a trait moves the danger roll of a drink (a roll at most the danger harms him):
 // a Chemist's roll is raised, an allergic warrior's lowered, for every offer.

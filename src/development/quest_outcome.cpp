@@ -1,10 +1,10 @@
 #include "development/quest_outcome.h"
 
 #include "development/training_options.h"
-#include "hub/number_format.h"
 #include "newgame/offers_gen.h"
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "match/injury.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 

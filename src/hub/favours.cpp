@@ -1,8 +1,8 @@
 #include "hub/favours.h"
 
-#include "hub/favour_boost.h"
 #include "league/schedule.h"
-#include "match/match_state.h"
+#include "roster/favour_boost.h"
+#include "state/match_state.h"
 
 namespace corvale {
 

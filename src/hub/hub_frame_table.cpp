@@ -1,7 +1,7 @@
 #include "hub/hub_frame_table.h"
 
-#include "hub/number_format.h"
 #include "state/game_state.h"
+#include "state/number_format.h"
 
 namespace corvale {
 

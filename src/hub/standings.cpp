@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "hub/events.h"
-#include "hub/number_format.h"
+#include "league/events.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -1,6 +1,6 @@
 #include "league/day_log.h"
 
-#include "hub/events.h"
+#include "league/events.h"
 #include "league/gamble_odds.h"
 #include "league/healing.h"
 #include "league/league_names.h"

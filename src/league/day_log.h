@@ -13,7 +13,7 @@
 #include <string>
 
 #include "league/league_match.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/services.h"

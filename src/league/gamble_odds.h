@@ -3,9 +3,9 @@
 // The odds of the next day's four league matches, drawn at every day end once the pairings
 // stand, and by the new season for its first day.
 
-#include "newgame/world_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

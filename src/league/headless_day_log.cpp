@@ -1,6 +1,6 @@
 #include "league/headless_day_log.h"
 
-#include "hub/events.h"
+#include "league/events.h"
 
 namespace corvale {
 

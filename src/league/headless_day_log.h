@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "league/day_log.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 

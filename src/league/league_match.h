@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "newgame/text_lists.h"
-#include "newgame/world_tables.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

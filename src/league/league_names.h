@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "newgame/favor_table.h"
 #include "newgame/traits.h"
+#include "state/favor_table.h"
 
 namespace corvale {
 

@@ -1,6 +1,6 @@
 #include "league/news.h"
 
-#include "hub/number_format.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

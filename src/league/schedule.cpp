@@ -3,8 +3,8 @@
 #include <array>
 
 #include "league/league_names.h"
-#include "match/match_state.h"
 #include "newgame/day_one.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {

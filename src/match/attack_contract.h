@@ -51,9 +51,9 @@
 #include <string>
 
 #include "match/fight_view.h"
-#include "match/match_state.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/random.h"
 #include "state/services.h"
 

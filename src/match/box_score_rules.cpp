@@ -1,7 +1,7 @@
 #include "match/box_score_rules.h"
 
-#include "hub/number_format.h"
 #include "match/attack_contract.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/match_state.h"
+#include "state/match_state.h"
 
 namespace corvale {
 

@@ -1,7 +1,7 @@
 #include "match/match_day_end.h"
 
-#include "match/match_state.h"
 #include "roster/warrior_stats.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {

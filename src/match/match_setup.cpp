@@ -1,11 +1,11 @@
 #include "match/match_setup.h"
 
-#include "armory/owned_upgrades.h"
 #include "match/bleeding.h"
-#include "match/match_state.h"
 #include "match/match_texts.h"
 #include "match/match_traits.h"
+#include "roster/owned_upgrades.h"
 #include "roster/roster_text.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {

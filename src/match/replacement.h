@@ -3,10 +3,10 @@
 // A league warrior who died in the arena is written to the Memorial and a new warrior takes
 // his league slot at once, so the league always has nine warriors.
 
-#include "newgame/text_lists.h"
-#include "newgame/world_tables.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

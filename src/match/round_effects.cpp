@@ -2,10 +2,10 @@
 
 #include "match/fight_sounds.h"
 #include "match/injury.h"
-#include "match/match_state.h"
 #include "match/match_texts.h"
 #include "match/match_traits.h"
 #include "roster/warrior_stats.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {

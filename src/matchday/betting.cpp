@@ -1,6 +1,6 @@
 #include "matchday/betting.h"
 
-#include "hub/number_format.h"
+#include "state/number_format.h"
 
 namespace corvale {
 namespace {

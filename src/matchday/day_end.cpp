@@ -1,11 +1,11 @@
 #include "matchday/day_end.h"
 
 #include "development/quest_outcome.h"
-#include "hub/favour_boost.h"
-#include "match/match_state.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
+#include "roster/favour_boost.h"
 #include "season/season_ranking.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -9,7 +9,7 @@
 #include "match/attack_contract.h"
 #include "match/round_driver.h"
 #include "matchday/day_end.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/services.h"

@@ -1,8 +1,8 @@
 #include "matchday/prefight.h"
 
-#include "hub/number_format.h"
 #include "matchday/earnings.h"
 #include "newgame/day_one.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -4,18 +4,6 @@
 #include "state/tables.h"
 
 namespace corvale {
-namespace {
-
-void addToCombatStats(LeagueWarrior& w, int points)
-{
-    w.strength += points;
-    w.speed += points;
-    w.agility += points;
-    w.durability += points;
-}
-
-}  // namespace
-
 void drawMatchType(GameState& state, RandomSource& rng)
 {
     if (rng.randomInt(1, 100) > SpecialMatchChance) return;
@@ -88,20 +76,6 @@ void drawOdds(GameState& state, RandomSource& rng, const UnderdogBands& bands)
 void drawDayOneOdds(GameState& state, RandomSource& rng)
 {
     drawOdds(state, rng, DayOneUnderdogBands);
-}
-
-void applyBrewMatchBonus(GameState& state)
-{
-    if (state.calendar.matchType != MatchTypeBrew) return;
-    const int opponent = state.match.opponentIndex;
-    if (!SlotArray<LeagueWarrior, LeagueSlots>::inRange(opponent)) return;
-    addToCombatStats(state.league[opponent], BrewMatchBonus);
-    state.dayLedger.brewBonusSlot = opponent;
-}
-
-void takeBackBrewMatchBonus(LeagueWarrior& w)
-{
-    addToCombatStats(w, -BrewMatchBonus);
 }
 
 }  // namespace corvale

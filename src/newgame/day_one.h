@@ -1,19 +1,19 @@
 #pragma once
 
 // What a match day needs before it starts: the special match type, the four league matches
-// of the other eight league warriors, their odds, the bribe offer of today's opponent and the
-// strengthening of that opponent on a "brew" day. A new game draws them for day one; the day
-// end and the new season draw them again with the same operations.
+// of the other eight league warriors, their odds and the bribe offer of today's opponent (the
+// strengthening of that opponent on a "brew" day is in state/match_state.h, where the saved
+// game takes it back too). A new game draws them for day one; the day end and the new season
+// draw them again with the same operations.
 
 #include <string_view>
 
-#include "newgame/world_tables.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 
 struct GameState;
-struct LeagueWarrior;
 
 // A roll 1-100; at most 25 makes the day special and a roll 1-22 picks its key into
 // Calendar.matchType. An ordinary day leaves the field as it is (callers empty it first).
@@ -37,12 +37,5 @@ void drawBribeOffer(GameState& state, RandomSource& rng, int rollMax = DayOneBri
 void drawOdds(GameState& state, RandomSource& rng, const UnderdogBands& bands);
 // Day one's odds: underdog bands 1-85, 86-95, 96-100.
 void drawDayOneOdds(GameState& state, RandomSource& rng);
-
-// On a "brew" day: +25 to the Strength, Speed, Agility and Durability of today's opponent,
-// whose slot is noted (DayLedger.brewBonusSlot) so the day end takes back exactly that. The
-// saved game leaves the bonus out (a loaded day is an ordinary one).
-void applyBrewMatchBonus(GameState& state);
-// Takes the "brew" day's +25 back from the four stats of the warrior who holds it.
-void takeBackBrewMatchBonus(LeagueWarrior& w);
 
 }  // namespace corvale

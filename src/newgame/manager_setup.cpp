@@ -1,6 +1,7 @@
 #include "newgame/manager_setup.h"
 
 #include "state/game_state.h"
+#include "state/tables.h"
 #include "state/text_rules.h"
 
 namespace corvale {

@@ -12,7 +12,6 @@ namespace corvale {
 struct GameState;
 struct Manager;
 
-inline constexpr int ManagerNameMaxLength = 20;  // characters
 inline constexpr int StartingRatingPoints = 20;
 
 // A name OK accepts: 1 to 20 characters of valid UTF-8, each one isNameCharacter
@@ -31,10 +30,5 @@ std::int32_t& ratingField(Manager& manager, ManagerRating rating);
 bool raiseRating(GameState& state, ManagerRating rating);
 // - of a rating: one point back to the points left, if the rating is above 0.
 bool lowerRating(GameState& state, ManagerRating rating);
-
-// Season lengths: the regular match days, stored as Calendar.seasonEndDay = days + 1.
-inline constexpr std::int32_t SeasonEndDayDefault = 21;  // 20 days
-inline constexpr std::int32_t SeasonEndDayMedium = 16;   // 15 days
-inline constexpr std::int32_t SeasonEndDayQuick = 11;    // 10 days
 
 }  // namespace corvale

@@ -3,9 +3,10 @@
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
 #include "newgame/warrior_gen.h"
-#include "newgame/world_tables.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/tables.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

@@ -3,7 +3,7 @@
 // Building the whole world of a new game, after the manager has been named, has spent his
 // rating points and has picked the season length.
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/random.h"
 
 namespace corvale {

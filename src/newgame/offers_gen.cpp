@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "hub/number_format.h"
-#include "newgame/favor_table.h"
-#include "newgame/world_tables.h"
+#include "state/favor_table.h"
 #include "state/game_state.h"
+#include "state/number_format.h"
 #include "state/tables.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 namespace {

@@ -4,7 +4,7 @@
 // Secret Mission, the favours, the quests and the league's clans. Each draw renews what it
 // fills completely and may be called again whenever the game renews those offers.
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/random.h"
 
 namespace corvale {

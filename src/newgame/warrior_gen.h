@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "newgame/text_lists.h"
-#include "newgame/world_tables.h"
+#include "persistence/text_lists.h"
 #include "state/random.h"
 #include "state/warriors.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

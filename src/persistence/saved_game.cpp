@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "newgame/day_one.h"
 #include "persistence/file_write.h"
 #include "persistence/item_reader.h"
 #include "persistence/slot_index.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 
 namespace corvale {
 namespace {

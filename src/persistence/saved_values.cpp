@@ -12,16 +12,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "development/brews.h"
-#include "newgame/favor_table.h"
-#include "newgame/manager_setup.h"
-#include "newgame/world_tables.h"
 #include "persistence/saved_game.h"
-#include "season/manager_development.h"
+#include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/media_names.h"
 #include "state/tables.h"
 #include "state/text_rules.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 namespace {

@@ -1,10 +1,10 @@
 #include "personnel/contract_phase.h"
 
-#include "hub/number_format.h"
 #include "personnel/recruits.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_slots.h"
 #include "roster/roster_text.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 

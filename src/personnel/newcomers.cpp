@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "armory/owned_upgrades.h"
-#include "hub/number_format.h"
 #include "newgame/traits.h"
 #include "newgame/warrior_gen.h"
-#include "newgame/world_tables.h"
+#include "roster/owned_upgrades.h"
 #include "roster/roster_slots.h"
+#include "state/number_format.h"
 #include "state/tables.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 

@@ -2,10 +2,10 @@
 
 // The five academy recruits of an off-season's draft.
 
-#include "newgame/text_lists.h"
-#include "newgame/world_tables.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

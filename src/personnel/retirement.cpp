@@ -1,11 +1,11 @@
 #include "personnel/retirement.h"
 
-#include "hub/number_format.h"
 #include "match/replacement.h"
 #include "newgame/warrior_gen.h"
 #include "personnel/random_name.h"
 #include "roster/roster_slots.h"
 #include "state/halls.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

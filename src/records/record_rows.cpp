@@ -1,6 +1,6 @@
 #include "records/record_rows.h"
 
-#include "hub/number_format.h"
+#include "state/number_format.h"
 
 namespace corvale {
 namespace {

@@ -1,9 +1,9 @@
 #include "roster/roster_rules.h"
 
-#include "hub/number_format.h"
 #include "roster/roster_display.h"
 #include "roster/roster_slots.h"
 #include "roster/roster_text.h"
+#include "state/number_format.h"
 #include "state/text_rules.h"
 
 namespace corvale {

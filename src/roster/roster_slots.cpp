@@ -1,7 +1,7 @@
 #include "roster/roster_slots.h"
 
-#include "hub/favour_boost.h"
-#include "match/match_state.h"
+#include "roster/favour_boost.h"
+#include "state/match_state.h"
 
 namespace corvale {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hub/number_format.h"
+#include "state/number_format.h"
 
 namespace corvale {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "armory/owned_upgrades.h"
-#include "hub/favour_boost.h"
+#include "roster/favour_boost.h"
+#include "roster/owned_upgrades.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -1,9 +1,9 @@
 #include "season/championship.h"
 
-#include "hub/favour_boost.h"
-#include "hub/number_format.h"
 #include "match/fight_sounds.h"
 #include "match/match_day_end.h"
+#include "roster/favour_boost.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

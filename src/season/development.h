@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "newgame/world_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/world_tables.h"
 
 namespace corvale {
 

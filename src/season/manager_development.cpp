@@ -1,6 +1,7 @@
 #include "season/manager_development.h"
 
 #include "newgame/offers_gen.h"
+#include "state/tables.h"
 
 namespace corvale {
 

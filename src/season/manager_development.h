@@ -10,8 +10,6 @@
 
 namespace corvale {
 
-inline constexpr int ManagerRatingMax = 20;
-
 // The points to spend while the development screen is open (UiState.scratchIndex), from the
 // points the championship granted. Manager.ratingPointsNextSeason itself stays.
 void startManagerDevelopment(GameState& state);

@@ -8,6 +8,7 @@
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "season/development.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "newgame/text_lists.h"
 #include "newgame/traits.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/services.h"

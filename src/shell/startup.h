@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 
 namespace corvale {

@@ -160,6 +160,18 @@ inline constexpr std::array<Promotion, 6> Promotions = {{
     {"Party for King's Court", 5, &DayLedger::courtPartyBought},
 }};
 
+// The manager's name (characters) and the most any of his four ratings reaches.
+inline constexpr int ManagerNameMaxLength = 20;
+inline constexpr int ManagerRatingMax = 20;
+
+// Season lengths: the regular match days, stored as Calendar.seasonEndDay = days + 1.
+inline constexpr std::int32_t SeasonEndDayDefault = 21;  // 20 days
+inline constexpr std::int32_t SeasonEndDayMedium = 16;   // 15 days
+inline constexpr std::int32_t SeasonEndDayQuick = 11;    // 10 days
+
+// Brew intolerance (RosterWarrior.brewIntolerance) never rises above this.
+inline constexpr int BrewIntoleranceCap = 90;
+
 // The combat-text speed options (UiState.combatTextSpeed); 8 waits for the space bar.
 struct CombatTextSpeed {
     std::string_view caption;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "armory/owned_upgrades.h"
 #include "match/match_day_end.h"
 #include "match/match_fixture.h"
 #include "match/round_effects.h"
+#include "roster/owned_upgrades.h"
 #include "roster/warrior_stats.h"
 
 namespace corvale {

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "hub/favour_boost.h"
 #include "match/injury.h"
 #include "match/match_day_end.h"
+#include "roster/favour_boost.h"
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "support/scripted_random.h"

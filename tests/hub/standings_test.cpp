@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hub/events.h"
+#include "league/events.h"
 
 namespace corvale {
 namespace {

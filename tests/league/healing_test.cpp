@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "armory/owned_upgrades.h"
 #include "league/league_names.h"
 #include "match/injury.h"
+#include "roster/owned_upgrades.h"
 #include "state/tables.h"
 #include "support/scripted_random.h"
 

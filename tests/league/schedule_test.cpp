@@ -8,8 +8,8 @@
 
 #include "league/gamble_odds.h"
 #include "league_fixture.h"
-#include "match/match_state.h"
 #include "season/new_season.h"
+#include "state/match_state.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
 #include "support/scripted_random.h"

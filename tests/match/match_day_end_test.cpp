@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "match/match_state.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {

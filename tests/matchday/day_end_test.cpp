@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "hub/favour_boost.h"
 #include "league/healing.h"
 #include "match/match_fixture.h"
-#include "match/match_state.h"
-#include "newgame/day_one.h"
-#include "newgame/favor_table.h"
-#include "persistence/load_game.h"
 #include "persistence/sample_game.h"
 #include "persistence/saved_game.h"
+#include "roster/favour_boost.h"
 #include "season/season_ranking.h"
+#include "shell/load_game.h"
+#include "state/favor_table.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "newgame/favor_table.h"
 #include "newgame/new_world.h"
 #include "newgame/traits.h"
-#include "newgame/world_tables.h"
+#include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/tables.h"
+#include "state/world_tables.h"
 #include "support/fixture_lists.h"
 
 namespace corvale {

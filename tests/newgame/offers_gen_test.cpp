@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "newgame/favor_table.h"
 #include "newgame/offers_gen.h"
+#include "state/favor_table.h"
 #include "state/game_state.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"

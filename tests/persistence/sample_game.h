@@ -11,11 +11,11 @@
 #include <random>
 #include <string>
 
-#include "newgame/favor_table.h"
-#include "newgame/world_tables.h"
 #include "persistence/saved_game.h"
+#include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/tables.h"
+#include "state/world_tables.h"
 
 namespace corvale::test {
 

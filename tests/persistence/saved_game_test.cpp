@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "newgame/new_world.h"
-#include "newgame/text_lists.h"
 #include "persistence/sample_game.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hub/favour_boost.h"
+#include "roster/favour_boost.h"
 #include "roster/roster_slots.h"
 
 namespace corvale::test {

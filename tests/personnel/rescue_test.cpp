@@ -9,6 +9,7 @@
 #include "roster/roster_display.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_slots.h"
+#include "state/tables.h"
 #include "support/fixture_game.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"

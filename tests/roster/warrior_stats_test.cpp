@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "armory/owned_upgrades.h"
 #include "development/training_options.h"
-#include "hub/favour_boost.h"
 #include "match/injury.h"
+#include "roster/favour_boost.h"
+#include "roster/owned_upgrades.h"
 
 namespace corvale {
 namespace {

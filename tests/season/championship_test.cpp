@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "armory/owned_upgrades.h"
-#include "hub/favour_boost.h"
-#include "match/match_state.h"
+#include "roster/favour_boost.h"
+#include "roster/owned_upgrades.h"
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "season/season_close.h"
+#include "state/match_state.h"
 #include "support/scripted_random.h"
 
 namespace corvale {

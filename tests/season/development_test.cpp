@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "armory/owned_upgrades.h"
+#include "roster/owned_upgrades.h"
 #include "season/development.h"
 #include "state/game_state.h"
 #include "support/scripted_random.h"

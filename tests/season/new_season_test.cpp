@@ -4,10 +4,10 @@
 #include <set>
 
 #include "matchday/day_end.h"
-#include "newgame/favor_table.h"
 #include "newgame/offers_gen.h"
 #include "newgame/warrior_gen.h"
 #include "season/new_season.h"
+#include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 #include "support/event_log.h"

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "development/quest_outcome.h"
-#include "hub/events.h"
+#include "league/events.h"
 #include "match/attacks/attack_routines.h"
 #include "roster/roster_display.h"
+#include "state/tables.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
 

@@ -29,18 +29,18 @@
 #include <string>
 #include <vector>
 
-#include "armory/owned_upgrades.h"
 #include "development/quest_outcome.h"
 #include "league/day_log.h"
 #include "league/headless_day_log.h"
 #include "league/league_match.h"
 #include "match/attacks/side_rules.h"
-#include "match/match_state.h"
 #include "match/match_traits.h"
 #include "matchday/day_end.h"
 #include "matchday/headless_day.h"
+#include "roster/owned_upgrades.h"
 #include "roster/roster_slots.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale::test {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "persistence/load_game.h"
+#include "shell/load_game.h"
 #include "support/temp_folder.h"
 
 namespace corvale::test {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 
 namespace corvale::test {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "hub/events.h"
+#include "league/events.h"
 #include "match/attack_contract.h"
 #include "match/fight_view.h"
 #include "match/match_day_end.h"
@@ -19,7 +19,7 @@
 #include "matchday/headless_day.h"
 #include "newgame/manager_setup.h"
 #include "newgame/new_world.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "personnel/contract_phase.h"
 #include "personnel/negotiation.h"
 #include "personnel/newcomers.h"

@@ -33,6 +33,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/services.h"
+#include "state/tables.h"
 
 namespace corvale {
 namespace {

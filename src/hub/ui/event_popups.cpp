@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "hub/events.h"
 #include "hub/ui/hub_frame.h"
+#include "league/events.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "state/game_state.h"

@@ -1,11 +1,11 @@
 #include "hub/ui/favours_screen.h"
 
 #include "hub/favours.h"
-#include "hub/number_format.h"
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "state/game_state.h"
+#include "state/number_format.h"
 
 namespace corvale {
 

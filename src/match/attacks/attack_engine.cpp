@@ -7,11 +7,11 @@
 #include "match/attack_contract.h"
 #include "match/attacks/attack_tables.h"
 #include "match/attacks/side_rules.h"
-#include "match/match_state.h"
 #include "match/replacement.h"
 #include "roster/roster_slots.h"
 #include "state/box_score.h"
 #include "state/halls.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale::attacks {

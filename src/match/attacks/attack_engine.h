@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "match/attacks/attack_texts.h"
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
 

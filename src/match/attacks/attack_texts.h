@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "match/match_state.h"
+#include "state/match_state.h"
 
 namespace corvale::attacks {
 

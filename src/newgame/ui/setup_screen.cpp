@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "state/game_state.h"
+#include "state/tables.h"
 #include "state/text_rules.h"
 
 namespace corvale {

@@ -4,10 +4,10 @@
 #include <QPixmap>
 
 #include "persistence/load_choices.h"
-#include "persistence/load_game.h"
 #include "persistence/save_game.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "shell/load_game.h"
 #include "state/game_state.h"
 
 namespace corvale {

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <set>
 
-#include "hub/favour_boost.h"
 #include "hub/hub_frame_table.h"
 #include "newgame/new_world.h"
 #include "persistence/saved_game.h"
 #include "platform/controls.h"
+#include "roster/favour_boost.h"
 #include "state/tables.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"

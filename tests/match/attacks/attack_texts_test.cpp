@@ -6,8 +6,8 @@
 
 #include "match/attacks/attack_tables.h"
 #include "match/attacks/side_rules.h"
-#include "newgame/favor_table.h"
 #include "newgame/traits.h"
+#include "state/favor_table.h"
 
 namespace corvale::attacks {
 namespace {

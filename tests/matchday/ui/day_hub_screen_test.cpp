@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "hub/hub_frame_table.h"
-#include "hub/number_format.h"
 #include "league/headless_day_log.h"
 #include "match/fake_attacks.h"
 #include "match/ui/fight_screen.h"
 #include "newgame/new_world.h"
+#include "state/number_format.h"
 #include "support/ui_fixture.h"
 #include "support/ui_scoped_screen.h"
 

@@ -3,8 +3,8 @@
 
 #include "matchday/day_end.h"
 #include "newgame/new_world.h"
-#include "newgame/world_tables.h"
 #include "season/new_season.h"
+#include "state/world_tables.h"
 #include "support/fake_services.h"
 #include "support/ui_fixture.h"
 #include "support/ui_scoped_screen.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "hub/number_format.h"
-#include "newgame/manager_setup.h"
 #include "persistence/saved_game.h"
 #include "persistence/slot_index.h"
 #include "shell/startup.h"
+#include "state/number_format.h"
+#include "state/tables.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 

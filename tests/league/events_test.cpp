@@ -1,4 +1,4 @@
-#include "hub/events.h"
+#include "league/events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "hub/events.h"
+#include "league/events.h"
 
 #include <cstddef>
 
-#include "hub/number_format.h"
-#include "hub/suspension_events.h"
-#include "match/match_state.h"
+#include "league/suspension_events.h"
 #include "newgame/offers_gen.h"
 #include "roster/roster_display.h"
 #include "roster/roster_slots.h"
+#include "state/match_state.h"
+#include "state/number_format.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Names for the values of the live match record (MatchState in state/day.h) and the two
-// fighters of the match being fought.
+// Names for the values of the live match record (MatchState in state/day.h), the two
+// fighters of the match being fought and the "brew" day's strengthening of the opponent.
 
 #include <cstdint>
 #include <string_view>
@@ -114,5 +114,12 @@ inline void addToAllStats(LeagueWarrior& w, int n)
     w.durability += n;
     w.intangibles += n;
 }
+
+// On a "brew" day: +25 to the Strength, Speed, Agility and Durability of today's opponent,
+// whose slot is noted (DayLedger.brewBonusSlot) so the day end takes back exactly that. The
+// saved game leaves the bonus out (a loaded day is an ordinary one).
+void applyBrewMatchBonus(GameState& state);
+// Takes the "brew" day's +25 back from the four stats of the warrior who holds it.
+void takeBackBrewMatchBonus(LeagueWarrior& w);
 
 }  // namespace corvale

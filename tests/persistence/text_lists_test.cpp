@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 #include "support/scripted_random.h"
 
 namespace corvale {

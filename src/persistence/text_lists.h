@@ -1,5 +1,8 @@
 #pragma once
 
+// The seven lists of the data folder, read at start-up by the item reader of the game's files
+// and handed to every rule that draws from them.
+
 #include <algorithm>
 #include <optional>
 #include <string>

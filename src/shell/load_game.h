@@ -1,5 +1,7 @@
 #pragma once
 
+// The title's load: a saved game read into the state, then what the file does not hold.
+
 #include <string>
 
 namespace corvale {

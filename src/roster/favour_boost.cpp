@@ -1,6 +1,6 @@
-#include "hub/favour_boost.h"
+#include "roster/favour_boost.h"
 
-#include "match/match_state.h"
+#include "state/match_state.h"
 
 namespace corvale {
 

@@ -1,4 +1,4 @@
-#include "armory/owned_upgrades.h"
+#include "roster/owned_upgrades.h"
 
 namespace corvale {
 

@@ -1,4 +1,4 @@
-#include "hub/number_format.h"
+#include "state/number_format.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "newgame/text_lists.h"
+#include "persistence/text_lists.h"
 
 #include <fstream>
 #include <set>

@@ -1,4 +1,4 @@
-#include "persistence/load_game.h"
+#include "shell/load_game.h"
 
 #include "league/league_names.h"
 #include "newgame/offers_gen.h"

@@ -1,4 +1,4 @@
-#include "newgame/favor_table.h"
+#include "state/favor_table.h"
 
 namespace corvale {
 
