@@ -2,7 +2,6 @@
 
 #include "league/schedule.h"
 #include "roster/favour_boost.h"
-#include "state/match_state.h"
 
 namespace corvale {
 
@@ -13,13 +12,6 @@ bool anyRosterWarrior(const GameState& state)
     for (const RosterWarrior& w : state.roster)
         if (!w.isEmpty()) return true;
     return false;
-}
-
-// Takes the boost of the named favour out of every slot's current stats.
-void removeFavourBoosts(GameState& state)
-{
-    for (int slot = 1; slot <= RosterSlots; ++slot)
-        addToAllStats(state.roster[slot], -favourStatBoost(state, slot), false);
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ bool buyFavour(GameState& state, RandomSource& rng, int k)
     ActiveFavor& favour = state.activeFavor;
     // A favour whose days ran out but whose name was never cleared still holds its boost;
     // it goes before the new one takes its place.
-    removeFavourBoosts(state);
+    takeBackFavourBoosts(state);
     favour.name = offer.name;
     favour.description = offer.description;
     state.ludus.influence -= offer.influenceCost;
@@ -54,8 +46,7 @@ bool buyFavour(GameState& state, RandomSource& rng, int k)
         favour.targetSlot = rng.randomInt(1, RosterSlots);
     // Blessing By a Priest, Avenging Spirit and Unholy Vengeance: each occupied slot gets
     // the boost the favour now gives it.
-    for (int slot = 1; slot <= RosterSlots; ++slot)
-        addToAllStats(state.roster[slot], favourStatBoost(state, slot), false);
+    giveFavourBoosts(state);
 
     offer = FavorOffer{};
     return true;

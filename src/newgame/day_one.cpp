@@ -4,6 +4,7 @@
 #include "state/tables.h"
 
 namespace corvale {
+
 void drawMatchType(GameState& state, RandomSource& rng)
 {
     if (rng.randomInt(1, 100) > SpecialMatchChance) return;

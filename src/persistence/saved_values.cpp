@@ -143,13 +143,6 @@ const UpgradeKind* upgradeKind(std::string_view code)
     return nullptr;
 }
 
-bool isFavourName(std::string_view name)
-{
-    for (const FavorRow& f : FavorTable)
-        if (f.name == name) return true;
-    return false;
-}
-
 // The largest of a weapon field over every kind, for a sold weapon or one out of the shop.
 template <typename Field>
 int largestOverKinds(Field field)
@@ -230,27 +223,28 @@ void checkManagerAndSchool(const GameState& s, ValueCheck& c)
     c.range(ui.trainingChecksBusy, 0, 1, "training screen's guard");
 }
 
+// An upgrade on offer or owned: a kind of the table with a size in its range, or no kind (an
+// offer bought, a free slot) and no size.
+void checkUpgrade(const std::string& code, std::int64_t amount, ValueCheck& c, const char* record,
+                  int k)
+{
+    const UpgradeKind* kind = upgradeKind(code);
+    c.knownOrEmpty(code, kind != nullptr, "kind", record, k);
+    if (kind)
+        c.range(amount, kind->amountMin, kind->amountMax, "size", record, k);
+    else
+        c.range(amount, 0, 0, "size", record, k);
+}
+
 void checkShopsAndOffers(const GameState& s, ValueCheck& c)
 {
     for (int k = 1; k <= UpgradeOfferSlots; ++k) {
         const UpgradeOffer& o = s.upgradeOffers[k];
-        const UpgradeKind* kind = upgradeKind(o.kind);
-        c.knownOrEmpty(o.kind, kind != nullptr, "kind", "upgrade offer", k);
-        if (kind)
-            c.range(o.amount, kind->amountMin, kind->amountMax, "size", "upgrade offer", k);
-        else  // bought
-            c.range(o.amount, 0, 0, "size", "upgrade offer", k);
+        checkUpgrade(o.kind, o.amount, c, "upgrade offer", k);
         c.range(o.price, UpgradePriceMin, UpgradePriceMax, "price", "upgrade offer", k);
     }
-    for (int k = 1; k <= OwnedUpgradeSlots; ++k) {
-        const OwnedUpgrade& o = s.ownedUpgrades[k];
-        const UpgradeKind* kind = upgradeKind(o.kind);
-        c.knownOrEmpty(o.kind, kind != nullptr, "kind", "owned upgrade", k);
-        if (kind)
-            c.range(o.amount, kind->amountMin, kind->amountMax, "size", "owned upgrade", k);
-        else
-            c.range(o.amount, 0, 0, "size", "owned upgrade", k);
-    }
+    for (int k = 1; k <= OwnedUpgradeSlots; ++k)
+        checkUpgrade(s.ownedUpgrades[k].kind, s.ownedUpgrades[k].amount, c, "owned upgrade", k);
 
     for (int k = 1; k <= ShopWeaponSlots; ++k) {
         const ShopWeapon& w = s.shopWeapons[k];
@@ -296,13 +290,13 @@ void checkShopsAndOffers(const GameState& s, ValueCheck& c)
     }
 
     const ActiveFavor& f = s.activeFavor;
-    c.knownOrEmpty(f.name, isFavourName(f.name), "favour in force");
+    c.knownOrEmpty(f.name, findFavor(f.name) != nullptr, "favour in force");
     c.text(f.description, MaxTextCharacters, "favour's description");
     c.range(f.daysLeft, 0, FavorDaysMax, "favour's days left");
     c.range(f.targetSlot, 0, RosterSlots, "favour's target slot");
     for (int k = 1; k <= FavorOfferSlots; ++k) {
         const FavorOffer& o = s.favorOffers[k];
-        c.knownOrEmpty(o.name, isFavourName(o.name), "favour", "favour offer", k);
+        c.knownOrEmpty(o.name, findFavor(o.name) != nullptr, "favour", "favour offer", k);
         c.text(o.description, MaxTextCharacters, "description", "favour offer", k);
         // 0 once bought; costs are cleared before each new draw.
         c.range(o.days, 0, FavorDaysMax, "days", "favour offer", k);

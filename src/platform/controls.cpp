@@ -84,12 +84,12 @@ void styleLabel(QLabel* label, const QString& family, double points, bool bold,
     label->setAlignment(align);
 }
 
-void setFittedText(QLabel* label, const QString& text, double points, double smallest)
+void setFittedText(QLabel* label, const QString& text, double points, double smallest, int room)
 {
+    if (room < 0) room = label->contentsRect().width();
     QFont font = label->font();
     font.setPointSizeF(points);
-    while (font.pointSizeF() > smallest &&
-           QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
+    while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     label->setFont(font);
     label->setText(text);

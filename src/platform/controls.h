@@ -45,7 +45,9 @@ void styleLabel(QLabel* label, const QString& family, double points, bool bold =
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
 // Sets a label's text in the given size, or a little smaller, down to `smallest`, when it
-// would not fit on one line of the label: a long name never runs out of its box.
-void setFittedText(QLabel* label, const QString& text, double points, double smallest = 8);
+// would not fit on one line of the label (or in `room` pixels of it, when given): a long name
+// never runs out of its box.
+void setFittedText(QLabel* label, const QString& text, double points, double smallest = 8,
+                   int room = -1);
 
 }  // namespace corvale

@@ -15,12 +15,21 @@ int favourStatBoost(const GameState& state, int slot)
     return 0;
 }
 
+void giveFavourBoosts(GameState& state)
+{
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        addToAllStats(state.roster[slot], favourStatBoost(state, slot), false);
+}
+
+void takeBackFavourBoosts(GameState& state)
+{
+    for (int slot = 1; slot <= RosterSlots; ++slot)
+        addToAllStats(state.roster[slot], -favourStatBoost(state, slot), false);
+}
+
 void endFavour(GameState& state)
 {
-    for (int slot = 1; slot <= RosterSlots; ++slot) {
-        const int boost = favourStatBoost(state, slot);
-        if (boost != 0) addToAllStats(state.roster[slot], -boost, false);
-    }
+    takeBackFavourBoosts(state);
     state.activeFavor.name.clear();
     for (FavorOffer& o : state.favorOffers) o.influenceCost = 0;
 }

@@ -22,6 +22,11 @@ inline constexpr int UnholyVengeanceBoost = 30;
 // Spirit or Unholy Vengeance, else 0. An empty or out-of-range slot holds nothing.
 int favourStatBoost(const GameState& state, int slot);
 
+// Each occupied slot gains its favourStatBoost on its five current stats, or (takeBack) loses
+// it again.
+void giveFavourBoosts(GameState& state);
+void takeBackFavourBoosts(GameState& state);
+
 // Ends the favour in force: each occupied slot loses exactly its favourStatBoost on its five
 // current stats, then the favour's name and both offers' Influence costs are cleared.
 void endFavour(GameState& state);

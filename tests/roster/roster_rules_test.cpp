@@ -65,9 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Release, PaysTheRestOfTheContractAndEmptiesTheSlot)
 {
     GameState s = withWarrior(3, 250, 600, 20);
+    s.ludus.primarySlot = 1;
     test::ScriptedRandom rng{{1, 100, 80}};
     const ReleaseResult r = releaseWarrior(s, rng, 1);
     EXPECT_DOUBLE_EQ(r.payout, 500);
+    // The primary fighter's mark goes with him: whoever signs into the slot is not marked.
+    EXPECT_EQ(s.ludus.primarySlot, 0);
     EXPECT_DOUBLE_EQ(s.ludus.gold, 100);
     const RosterWarrior& w = s.roster[1];
     EXPECT_TRUE(w.isEmpty());
@@ -84,9 +87,12 @@ TEST(Release, LastSeasonCostsNothing)
 {
     for (int seasons : {0, 1}) {
         GameState s = withWarrior(seasons, 900, 50, 20);
+        s.roster[2].name = "Marcus";
+        s.ludus.primarySlot = 2;
         test::ScriptedRandom rng{{1, 100, 99}};
         EXPECT_DOUBLE_EQ(releaseWarrior(s, rng, 1).payout, 0);
         EXPECT_DOUBLE_EQ(s.ludus.gold, 50);
+        EXPECT_EQ(s.ludus.primarySlot, 2);  // another slot's mark stays
     }
 }
 

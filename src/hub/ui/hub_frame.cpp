@@ -38,21 +38,9 @@ ClickLabel* clickAt(Screen& screen, std::string_view name, const TwipRect& r)
     return label;
 }
 
-// The status-bar texts stay on one line: a text wider than its label is set a little smaller
-// until it fits, so a long mission or manager name is never cut off.
+// The status-bar texts stay on one line (setFittedText): a text wider than its label is set a
+// little smaller until it fits, so a long mission or manager name is never cut off.
 constexpr double SmallestStatusPoints = 8;
-
-void setOneLine(QLabel* label, const QString& text, double points, int width = -1)
-{
-    if (width < 0) width = label->width();
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    while (font.pointSizeF() > SmallestStatusPoints &&
-           QFontMetrics(font).horizontalAdvance(text) > width)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-    label->setText(text);
-}
 
 struct StatusLook {
     const char* family;
@@ -142,7 +130,7 @@ void fillHubStatusBar(Screen& screen)
     const HubStatus status = hubStatus(screen.app().state());
     auto set = [&screen](const char* control, const std::string& text, const StatusLook& look) {
         if (auto* label = screen.findChild<QLabel*>(control, Qt::FindDirectChildrenOnly))
-            setOneLine(label, QString::fromStdString(text), look.points);
+            setFittedText(label, QString::fromStdString(text), look.points, SmallestStatusPoints);
     };
     set("Label1", status.header, HeaderLook);
     set("Label2", status.gold, MoneyLook);
@@ -159,8 +147,8 @@ void fillHubStatusBar(Screen& screen)
         const int progressLeft = progress->x() + (progress->width() - progressText) / 2;
         constexpr int Gap = 8;
         const int room = std::min(mission->width(), progressLeft - Gap - mission->x());
-        setOneLine(mission, QString::fromStdString(status.missionText), MissionLook.points,
-                   std::max(room, 0));
+        setFittedText(mission, QString::fromStdString(status.missionText), MissionLook.points,
+                      SmallestStatusPoints, std::max(room, 0));
     }
     for (const char* control : {"Image35", "Label49", progressName.c_str()}) {
         if (auto* w = screen.findChild<QWidget*>(control, Qt::FindDirectChildrenOnly)) w->show();
