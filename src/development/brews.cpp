@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "newgame/traits.h"
+#include "newgame/trait_names.h"
 #include "persistence/save_game.h"
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
@@ -85,16 +85,6 @@ const std::array<BrewSideEffect, 19> BrewSideEffects = {{
 }};
 
 namespace {
-
-constexpr std::string_view traitStartingWith(std::string_view name)
-{
-    for (std::string_view t : TraitList)
-        if (t.starts_with(name)) return t;
-    return {};
-}
-constexpr std::string_view TraitChemist = traitStartingWith("Chemist: ");
-constexpr std::string_view TraitBrewAllergy = traitStartingWith("Brew Allergy: ");
-static_assert(!TraitChemist.empty() && !TraitBrewAllergy.empty());
 
 bool validSlot(int slot)
 {

@@ -2,7 +2,6 @@
 
 // Buying one of the two favour offers with Influence.
 
-#include "league/league_names.h"
 #include "state/game_state.h"
 #include "state/random.h"
 

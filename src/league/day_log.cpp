@@ -3,11 +3,11 @@
 #include "league/events.h"
 #include "league/gamble_odds.h"
 #include "league/healing.h"
-#include "league/league_names.h"
 #include "league/news.h"
 #include "league/schedule.h"
 #include "league/training.h"
 #include "match/match_day_end.h"
+#include "newgame/trait_names.h"
 #include "roster/warrior_stats.h"
 #include "state/tables.h"
 

@@ -1,7 +1,8 @@
 #include "league/healing.h"
 
-#include "league/league_names.h"
+#include "newgame/trait_names.h"
 #include "roster/warrior_stats.h"
+#include "state/favour_names.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "league/league_names.h"
 #include "match/box_score_rules.h"
 #include "match/injury.h"
 #include "match/replacement.h"
+#include "state/favour_names.h"
 #include "state/tables.h"
 
 namespace corvale {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "league/league_names.h"
 #include "newgame/day_one.h"
+#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "state/tables.h"
 

@@ -2,9 +2,10 @@
 
 #include "match/bleeding.h"
 #include "match/match_texts.h"
-#include "match/match_traits.h"
+#include "newgame/trait_names.h"
 #include "roster/owned_upgrades.h"
 #include "roster/roster_text.h"
+#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "state/tables.h"
 
@@ -117,13 +118,13 @@ FightSetup prepareMatch(GameState& s, RandomSource& rng)
     m.upgradeDamageBonus = static_cast<std::int16_t>(ownedUpgradeTotal(s, DamageUpgradeCode));
 
     if (s.calendar.matchType == MatchTypeEndurance) m.playerWp = m.opponentWp = EnduranceWp;
-    if (favourActive(s, FavorFearIsAGoodWeapon)) m.opponentWp = 35;
-    if (favourActive(s, FavorPoisonThemAhead)) m.opponentWp = 30;
-    if (favourActive(s, FavorBribeTheArenamaster)) m.opponentWp = 20;
+    if (favourActive(s, FavourFearIsAGoodWeapon)) m.opponentWp = 35;
+    if (favourActive(s, FavourPoisonThemAhead)) m.opponentWp = 30;
+    if (favourActive(s, FavourBribeTheArenamaster)) m.opponentWp = 20;
 
     const int illegalRoll = rng.randomInt(1, 100);
     if (s.ludus.illegalTacticsFired == 1) s.ludus.illegalTacticsFired = 0;
-    if (s.ludus.barredSlot == 0 && favourActive(s, FavorIllegalTactics) && illegalRoll <= 40) {
+    if (s.ludus.barredSlot == 0 && favourActive(s, FavourIllegalTactics) && illegalRoll <= 40) {
         m.opponentWp = 10;
         s.ludus.barredSlot = s.ludus.primarySlot;
         s.ludus.illegalTacticsFired = 1;

@@ -1,7 +1,8 @@
 #include "match/outcome.h"
 
-#include "match/match_traits.h"
+#include "newgame/trait_names.h"
 #include "roster/roster_slots.h"
+#include "state/favour_names.h"
 #include "state/halls.h"
 #include "state/tables.h"
 
@@ -59,7 +60,7 @@ void hewin(MatchContext& ctx)
     s.mission.lastResultMark = 5;
     s.boxScore.opponentWinner = 1;
     matchEnergyLoss(s, ctx.rng, false);
-    if (favourActive(s, FavorWontMakeThatMistake)) addToAllStats(w, 1, true);
+    if (favourActive(s, FavourWontMakeThatMistake)) addToAllStats(w, 1, true);
     clearRoundDamage(ctx);
 
     if (died && m.playerMagicDeath == 1) {
@@ -74,7 +75,7 @@ void hewin(MatchContext& ctx)
         o.careerWins += 1;
         // The slot is free: no name, no weapon, healthy, records and contract gone.
         emptyRosterSlot(s, s.ludus.primarySlot);
-        if (favourActive(s, FavorSpoilsOfWar)) addGold(s, SpoilsOfWarGold, false);
+        if (favourActive(s, FavourSpoilsOfWar)) addGold(s, SpoilsOfWarGold, false);
     } else {
         o.leaguePoints += 1;
         o.seasonWins += 1;
@@ -123,7 +124,7 @@ void youwi(MatchContext& ctx)
     matchEnergyLoss(s, ctx.rng, true);
     clearRoundDamage(ctx);
 
-    if (favourActive(s, FavorConditionalBribes)) {
+    if (favourActive(s, FavourConditionalBribes)) {
         const int roll = ctx.rng.randomInt(1, 100);
         const int amount = ctx.rng.randomInt(0, 200) + 50;
         if (roll <= 50) addGold(s, amount, true);
@@ -131,7 +132,7 @@ void youwi(MatchContext& ctx)
     if (killed) {
         // "Anytime any warrior dies, you collect 1,000 Gold": a kill by the school's own
         // warrior pays too.
-        if (favourActive(s, FavorSpoilsOfWar)) addGold(s, SpoilsOfWarGold, true);
+        if (favourActive(s, FavourSpoilsOfWar)) addGold(s, SpoilsOfWarGold, true);
         w.leaguePoints += 2;
         w.seasonWins += 1;
         w.seasonKills += 1;
@@ -148,7 +149,7 @@ void youwi(MatchContext& ctx)
     if (killed) {
         clearHeadToHeadColumn(s, m.opponentIndex);
     }
-    if (favourActive(s, FavorBloodIsMyGlory) && ctx.rng.randomInt(1, 100) <= 30)
+    if (favourActive(s, FavourBloodIsMyGlory) && ctx.rng.randomInt(1, 100) <= 30)
         w.leaguePoints += 1;
     if (s.dayLedger.kingAttends == 1) w.leaguePoints += 1;
     if (s.calendar.matchType == MatchTypeChallenge) w.leaguePoints += 2;

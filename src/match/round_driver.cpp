@@ -4,10 +4,11 @@
 #include "match/commentary.h"
 #include "match/fight_sounds.h"
 #include "match/match_setup.h"
-#include "match/match_traits.h"
 #include "match/outcome.h"
 #include "match/replacement.h"
 #include "match/round_effects.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -223,7 +224,7 @@ private:
         if (decidedForPlayer() || quitting()) return;
 
         const int sandals = roll(1, 100);
-        if (favourActive(s_, FavorExpertlyMadeSandals) && sandals <= 30)
+        if (favourActive(s_, FavourExpertlyMadeSandals) && sandals <= 30)
             attacks_.youattackagain(ctx_);
         laterUpdate(Side::Opponent);
         if (decidedForPlayer() || quitting()) return;
@@ -237,9 +238,9 @@ private:
     {
         opponentHadTurn_ = true;
         const int drugged = roll(1, 100);
-        if (!(favourActive(s_, FavorDrugged) && drugged <= 25)) {
+        if (!(favourActive(s_, FavourDrugged) && drugged <= 25)) {
             ctx_.view.showAttacker(Side::Opponent);
-            if (favourActive(s_, FavorOdorOfTheSkunk)) {
+            if (favourActive(s_, FavourOdorOfTheSkunk)) {
                 const int odour = roll(1, 100);
                 const int loss = roll(1, 2);
                 if (odour <= 25) m_.opponentWp -= loss;
@@ -250,7 +251,7 @@ private:
             firstUpdate(Side::Player);
             if (m_.playerLost == LostByDefeat || m_.playerLost == LostByDeath) return Next::Loss;
             if (quitting()) return Next::Continue;
-            if (!favourActive(s_, FavorMuddyField)) {
+            if (!favourActive(s_, FavourMuddyField)) {
                 int chance = roll(1, 410);
                 if (m_.cautiousTactic == 1) chance += roll(10, 40);
                 if (chance <= m_.opponentSpeedRating) attacks_.heattacksagain(ctx_);

@@ -3,8 +3,9 @@
 #include "match/fight_sounds.h"
 #include "match/injury.h"
 #include "match/match_texts.h"
-#include "match/match_traits.h"
+#include "newgame/trait_names.h"
 #include "roster/warrior_stats.h"
+#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "state/tables.h"
 
@@ -60,11 +61,11 @@ void roundWpEffects(GameState& s, RandomSource& rng)
     std::int32_t& wp = s.match.playerWp;
     const int healRoll = rng.randomInt(1, 100);
     if (hasTrait(fighter(s), TraitHealingBlood) && wp < 40 && healRoll <= 3) wp += 2;
-    if (favourActive(s, FavorSwigOfGoodAle) && wp < 40) wp += 1;
-    if (favourActive(s, FavorFerociousDrive) && wp < 40) wp += 2;
+    if (favourActive(s, FavourSwigOfGoodAle) && wp < 40) wp += 1;
+    if (favourActive(s, FavourFerociousDrive) && wp < 40) wp += 2;
     const int wineRoll = rng.randomInt(1, 100);
-    if (favourActive(s, FavorSwigTheFinestWine) && wineRoll <= 35) wp += 10;
-    if (favourActive(s, FavorFightFireWithFire)) wp -= 1;
+    if (favourActive(s, FavourSwigTheFinestWine) && wineRoll <= 35) wp += 10;
+    if (favourActive(s, FavourFireWithFire)) wp -= 1;
 }
 
 InjuryResult midFightInjury(MatchContext& ctx)
@@ -75,11 +76,11 @@ InjuryResult midFightInjury(MatchContext& ctx)
     LeagueWarrior& o = opponent(s);
 
     if (m.playerWp == StartingWp && m.opponentWp == StartingWp) return InjuryResult::None;
-    if (favourActive(s, FavorPoisonThemAhead)) {
+    if (favourActive(s, FavourPoisonThemAhead)) {
         s.ui.handOverValue = 0;
         return InjuryResult::None;
     }
-    if (favourActive(s, FavorFearIsAGoodWeapon) && s.ui.handOverValue == FearMarkerArmed) {
+    if (favourActive(s, FavourFearIsAGoodWeapon) && s.ui.handOverValue == FearMarkerArmed) {
         s.ui.handOverValue = 0;
         return InjuryResult::None;
     }
@@ -101,7 +102,7 @@ InjuryResult midFightInjury(MatchContext& ctx)
         }
     }
 
-    if (playerStruck ? (!healthy(w.injury) || favourActive(s, FavorExtraPadding))
+    if (playerStruck ? (!healthy(w.injury) || favourActive(s, FavourExtraPadding))
                      : !healthy(o.injury))
         return InjuryResult::None;
 
@@ -184,8 +185,8 @@ bool preAttackFavours(MatchContext& ctx)
 {
     GameState& s = ctx.state;
     MatchState& m = s.match;
-    if (favourActive(s, FavorTheFixIsIn) && m.opponentWp <= 5) return true;
-    if (favourActive(s, FavorSlipThemBadFood)) {
+    if (favourActive(s, FavourTheFixIsIn) && m.opponentWp <= 5) return true;
+    if (favourActive(s, FavourSlipThemBadFood)) {
         const int roll = ctx.rng.randomInt(1, 100);
         const int n = ctx.rng.randomInt(1, 10);
         if (roll <= 25) {
@@ -197,7 +198,7 @@ bool preAttackFavours(MatchContext& ctx)
             ctx.view.showEvent("");
         }
     }
-    if (favourActive(s, FavorBloodForGold) && s.ludus.gold > 75) {
+    if (favourActive(s, FavourBloodForGold) && s.ludus.gold > 75) {
         if (ctx.rng.randomInt(1, 100) <= 25) {
             ctx.view.showEvent(std::string(BloodForGoldText));
             ctx.audio.playSound(std::string(HurtSound));
@@ -209,7 +210,7 @@ bool preAttackFavours(MatchContext& ctx)
             ctx.view.showEvent("");
         }
     }
-    return favourActive(s, FavorTheFixIsIn) && m.opponentWp <= 5;
+    return favourActive(s, FavourTheFixIsIn) && m.opponentWp <= 5;
 }
 
 }  // namespace corvale

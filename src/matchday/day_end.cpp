@@ -3,6 +3,7 @@
 #include "development/quest_outcome.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
+#include "newgame/trait_names.h"
 #include "roster/favour_boost.h"
 #include "season/season_ranking.h"
 #include "state/match_state.h"

@@ -36,12 +36,6 @@ inline constexpr std::string_view MatchTypeGreed = "greed";
 inline constexpr int GloryBonus = 3;
 inline constexpr int GreedPrize = 2000;
 inline constexpr int ChampionshipEntryGold = 250;
-inline constexpr std::string_view TraitMasterManipulator =
-    "Master Manipulator: Knows lots of secrets about various warriors, chances of bribes with "
-    "him as your Primary Warrior are increased by 3%";
-inline constexpr std::string_view TraitSoreLoser =
-    "Sore Loser: Dislikes it when things don't go his way, 2% chance of not being available the "
-    "next turn after losing a match";
 
 // The whole day end; returns the screen that comes next ("mainrost", "champ" or "playsim").
 // Its screen switch plays no sound.

@@ -1,6 +1,7 @@
 #include "matchday/earnings.h"
 
-#include "match/match_traits.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 #include "state/rounding.h"
 #include "state/tables.h"
 
@@ -56,7 +57,7 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     // 1-3: the crowd.
     const int quarter = capacity / 4;
     int attendance = rng.randomInt(quarter, capacity);
-    if (favour == FavorCharismaticImage) attendance = plusPercentRounded(attendance, 20);
+    if (favour == FavourCharismaticImage) attendance = plusPercentRounded(attendance, 20);
     const int showmanRoll = rng.randomInt(1, 100);
     if (trait == TraitWellKnownShowman && showmanRoll <= ShowmanChance) attendance += ShowmanCrowd;
 
@@ -121,8 +122,8 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     }
 
     // 15: the favours and Godlike Beauty on the earnings as they stand.
-    if (favour == FavorBribeTheArenamaster) earnings = plusPercentRounded(earnings, -30);
-    if (favour == FavorSkimFromTheTill) earnings = plusPercentRounded(earnings, 25);
+    if (favour == FavourBribeTheArenamaster) earnings = plusPercentRounded(earnings, -30);
+    if (favour == FavourSkimFromTheTill) earnings = plusPercentRounded(earnings, 25);
     if (trait == TraitGodlikeBeauty) earnings = plusPercentRounded(earnings, 4);
 
     // 16: paid.

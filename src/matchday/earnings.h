@@ -75,19 +75,6 @@ inline constexpr int KingAttendsRoll = 50;  // a King's roll this low brings him
 inline constexpr IntRange CourtDrinksKingCut = {1, 20};
 inline constexpr IntRange CourtPartyKingCut = {15, 100};
 
-inline constexpr std::string_view FavorCharismaticImage = "Charismatic Image";
-inline constexpr std::string_view FavorSkimFromTheTill = "Skim From The Till";
-inline constexpr std::string_view TraitWellKnownShowman =
-    "Well Known Showman: Known around the lands to give a good show, 2% chance to add 5,000 to "
-    "a match's attendance";
-inline constexpr std::string_view TraitHighSociety =
-    "High Society: Born into a prominent family, +2% chance of the King attending his matches";
-inline constexpr std::string_view TraitInfamousFamily =
-    "Infamous Family: Born into a very poorly regarded family with a bad reputation, -5% chance "
-    "of the King attending his matches";
-inline constexpr std::string_view TraitGodlikeBeauty =
-    "Godlike Beauty: Incredible handsome and gorgeous, +4% to Gold earnings for a match";
-
 // The promotion flags of today in the promotions' order.
 std::array<std::int32_t, 6> promotionFlags(const DayLedger& d);
 

@@ -2,6 +2,7 @@
 
 #include "matchday/earnings.h"
 #include "newgame/day_one.h"
+#include "newgame/trait_names.h"
 #include "state/number_format.h"
 #include "state/tables.h"
 

@@ -5,17 +5,12 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/tables.h"
 
 namespace corvale {
-
-inline constexpr std::string_view TraitTotallyFearless =
-    "Totally Fearless: Possesses unnatural, foolhardy bravery, ignores any Defensive assignment "
-    "in combat, defaulting to Normal in those cases";
 
 // Entering the pre-fight screen: every entry starts from the Normal attitude, and the day's
 // earnings are computed and paid on the first (a return shows the same figures). True on the

@@ -1,5 +1,6 @@
 #include "personnel/negotiation.h"
 
+#include "newgame/trait_names.h"
 #include "personnel/contract_replies.h"
 #include "state/rounding.h"
 
@@ -100,7 +101,7 @@ ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot)
         return talk;
     }
 
-    if (w.trait == GreedyPigTrait) {
+    if (w.trait == TraitGreedyPig) {
         for (ContractOffer& offer : state.contractOffers)
             offer.goldPerSeason += roundHundredthsHalfEven(offer.goldPerSeason * 5LL);
     }

@@ -6,15 +6,12 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "state/game_state.h"
 #include "state/random.h"
 
 namespace corvale {
 
-inline constexpr std::string_view GreedyPigTrait =
-    "Greedy Pig: Prizes Gold above all else, asks for 5% more than normal on contracts";
 inline constexpr const char* DeclineCaption = "Choose Not to Resign Warrior";
 inline constexpr const char* RefusalExitCaption = "Exit Contract Screen";
 inline constexpr int GladBandMax = 300;       // discontent up to this: glad

@@ -1,5 +1,6 @@
 #include "roster/favour_boost.h"
 
+#include "state/favour_names.h"
 #include "state/match_state.h"
 
 namespace corvale {
@@ -11,7 +12,7 @@ int favourStatBoost(const GameState& state, int slot)
     if (f.name == FavourBlessingByAPriest) return BlessingBoost;
     if (f.targetSlot != slot) return 0;
     if (f.name == FavourAvengingSpirit) return AvengingSpiritBoost;
-    if (f.name == FavourUnholyVengeanceBoost) return UnholyVengeanceBoost;
+    if (f.name == FavourUnholyVengeance) return UnholyVengeanceBoost;
     return 0;
 }
 

@@ -4,15 +4,10 @@
 // The boost belongs to the slot while the favour is named: it is worked out from ActiveFavor
 // alone, so nothing else needs saving, and the end takes back exactly what each slot holds.
 
-#include <string_view>
-
 #include "state/game_state.h"
 
 namespace corvale {
 
-inline constexpr std::string_view FavourBlessingByAPriest = "Blessing By a Priest";
-inline constexpr std::string_view FavourAvengingSpirit = "Avenging Spirit";
-inline constexpr std::string_view FavourUnholyVengeanceBoost = "Unholy Vengeance";
 inline constexpr int BlessingBoost = 3;
 inline constexpr int AvengingSpiritBoost = 15;
 inline constexpr int UnholyVengeanceBoost = 30;

@@ -4,17 +4,18 @@
 #include "league/schedule.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
+#include "newgame/trait_names.h"
 #include "newgame/warrior_gen.h"
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "season/development.h"
+#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {
 namespace {
 
-constexpr std::string_view FavorSecretHealer = "Sneak In a Secret Healer";
 constexpr int HealingRoll = 1000;
 constexpr int HealingRollMax = 400;  // the first Healing roll must be at most this
 constexpr int HealingRatingRoll = 50;
@@ -48,7 +49,7 @@ void healRosterSlot(GameState& state, RandomSource& rng, int slot)
     const int b = rng.randomInt(1, HealingRatingRoll);
     if (b < state.manager.healing && a <= HealingRollMax) --w.injuryDays;
     const int healer = rng.randomInt(1, SecretHealerRoll);
-    if (state.activeFavor.name == FavorSecretHealer && healer <= SecretHealerRollMax)
+    if (state.activeFavor.name == FavourSecretHealer && healer <= SecretHealerRollMax)
         --w.injuryDays;
     if (w.injuryDays >= 1) return;
     w.injuryDays = 0;

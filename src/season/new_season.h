@@ -8,9 +8,8 @@
 // a few seconds after each, so the player watches the season being prepared.
 
 #include <string>
-#include <string_view>
 
-#include "newgame/traits.h"
+#include "newgame/trait_names.h"
 #include "persistence/text_lists.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -18,17 +17,6 @@
 
 namespace corvale {
 
-// The whole TraitList text of the trait with this name ("" when there is none).
-constexpr std::string_view traitText(std::string_view name)
-{
-    for (std::string_view t : TraitList) {
-        if (t.size() > name.size() && t.starts_with(name) && t[name.size()] == ':') return t;
-    }
-    return {};
-}
-inline constexpr std::string_view TraitTimelessSoul = traitText("Timeless Soul");
-inline constexpr std::string_view TraitRareAgingDisorder = traitText("Rare Aging Disorder");
-static_assert(!TraitTimelessSoul.empty() && !TraitRareAgingDisorder.empty());
 inline constexpr int TimelessSoulChance = 5;  // of the slot's roll 1..100
 inline constexpr int RareAgingDisorderChance = 4;
 

@@ -1,8 +1,8 @@
 #include "shell/load_game.h"
 
-#include "league/league_names.h"
 #include "newgame/offers_gen.h"
 #include "persistence/saved_game.h"
+#include "state/favour_names.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 

@@ -9,6 +9,7 @@
 #include "roster/favour_boost.h"
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
+#include "state/favour_names.h"
 #include "support/scripted_random.h"
 
 namespace corvale {
@@ -130,7 +131,7 @@ TEST(BuyFavour, WithNobodyOnTheRosterOneDrawNamesTheTarget)
 {
     GameState s;
     s.ludus.influence = 2;
-    offer(s, 1, std::string(FavourUnholyVengeanceBoost), 2);
+    offer(s, 1, std::string(FavourUnholyVengeance), 2);
     test::ScriptedRandom rng{{1, 3, 2}};
     ASSERT_TRUE(buyFavour(s, rng, 1));
     EXPECT_EQ(s.activeFavor.targetSlot, 2);
@@ -209,7 +210,7 @@ std::vector<LifecycleCase> lifecycleCases()
 {
     std::vector<LifecycleCase> cases;
     for (std::string_view f :
-         {FavourBlessingByAPriest, FavourAvengingSpirit, FavourUnholyVengeanceBoost})
+         {FavourBlessingByAPriest, FavourAvengingSpirit, FavourUnholyVengeance})
         for (Meanwhile m :
              {Meanwhile::Nothing, Meanwhile::TargetReplaced, Meanwhile::SignedIntoEmptySlot,
               Meanwhile::PrimaryBrewReset, Meanwhile::Injury})

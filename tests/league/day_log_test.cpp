@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "league/headless_day_log.h"
-#include "league/league_names.h"
 #include "league_fixture.h"
 #include "match/match_day_end.h"
 #include "match/range_random.h"
 #include "newgame/new_world.h"
+#include "newgame/trait_names.h"
 #include "support/event_log.h"
 #include "support/fake_services.h"
 #include "support/fixture_lists.h"

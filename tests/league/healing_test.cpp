@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "league/league_names.h"
 #include "match/injury.h"
+#include "newgame/trait_names.h"
 #include "roster/owned_upgrades.h"
+#include "state/favour_names.h"
 #include "state/tables.h"
 #include "support/scripted_random.h"
 

@@ -9,6 +9,7 @@
 #include "league/gamble_odds.h"
 #include "league_fixture.h"
 #include "season/new_season.h"
+#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
@@ -214,7 +215,7 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
 {
     const RigCase& c = GetParam();
     GameState s = test::leagueDay();
-    s.activeFavor.name = "Rig The Match";
+    s.activeFavor.name = FavourRigTheMatch;
     s.activeFavor.daysLeft = c.daysLeft;
     s.match.playerWon = c.playerWon;
     s.calendar.day = c.day;
@@ -235,7 +236,7 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
     if (!c.intoNewSeason) return;
 
     GameState plain = s;
-    plain.activeFavor.name = "Spoils of War";
+    plain.activeFavor.name = FavourSpoilsOfWar;
     playNewSeasonsFirstDayEnd(s, plain, 4);
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "match/match_fixture.h"
-#include "match/match_traits.h"
 #include "match/range_random.h"
+#include "newgame/trait_names.h"
 #include "newgame/traits.h"
 
 namespace corvale {

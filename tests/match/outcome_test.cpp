@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "match/match_fixture.h"
-#include "match/match_traits.h"
 #include "match/range_random.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 
 namespace corvale {
 namespace {
@@ -229,7 +230,7 @@ TEST(Outcome, FavoursAndTraitsOfAResult)
 {
     OutcomeFixture f;
     GameState& s = f.state;
-    s.activeFavor.name = "Conditional Bribes";
+    s.activeFavor.name = FavourConditionalBribes;
     s.mission.kind = 1;
     s.ludus.gold = 100;
     s.match.playerWon = 1;
@@ -242,7 +243,7 @@ TEST(Outcome, FavoursAndTraitsOfAResult)
     EXPECT_EQ(s.roster[1].leaguePoints, 2);
 
     OutcomeFixture k;
-    k.state.activeFavor.name = "Spoils of War";
+    k.state.activeFavor.name = FavourSpoilsOfWar;
     k.state.mission.kind = 1;
     k.state.match.playerWon = 2;
     youwi(k.ctx);
@@ -250,13 +251,13 @@ TEST(Outcome, FavoursAndTraitsOfAResult)
     EXPECT_EQ(k.state.mission.progress, 1000);
 
     OutcomeFixture d;
-    d.state.activeFavor.name = "Spoils of War";
+    d.state.activeFavor.name = FavourSpoilsOfWar;
     d.state.match.playerLost = 2;
     hewin(d.ctx);
     EXPECT_EQ(d.state.ludus.gold, 1000);
 
     OutcomeFixture l;
-    l.state.activeFavor.name = "I Won't Make That Mistake Again";
+    l.state.activeFavor.name = FavourWontMakeThatMistake;
     l.state.roster[1].trait = std::string(TraitAtychiphobia);
     l.state.match.playerLost = 1;
     l.rng.script(1, 100, {1});

@@ -4,7 +4,8 @@
 
 #include "match/match_fixture.h"
 #include "match/match_texts.h"
-#include "match/match_traits.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 
 namespace corvale {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(MatchFixture, NoInjuryRollAtFortyAgainstForty)
 TEST_F(MatchFixture, FearIsAGoodWeaponLeavesTheRollOutOnce)
 {
     state.match.playerWp = state.match.opponentWp = 70;
-    state.activeFavor.name = "Fear is a Good Weapon";
+    state.activeFavor.name = FavourFearIsAGoodWeapon;
     state.ui.handOverValue = 99;
     EXPECT_EQ(midFightInjury(ctx), InjuryResult::None);
     EXPECT_EQ(state.ui.handOverValue, 0);
@@ -105,7 +106,7 @@ TEST_F(MatchFixture, FearIsAGoodWeaponLeavesTheRollOutOnce)
 TEST_F(MatchFixture, PoisonThemAheadOfTimeNeverRolls)
 {
     state.match.playerWp = 38;
-    state.activeFavor.name = "Poison Them Ahead of Time";
+    state.activeFavor.name = FavourPoisonThemAhead;
     state.ui.handOverValue = 99;
     EXPECT_EQ(midFightInjury(ctx), InjuryResult::None);
     EXPECT_EQ(state.ui.handOverValue, 0);
@@ -135,7 +136,7 @@ TEST_F(MatchFixture, AnInjuredFighterWhoFailsHisSaveSparesTheOther)
 TEST_F(MatchFixture, ExtraPaddingProtectsOnlyThePlayersWarrior)
 {
     state.match.playerWp = 38;
-    state.activeFavor.name = "Extra Padding";
+    state.activeFavor.name = FavourExtraPadding;
     rng.expect(1, 1000, 1);
     rng.expect(1, 100, 1);
     rng.expect(1, 200, 200);
@@ -265,7 +266,7 @@ TEST_F(MatchFixture, PoisoningNeedsBothRolls)
 
 TEST_F(MatchFixture, BloodForGoldNeedsMoreThan75Gold)
 {
-    state.activeFavor.name = "Blood For Gold";
+    state.activeFavor.name = FavourBloodForGold;
     state.match.opponentWp = 30;
     state.ludus.gold = 75;
     EXPECT_FALSE(preAttackFavours(ctx));
@@ -282,7 +283,7 @@ TEST_F(MatchFixture, BloodForGoldNeedsMoreThan75Gold)
 
 TEST_F(MatchFixture, BadFoodStrikesOnAQuarter)
 {
-    state.activeFavor.name = "Slip Them Some Bad Food";
+    state.activeFavor.name = FavourSlipThemBadFood;
     state.match.opponentWp = 30;
     rng.expect(1, 100, 26);
     rng.expect(1, 10, 4);
@@ -296,7 +297,7 @@ TEST_F(MatchFixture, BadFoodStrikesOnAQuarter)
 
 TEST_F(MatchFixture, TheFixIsInWinsAtFiveOrLess)
 {
-    state.activeFavor.name = "The Fix is In";
+    state.activeFavor.name = FavourTheFixIsIn;
     state.match.opponentWp = 6;
     EXPECT_FALSE(preAttackFavours(ctx));
     state.match.opponentWp = 5;

@@ -10,6 +10,7 @@
 
 #include "league/healing.h"
 #include "match/match_fixture.h"
+#include "newgame/trait_names.h"
 #include "persistence/sample_game.h"
 #include "persistence/saved_game.h"
 #include "roster/favour_boost.h"

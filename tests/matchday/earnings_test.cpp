@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "match/match_traits.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 #include "state/game_state.h"
 #include "support/scripted_random.h"
 
@@ -118,23 +119,23 @@ const EarningsCase Cases[] = {
      plus(kingDraws(48), {{1, 100, 81}}), 4200, 525, 0, 1, "5X", {}},
     {"InfamousFamilyKeepsHimAwayAt49", 1, 5000, smallParchmentAnd(TraitInfamousFamily),
      kingDraws(49), 4200, 105, 0, 0, "", {}},
-    {"CharismaticImage", 1, 5000, favour(FavorCharismaticImage),
+    {"CharismaticImage", 1, 5000, favour(FavourCharismaticImage),
      {{1250, 5000, 4003}, {1, 100, 50}, {50, 150, 100}}, 4804, 100, 0, 0, "", {}},
     {"ShowmanAtTwo", 2, 30000, trait(TraitWellKnownShowman),
      {{7500, 30000, 9000}, {1, 100, 2}, {150, 300, 200}, {5, 15, 10}}, 14000, 220, 20, 0, "", {}},
     {"ShowmanAtThree", 2, 30000, trait(TraitWellKnownShowman),
      {{7500, 30000, 9000}, {1, 100, 3}, {150, 300, 200}}, 9000, 200, 0, 0, "", {}},
-    {"ArenamasterHalfToEven", 1, 5000, favour(FavorBribeTheArenamaster), plainLevelOne(105),
+    {"ArenamasterHalfToEven", 1, 5000, favour(FavourBribeTheArenamaster), plainLevelOne(105),
      4000, 73, 0, 0, "", {}},
-    {"SkimHalfUp", 1, 5000, favour(FavorSkimFromTheTill), plainLevelOne(102), 4000, 128, 0, 0,
+    {"SkimHalfUp", 1, 5000, favour(FavourSkimFromTheTill), plainLevelOne(102), 4000, 128, 0, 0,
      "", {}},
-    {"SkimHalfDown", 1, 5000, favour(FavorSkimFromTheTill), plainLevelOne(106), 4000, 132, 0, 0,
+    {"SkimHalfDown", 1, 5000, favour(FavourSkimFromTheTill), plainLevelOne(106), 4000, 132, 0, 0,
      "", {}},
     {"GodlikeBeautyRounds", 1, 5000, trait(TraitGodlikeBeauty), plainLevelOne(113), 4000, 118, 0,
      0, "", {}},
     {"ArenamasterThenGodlike", 1, 5000,
      [](GameState& s) {
-         s.activeFavor.name = std::string(FavorBribeTheArenamaster);
+         s.activeFavor.name = std::string(FavourBribeTheArenamaster);
          s.roster[1].trait = std::string(TraitGodlikeBeauty);
      },
      plainLevelOne(105), 4000, 76, 0, 0, "", {}},

@@ -4,6 +4,7 @@
 
 #include "roster/favour_boost.h"
 #include "roster/roster_slots.h"
+#include "state/favour_names.h"
 
 namespace corvale::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "season/season_close.h"
+#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "support/scripted_random.h"
 

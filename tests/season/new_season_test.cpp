@@ -5,6 +5,7 @@
 
 #include "matchday/day_end.h"
 #include "newgame/offers_gen.h"
+#include "newgame/trait_names.h"
 #include "newgame/warrior_gen.h"
 #include "season/new_season.h"
 #include "state/favor_table.h"

@@ -34,11 +34,11 @@
 #include "league/headless_day_log.h"
 #include "league/league_match.h"
 #include "match/attacks/side_rules.h"
-#include "match/match_traits.h"
 #include "matchday/day_end.h"
 #include "matchday/headless_day.h"
 #include "roster/owned_upgrades.h"
 #include "roster/roster_slots.h"
+#include "state/favour_names.h"
 #include "state/game_state.h"
 #include "state/match_state.h"
 #include "state/tables.h"
@@ -146,13 +146,13 @@ inline bool upgradeIncome(const GameState& s, Money extra)
 inline bool fightChargesGold(const GameState& s)
 {
     const std::string& f = s.activeFavor.name;
-    return f == FavorBloodForGold || f == attacks::FavourPouches || f == attacks::FavourMoney;
+    return f == FavourBloodForGold || f == FavourPouches || f == FavourMoney;
 }
 // Any favour that moves gold in a fight.
 inline bool fightMovesGold(const GameState& s)
 {
     const std::string& f = s.activeFavor.name;
-    return fightChargesGold(s) || f == FavorSpoilsOfWar || f == FavorConditionalBribes;
+    return fightChargesGold(s) || f == FavourSpoilsOfWar || f == FavourConditionalBribes;
 }
 
 // The figure in a day-log line such as "Wager won! + 137.5 Gold" or "You gain 250 Gold from
@@ -285,7 +285,10 @@ public:
 
 private:
     std::string at(const std::string& step) const { return where_ + " " + step; }
-    double spoils() const { return s_.activeFavor.name == FavorSpoilsOfWar ? SpoilsOfWarPay : 0.0; }
+    double spoils() const
+    {
+        return s_.activeFavor.name == FavourSpoilsOfWar ? SpoilsOfWarPay : 0.0;
+    }
     static bool killedIn(const LeagueMatchLine& line)
     {
         return line.result.find(" was KILLED and ") != std::string::npos;
@@ -312,7 +315,7 @@ private:
                 s_, step, exact,
                 [](Money extra) { return extra.gold <= 1e-6 && extra.influence == 0; },
                 "charge of a favour");
-        } else if (s_.activeFavor.name == FavorConditionalBribes && m.playerWon > 0) {
+        } else if (s_.activeFavor.name == FavourConditionalBribes && m.playerWon > 0) {
             ledger_.expectWith(
                 s_, step, exact,
                 [](Money extra) {

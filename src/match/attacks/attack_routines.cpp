@@ -3,6 +3,7 @@
 #include "match/attacks/attack_engine.h"
 #include "match/attacks/side_rules.h"
 #include "match/fight_sounds.h"
+#include "newgame/trait_names.h"
 
 namespace corvale::attacks {
 

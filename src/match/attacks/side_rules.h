@@ -10,50 +10,10 @@
 
 #include "match/attacks/attack_tables.h"
 #include "match/attacks/attack_texts.h"
-#include "match/match_traits.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 
 namespace corvale::attacks {
-
-// The trait texts that the attacks compare, whole and case-sensitively.
-inline constexpr std::string_view TraitAdhd =
-    "ADHD: Gets distracted easily, 3% chance of missing an attack when you would have hit "
-    "normally";
-inline constexpr std::string_view TraitAllBrawn =
-    "All Brawn, No Brain: Strong but rather dumb, 4% chance of doing 3 extra damage with an "
-    "attack, but school training is 5% slower than normal";
-// Blind As A Bat acts in the round driver too; its text is kept in match_traits.h.
-using corvale::TraitBlindAsABat;
-inline constexpr std::string_view TraitBloodRage =
-    "Blood Rage: Goes into a rage when nearly defeated, 2% chance of doing +5 damage when below "
-    "7 WP during a fight";
-inline constexpr std::string_view TraitHardOfHearing =
-    "Hard of Hearing: Born with a major hearing loss, 1% chance of missing an attack phase in "
-    "combat";
-inline constexpr std::string_view TraitCongenitalHeartDefect =
-    "Congenital Heart Defect: Normal warrior, except for a 1% higher chance to die when they age "
-    "or during combat";
-
-// The favour names that the attacks compare with ActiveFavor.name.
-// The player's warrior attacks:
-inline constexpr std::string_view FavourLuck = "A Little More Luck";
-inline constexpr std::string_view FavourPractice = "Extra Practice";
-inline constexpr std::string_view FavourCobra = "Cobra Venomed Weapon";
-inline constexpr std::string_view FavourAcid = "A Drop of Acid on the Blade";
-inline constexpr std::string_view FavourRage = "A Little More Rage";
-// Acts at the start of a round too; its name is kept in match_traits.h.
-inline constexpr std::string_view FavourFireWithFire = FavorFightFireWithFire;
-inline constexpr std::string_view FavourGods = "The Gods Are On My Side";
-// The opponent attacks:
-inline constexpr std::string_view FavourRocks = "Rocks in Their Shoes";
-inline constexpr std::string_view FavourWhatTheyGet = "That's What They Get!";
-inline constexpr std::string_view FavourThornyShield = "Thorny Shield";
-inline constexpr std::string_view FavourPain = "I Like The Pain";
-inline constexpr std::string_view FavourPouches = "Pulled Punches, Full Pouches";
-inline constexpr std::string_view FavourMoney = "Money Fixes Everything";
-inline constexpr std::string_view FavourPlate = "Hidden Plate Shirt";
-inline constexpr std::string_view FavourRageNeverDies = "Our Rage Will Never Die";
-inline constexpr std::string_view FavourUnholyVengeance = "Unholy Vengeance";
-inline constexpr std::string_view FavourDeathLesson = "Death Has a Lesson";
 
 // The flaming-sword match ("suddendeath" is the match's own MatchTypeSuddenDeath).
 inline constexpr std::string_view MatchFlameSword = "flamesword";

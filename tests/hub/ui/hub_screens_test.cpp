@@ -14,6 +14,7 @@
 #include "persistence/saved_game.h"
 #include "platform/controls.h"
 #include "roster/favour_boost.h"
+#include "state/favour_names.h"
 #include "state/tables.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"

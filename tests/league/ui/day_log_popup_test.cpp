@@ -11,6 +11,7 @@
 #include "hub/hub_frame_table.h"
 #include "league/league_fixture.h"
 #include "match/range_random.h"
+#include "state/favour_names.h"
 #include "support/ui_fixture.h"
 #include "support/ui_scoped_screen.h"
 
@@ -62,7 +63,7 @@ protected:
         state.roster[1].intangibles = 60;
         state.ludus.primarySlot = 1;
         state.ludus.gold = 1000;
-        state.activeFavor.name = "Royal Support";
+        state.activeFavor.name = FavourRoyalSupport;
         state.mission.text = "Collect gold";
         state.mission.target = 5;
         state.mission.progress = 5;

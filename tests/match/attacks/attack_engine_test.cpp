@@ -4,6 +4,8 @@
 
 #include "match/attacks/attack_fixture.h"
 #include "match/attacks/side_rules.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 
 namespace corvale::attacks {
 namespace {
@@ -113,7 +115,7 @@ TEST_P(WorkedExample, GivesTwentyOneInTheRoundAndNineteenInAnExtraAttack)
     s.roster[1].weaponDamageMin = 2;
     s.roster[1].weaponDamageMax = 8;
     s.match.upgradeDamageBonus = 2;
-    s.activeFavor.name = "A Little More Rage";
+    s.activeFavor.name = FavourRage;
     ScriptedRandom rng{{1, 20, 8},                               // kind
                        {1, 420, 300}, {1, 410, 400},             // hit roll, no speed bonus
                        {1, 100, 50},                             // distraction roll
@@ -169,17 +171,17 @@ TEST(PlayerDamage, TheWeaponCountsForWeaponKindsOnly)
 TEST(PlayerDamage, FavourThresholdsDifferBetweenTheTwoAttacks)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = "Cobra Venomed Weapon";
+    s.activeFavor.name = FavourCobra;
     EXPECT_EQ(playerBonus(s, Attack::Round, 13, {{1, 100, 30}, {1, 100, 99}}), 5);
     EXPECT_EQ(playerBonus(s, Attack::Extra, 13, {{1, 100, 30}, {1, 100, 99}}), 0);
     EXPECT_EQ(playerBonus(s, Attack::Extra, 13, {{1, 100, 20}, {1, 100, 99}}), 5);
-    s.activeFavor.name = "A Little More Rage";
+    s.activeFavor.name = FavourRage;
     EXPECT_EQ(playerBonus(s, Attack::Round, 2, {{1, 100, 35}, {1, 3, 3}, {1, 100, 99}}), 3);
     EXPECT_EQ(playerBonus(s, Attack::Round, 2, {{1, 100, 36}, {1, 3, 3}, {1, 100, 99}}), 0);
     EXPECT_EQ(playerBonus(s, Attack::Extra, 2, {{1, 100, 26}, {1, 3, 3}, {1, 100, 99}}), 0);
-    s.activeFavor.name = "A Drop of Acid on the Blade";
+    s.activeFavor.name = FavourAcid;
     EXPECT_EQ(playerBonus(s, Attack::Round, 12, {{1, 100, 99}}), 1);
-    s.activeFavor.name = "Fight Fire With Fire";
+    s.activeFavor.name = FavourFireWithFire;
     EXPECT_EQ(playerBonus(s, Attack::Extra, 12, {{2, 5, 4}, {1, 100, 99}}), 4);
 }
 
@@ -211,7 +213,7 @@ TEST(PlayerDamage, StrengthBonusOnARollUpToTheStrength)
 TEST(PlayerDamage, TheGodsTakeTheDamageTwiceButTheLineAndTheListShowItOnce)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = "The Gods Are On My Side";
+    s.activeFavor.name = FavourGods;
     // A punch of severity 1 with base 7 and no bonus, then the favour roll.
     ScriptedRandom rng{{1, 20, 13},   {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1},
                        {1, 200, 200}, {1, 100, 50},  {5, 15, 7},    {1, 100, 25}};
@@ -221,7 +223,7 @@ TEST(PlayerDamage, TheGodsTakeTheDamageTwiceButTheLineAndTheListShowItOnce)
     closeStrike(s, rng, st);
     EXPECT_EQ(s.boxScore.playerHitDamage[1], 7);
     GameState t = test::attackMatch();
-    t.activeFavor.name = "The Gods Are On My Side";
+    t.activeFavor.name = FavourGods;
     ScriptedRandom miss{{1, 20, 13},   {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1},
                         {1, 200, 200}, {1, 100, 50},  {5, 15, 7},    {1, 100, 26}};
     strike(t, miss, Side::Player, Attack::Round);
@@ -289,7 +291,7 @@ TEST(OpponentHit, IlikeThePainHealsAndFiresOnTwentyFiveOnlyInAnExtraKindOne)
 {
     GameState s = test::attackMatch();
     s.match.playerWp = 30;
-    s.activeFavor.name = "I Like The Pain";
+    s.activeFavor.name = FavourPain;
     Strike st = opponentHit(s, Attack::Round, 1, 10, {{1, 100, 20}});
     EXPECT_TRUE(st.painFired);
     EXPECT_EQ(s.match.playerWp, 40);
@@ -306,7 +308,7 @@ TEST(OpponentHit, PulledPunchesCostsFiftyGoldAndGivesBackHalf)
     GameState s = test::attackMatch();
     s.match.playerWp = 30;
     s.ludus.gold = 20;
-    s.activeFavor.name = "Pulled Punches, Full Pouches";
+    s.activeFavor.name = FavourPouches;
     const Strike st = opponentHit(s, Attack::Round, 1, 7, {{1, 100, 30}});
     EXPECT_TRUE(st.pouchesFired);
     EXPECT_EQ(st.damageSuffered, 4);
@@ -322,7 +324,7 @@ TEST(OpponentHit, PulledPunchesCostsFiftyGoldAndGivesBackHalf)
 TEST(OpponentHit, MoneyFixesEverythingPaysOnlyWhatTheSchoolHas)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = "Money Fixes Everything";
+    s.activeFavor.name = FavourMoney;
     s.ludus.gold = 19;
     opponentHit(s, Attack::Round, 1, 10, {{1, 100, 1}});
     EXPECT_EQ(s.match.playerWp, 30);
@@ -336,14 +338,14 @@ TEST(OpponentHit, MoneyFixesEverythingPaysOnlyWhatTheSchoolHas)
 TEST(OpponentHit, PlateShirtRocksAndThornsInTheirOrder)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = "Hidden Plate Shirt";
+    s.activeFavor.name = FavourPlate;
     Strike st = opponentHit(s, Attack::Round, 4, 9, {{1, 100, 25}});
     EXPECT_TRUE(st.plateFired);
     EXPECT_EQ(s.match.playerWp, 39);
     EXPECT_EQ(st.damage, 9);
 
     GameState r = test::attackMatch();
-    r.activeFavor.name = "Rocks in Their Shoes";
+    r.activeFavor.name = FavourRocks;
     ScriptedRandom rng{{1, 20, 5}, {1, 420, 400}, {1, 410, 400}, {5, 20, 5},
                        {1, 6, 6},  {1, 200, 200}, {1, 2, 1}};
     st = strike(r, rng, Side::Opponent, Attack::Round);
@@ -351,12 +353,12 @@ TEST(OpponentHit, PlateShirtRocksAndThornsInTheirOrder)
     EXPECT_EQ(r.match.playerWp, 40);
 
     GameState t = test::attackMatch();
-    t.activeFavor.name = "Thorny Shield";
+    t.activeFavor.name = FavourThornyShield;
     t.match.opponentWp = 3;
     opponentHit(t, Attack::Round, 4, 9, {});
     EXPECT_EQ(t.match.opponentWp, 0);
     GameState w = test::attackMatch();
-    w.activeFavor.name = "That's What They Get!";
+    w.activeFavor.name = FavourWhatTheyGet;
     opponentHit(w, Attack::Round, 4, 9, {});
     EXPECT_EQ(w.match.opponentWp, 39);
 }

@@ -4,6 +4,8 @@
 
 #include "match/attacks/attack_fixture.h"
 #include "match/attacks/side_rules.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 #include "support/fake_services.h"
 #include "support/fixture_lists.h"
 
@@ -233,7 +235,7 @@ TEST_F(Routines, HeattacksBlocksAreParriedAndTheManualWaitEndsOnAFreshOrder)
 
 TEST_F(Routines, HeattacksShowsTheFavourMessageUntilTheWaitIsOver)
 {
-    state.activeFavor.name = "Hidden Plate Shirt";
+    state.activeFavor.name = FavourPlate;
     expect({{1, 20, 12},
             {1, 420, 400},
             {1, 410, 400},

@@ -6,8 +6,10 @@
 
 #include "match/attacks/attack_tables.h"
 #include "match/attacks/side_rules.h"
+#include "newgame/trait_names.h"
 #include "newgame/traits.h"
 #include "state/favor_table.h"
+#include "state/favour_names.h"
 
 namespace corvale::attacks {
 namespace {

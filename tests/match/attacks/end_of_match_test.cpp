@@ -7,6 +7,8 @@
 #include "match/attacks/attack_engine.h"
 #include "match/attacks/attack_fixture.h"
 #include "match/attacks/side_rules.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 
 namespace corvale::attacks {
 namespace {
@@ -97,7 +99,7 @@ std::vector<FallCase> fallCases()
         add("At20RollsAsUsualInSuddenDeath", 20, 60, suddenDeath, {{1, 1000, 4}, FailedSave},
             Fall::Stands);
     }
-    auto rage = [](GameState& s) { s.activeFavor.name = "Our Rage Will Never Die"; };
+    auto rage = [](GameState& s) { s.activeFavor.name = FavourRageNeverDies; };
     cases.push_back(
         {"FighterUnderOurRageNeverRolls", Side::Opponent, 5, 60, rage, {}, Fall::Stands});
     cases.push_back({"FighterUnderOurRageDiesInSuddenDeath",
@@ -133,7 +135,7 @@ std::vector<FallCase> fallCases()
                      {{1, 1000, 14}, FailedSave},
                      Fall::Stands});
     auto unholy = [](GameState& s) {
-        s.activeFavor.name = "Unholy Vengeance";
+        s.activeFavor.name = FavourUnholyVengeance;
         s.activeFavor.targetSlot = 1;
     };
     cases.push_back({"FavouredFighterUnderUnholyVengeanceDiesOnTwentySix",
@@ -306,7 +308,7 @@ TEST_F(FighterDeath, DeathHasALessonForTheOtherSlots)
     s.roster[2].baseIntangibles = 5;
     s.roster[3].strength = 0;  // an empty slot gains as well
     s.ludus.primarySlot = 2;
-    s.activeFavor.name = "Death Has a Lesson";
+    s.activeFavor.name = FavourDeathLesson;
     const int before = s.roster[1].strength;
     recordFighterDeath(s);
     EXPECT_EQ(s.roster[1].strength, before + 2);

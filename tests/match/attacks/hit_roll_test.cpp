@@ -7,6 +7,8 @@
 #include "match/attacks/attack_engine.h"
 #include "match/attacks/attack_fixture.h"
 #include "match/attacks/side_rules.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 
 namespace corvale::attacks {
 namespace {
@@ -72,12 +74,12 @@ const TermCase Cases[] = {
      188},
     {"PlayerLuckFavourAdds",
      Side::Player,
-     [](GameState& s) { s.activeFavor.name = "A Little More Luck"; },
+     [](GameState& s) { s.activeFavor.name = FavourLuck; },
      {{5, 15, 9}},
      209},
     {"PlayerPracticeFavourAdds",
      Side::Player,
-     [](GameState& s) { s.activeFavor.name = "Extra Practice"; },
+     [](GameState& s) { s.activeFavor.name = FavourPractice; },
      {{10, 50, 44}},
      244},
     {"PlayerTirednessTakes", Side::Player, [](GameState& s) { s.roster[1].energy = 60; }, {}, 160},
@@ -94,7 +96,7 @@ const TermCase Cases[] = {
     {"PlayerUpgradesAdd", Side::Player, [](GameState& s) { s.match.upgradeHitBonus = 6; }, {}, 206},
     {"PlayerRocksFavourIsNotHis",
      Side::Player,
-     [](GameState& s) { s.activeFavor.name = "Rocks in Their Shoes"; },
+     [](GameState& s) { s.activeFavor.name = FavourRocks; },
      {},
      200},
     {"PlayerEveryTermInOrder",
@@ -103,7 +105,7 @@ const TermCase Cases[] = {
          s.dayLedger.battleAttitude = 1;
          s.match.attackTactic = 1;
          s.match.cautiousTactic = 1;
-         s.activeFavor.name = "Extra Practice";
+         s.activeFavor.name = FavourPractice;
          s.roster[1].energy = 90;
          s.dayLedger.bribePaid = 10;
          s.match.upgradeHitBonus = 3;
@@ -123,7 +125,7 @@ const TermCase Cases[] = {
      207},
     {"OpponentRocksFavourTakes",
      Side::Opponent,
-     [](GameState& s) { s.activeFavor.name = "Rocks in Their Shoes"; },
+     [](GameState& s) { s.activeFavor.name = FavourRocks; },
      {{5, 20, 20}},
      180},
     {"OpponentAllOutOrderAdds",
@@ -148,7 +150,7 @@ const TermCase Cases[] = {
      150},
     {"OpponentLuckFavourIsNotHis",
      Side::Opponent,
-     [](GameState& s) { s.activeFavor.name = "A Little More Luck"; },
+     [](GameState& s) { s.activeFavor.name = FavourLuck; },
      {},
      200},
     {"OpponentUpgradesAreNotHis",
@@ -160,7 +162,7 @@ const TermCase Cases[] = {
      Side::Opponent,
      [](GameState& s) {
          s.dayLedger.battleAttitude = 3;
-         s.activeFavor.name = "Rocks in Their Shoes";
+         s.activeFavor.name = FavourRocks;
          s.match.attackTactic = 1;
          s.match.cautiousTactic = 1;
          s.roster[1].energy = 95;

@@ -5,6 +5,7 @@
 
 #include "matchday/prefight.h"
 #include "newgame/new_world.h"
+#include "newgame/trait_names.h"
 #include "support/ui_fixture.h"
 
 namespace corvale {
