@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "platform/app.h"
+#include "platform/fonts.h"
 
 namespace corvale {
 
@@ -71,10 +72,7 @@ QCursor gameCursor(App& app, const QString& file, int hotX, int hotY)
 void styleLabel(QLabel* label, const QString& family, double points, bool bold,
                 const QString& colour, Qt::Alignment align)
 {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(gameFont(family, points, bold));
     // The colour goes in the palette, for every state: a style sheet on each of a screen's
     // hundred labels made every switch of screens several milliseconds slower. A label's own
     // style sheet, set later, keeps this colour unless it names another.

@@ -10,8 +10,15 @@ const std::vector<FontMapping>& fontMappings()
     // fonts-dejavu-core.
     static const std::vector<FontMapping> mappings = {
         {"Gentium Book Basic", {"Gentium Book Basic", "Gentium Basic", "DejaVu Serif"}},
-        // The two display faces are blackletter: a round gothic and a textura.
-        {"Typographer Rotunda", {"Hamlet", "Rusch", "Blankenburg_UNZ1A", "DejaVu Serif"}},
+        // The two display faces are blackletter: a round gothic and a textura. The round
+        // gothic shows the gold, the Influence, the training fee and the records, and the
+        // figures of Hamlet's display cut (Tertia 18) are old-style: its 7 hangs below the
+        // line and reads as a J. Its text cut (Cicero 12) has the same letters and no figures
+        // at all, so Qt draws every figure (and "!") from the next face, Jessen, a round
+        // gothic whose figures are lining: the words stay Hamlet's, 1,275 reads 1,275.
+        {"Typographer Rotunda",
+         {"Hamlet", "Jessen", "Rusch", "Blankenburg_UNZ1A", "DejaVu Serif"},
+         "Cicero 12"},
         {"Seagram tfb", {"Blankenburg_UNZ1A", "Blankenburg", "Hamlet", "DejaVu Serif"}},
         {"Arial", {"Liberation Sans", "DejaVu Sans"}},
         {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
@@ -20,6 +27,17 @@ const std::vector<FontMapping>& fontMappings()
         {"Constantia", {"DejaVu Serif", "Liberation Serif"}},
     };
     return mappings;
+}
+
+QFont gameFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    for (const FontMapping& m : fontMappings()) {
+        if (m.gameName == family && !m.style.isEmpty()) font.setStyleName(m.style);
+    }
+    return font;
 }
 
 void installFontSubstitutes()

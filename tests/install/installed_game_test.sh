@@ -39,9 +39,11 @@ case "$mode" in
             ./usr/share/icons/hicolor/48x48/apps/corvale.png ./usr/share/corvale/names.txt; do
             grep -q " $path\$" <<< "$contents" || fail "the package lacks $path"
         done
-        # dpkg-shlibdeps worked out the libraries from the executable.
+        # dpkg-shlibdeps worked out the libraries from the executable; the fonts are the
+        # package's own list (the round gothic's words and figures are fonts-gotico-antiqua's).
         depends=$(dpkg-deb --field "$deb" Depends)
-        for package in libqt6widgets6 libqt6multimedia6 libstdc++6 fonts-blankenburg; do
+        for package in libqt6widgets6 libqt6multimedia6 libstdc++6 fonts-blankenburg \
+            fonts-gotico-antiqua; do
             grep -q "\b$package\b" <<< "$depends" || fail "the package does not depend on $package: $depends"
         done
         dpkg-deb -x "$deb" "$work/root"

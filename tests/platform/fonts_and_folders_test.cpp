@@ -7,6 +7,7 @@
 #include "platform/data_folder.h"
 #include "platform/fonts.h"
 #include "support/temp_folder.h"
+#include "support/ui_figures.h"
 
 namespace corvale {
 namespace {
@@ -33,6 +34,39 @@ TEST(Fonts, DisplayFacesAreBlackletter)
     for (const char* name : {"Typographer Rotunda", "Seagram tfb"}) {
         const QString used = QFontInfo(QFont(name)).family();
         EXPECT_FALSE(used.startsWith("DejaVu")) << name << " fell back to " << used.toStdString();
+    }
+}
+
+// Gold, Influence, fees and records are shown in every face the game names: each must draw
+// lining figures, plain or bold, whichever of its faces the figures come from.
+TEST(Fonts, EveryGameFontDrawsFiguresThatReadAsWritten)
+{
+    installFontSubstitutes();
+    for (const FontMapping& m : fontMappings()) {
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(m.gameName.toStdString() + (bold ? " bold" : ""));
+            for (const std::string& misread :
+                 test::misreadFigures(gameFont(m.gameName, 24, bold), "0123456789 1,275"))
+                ADD_FAILURE() << misread;
+        }
+    }
+}
+
+// The figures may come from another face, the words never: a display face's letters are
+// drawn by its first, blackletter face.
+TEST(Fonts, DisplayFacesDrawTheirWordsInTheirFirstFace)
+{
+    installFontSubstitutes();
+    const QString words = "Veravan Calarinus won Gold";
+    for (const FontMapping& m : fontMappings()) {
+        if (m.gameName != "Typographer Rotunda" && m.gameName != "Seagram tfb") continue;
+        for (int i = 0; i < words.size(); ++i) {
+            if (!words[i].isLetter()) continue;
+            const QString face = test::drawingFace(gameFont(m.gameName, 18, true), words, i);
+            EXPECT_TRUE(face.startsWith(m.faces.front() + " ", Qt::CaseInsensitive))
+                << m.gameName.toStdString() << ": '" << words.mid(i, 1).toStdString() << "' in "
+                << face.toStdString();
+        }
     }
 }
 

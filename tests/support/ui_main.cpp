@@ -2,14 +2,17 @@
 
 #include <QApplication>
 
+#include "platform/fonts.h"
 #include "platform/qt_audio.h"
 
-// UI tests run offscreen with one QApplication for the whole executable.
+// UI tests run offscreen with one QApplication for the whole executable, and the screens draw
+// with the faces the game maps its font names to.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     corvale::QtAudio::chooseBackend();
     QApplication app(argc, argv);
+    corvale::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

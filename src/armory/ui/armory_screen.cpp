@@ -4,6 +4,7 @@
 #include "hub/hub_frame_table.h"
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -145,10 +146,7 @@ void ArmoryScreen::buildRow(int r)
         b->setObjectName(name);
         b->setGeometry(twipsToPixels(1200), twipsToPixels(top), twipsToPixels(1095),
                        twipsToPixels(375));
-        QFont font(Body);
-        font.setPointSizeF(12);
-        font.setBold(true);
-        b->setFont(font);
+        b->setFont(gameFont(Body, 12, true));
         b->setCursor(Qt::UpArrowCursor);
         // Plain buttons: neither Enter nor the space bar repairs or throws anything away.
         b->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "hub/hub_frame_table.h"
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 
 namespace corvale {
 namespace {
@@ -43,10 +44,7 @@ LudusUpgradesScreen::LudusUpgradesScreen(App& app, QWidget* parent) : Popup(app,
         auto* b = new QPushButton(this);
         b->setObjectName(o.name);
         b->setGeometry(pixels(o.place));
-        QFont font(Body);
-        font.setPointSizeF(11.25);
-        font.setBold(true);
-        b->setFont(font);
+        b->setFont(gameFont(Body, 11.25, true));
         b->setCursor(Qt::UpArrowCursor);
         b->setToolTip("Purchase Upgrade");
         // Plain buttons: the Enter key buys nothing.

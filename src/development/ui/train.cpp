@@ -10,6 +10,7 @@
 #include "development/ui/development_controls.h"
 #include "hub/ui/help_page.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "state/game_state.h"
 
@@ -132,9 +133,7 @@ QCheckBox* TrainingScreen::makeBox(const char* name, const char* caption, int le
     box->setObjectName(name);
     box->setGeometry(twipRect(left, top, width, 255));
     box->setLayoutDirection(Qt::RightToLeft);  // the box stands to the right of its caption
-    QFont f(DevBodyFont);
-    f.setPointSizeF(11.25);
-    f.setBold(true);
+    QFont f = gameFont(DevBodyFont, 11.25, true);
     // A caption a little too long for its box is set smaller rather than cut off.
     const int room = box->width() - 24;
     while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(box->text()) > room)

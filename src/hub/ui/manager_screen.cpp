@@ -8,6 +8,7 @@
 #include "persistence/ui/save_button.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
@@ -79,10 +80,7 @@ ManagerScreen::ManagerScreen(App& app, QWidget* parent) : Screen(app, parent)
         const CombatTextSpeed& speed = CombatTextSpeeds[i];
         auto* option = new QRadioButton(qs(speed.caption), this);
         option->setObjectName(SpeedOptions[i]);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(9);
-        font.setBold(true);
-        option->setFont(font);
+        option->setFont(gameFont("Arial", 9, true));
         option->setStyleSheet(SpeedLook);
         option->setCursor(Qt::UpArrowCursor);
         option->adjustSize();

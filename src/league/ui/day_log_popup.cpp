@@ -3,6 +3,7 @@
 #include "hub/hub_frame_table.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -65,10 +66,7 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
     simulate_ = new QPushButton("Click to sim the remainder of the Day.", this);
     simulate_->setObjectName("Command1");
     place(simulate_, {6240, 840, 4335, 495});
-    QFont font(Body);
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    simulate_->setFont(font);
+    simulate_->setFont(gameFont(Body, 11.25, true));
     simulate_->setCursor(gameCursor(app_, "cursor_hand.png", 6, 2));
     simulate_->setAutoDefault(false);
     connect(simulate_, &QPushButton::clicked, this, [this] { simulate(); });

@@ -12,6 +12,7 @@
 #include "newgame/ui/new_game_pictures.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 #include "state/text_rules.h"
@@ -59,9 +60,7 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     name_->setMaxLength(ManagerNameMaxLength);
     name_->setAlignment(Qt::AlignHCenter);
     name_->setValidator(new ManagerNameValidator(name_));
-    QFont nameFont("Typographer Rotunda");
-    nameFont.setPointSizeF(15.75);
-    name_->setFont(nameFont);
+    name_->setFont(gameFont("Typographer Rotunda", 15.75));
     name_->setStyleSheet(
         "QLineEdit { color: white; background: rgba(20, 14, 10, 170); border: 1px solid #b8903c; }");
     // Enter reaches the screen's own key handler, wherever the focus is; the name box lets the
@@ -121,10 +120,7 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
         option->setObjectName(s.name);
         option->setGeometry(960, s.top, 300, 40);
         option->setToolTip(s.tip);
-        QFont font("Arial");
-        font.setPointSizeF(14.25);
-        font.setBold(true);
-        option->setFont(font);
+        option->setFont(gameFont("Arial", 14.25, true));
         option->setStyleSheet(optionStyle);
         option->setChecked(s.endDay == SeasonEndDayDefault);
         group->addButton(option);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/fonts.h"
+
 namespace corvale {
 namespace {
 
@@ -32,9 +34,7 @@ XPBar::XPBar(QWidget* parent, const QString& objectName) : QWidget(parent), labe
     label_->setObjectName("lblPercent");
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(12);
-    label_->setFont(font);
+    label_->setFont(gameFont("MS Sans Serif", 12));
     setPercentForecolor(percentForecolor_);
     label_->hide();
     surface_ = QPixmap(1, 1);

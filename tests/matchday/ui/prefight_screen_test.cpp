@@ -59,12 +59,12 @@ TEST_F(PrefightUi, AFearlessFighterIsNeverCautiousAndTheAttitudeInForcePlaysNoSo
 
 // A return to the screen shows the figures in memory, the King again, and starts from Normal
 // with its border; nothing is paid and the pre-fight music is not started again.
-// The longest name a warrior can be given, with a long career: each fighter's line stays one
-// whole line in its box; a short one keeps the full size.
+// The longest name a warrior can be given, of its widest letter, with a long career: each
+// fighter's line stays one whole line in its box; a short one keeps the full size.
 TEST_F(PrefightUi, AFighterLineWithALongNameAndCareerStaysOneLineInItsBox)
 {
     RosterWarrior& w = state.roster[1];
-    w.name = "Maximilianus Quirinu";
+    w.name = "WWWWWWWWWWWWWWWWWWWW";
     w.careerWins = 188, w.careerLosses = 177, w.careerKills = 19;
     state.match.opponentIndex = 2;
     LeagueWarrior& o = state.league[2];
@@ -73,7 +73,7 @@ TEST_F(PrefightUi, AFighterLineWithALongNameAndCareerStaysOneLineInItsBox)
     app.switchScreen("newday");
     auto* fighter = find<QLabel>("Label1");
     auto* opponent = find<QLabel>("Label3");
-    EXPECT_EQ(caption(fighter), "Maximilianus Quirinu  188-177-19");
+    EXPECT_EQ(caption(fighter), "WWWWWWWWWWWWWWWWWWWW  188-177-19");
     EXPECT_EQ(caption(opponent), "Gaius Bo  3-1-0");
     for (QLabel* line : {fighter, opponent}) {
         const QFontMetrics m(line->font());
