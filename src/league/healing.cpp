@@ -1,7 +1,7 @@
 #include "league/healing.h"
 
+#include "match/injury.h"
 #include "newgame/trait_names.h"
-#include "roster/warrior_stats.h"
 #include "state/favour_names.h"
 #include "state/tables.h"
 
@@ -9,37 +9,33 @@ namespace corvale {
 
 namespace {
 
-template <typename W>
-void markHealthy(W& w)
-{
-    w.injury = std::string(InjuryHealthy);
-    w.injuryDays = 0;
-    w.injuryPercent = 0;
-}
+// Each day's chances for a roster warrior, every roll drawn whether or not it can count.
+constexpr int BaseDayRoll = 1000;
+constexpr int PrimaryBaseDayMax = 500;  // the primary fighter's base day comes at this or less
+constexpr int FastHealerRoll = 100;
+constexpr int FastHealerMax = 25;
+constexpr int ManagerDayRoll = 1000;
+constexpr int ManagerDayMax = 400;     // the manager's day needs this or less ...
+constexpr int ManagerRatingRoll = 40;  // ... and this roll below his Healing
+constexpr int SecretHealerRoll = 1000;
+constexpr int SecretHealerMax = 500;
 
 void healRosterSlot(GameState& s, RandomSource& rng, int slot)
 {
     RosterWarrior& w = s.roster[slot];
     int daysOff = 0;
-    const int base = rng.randomInt(1, 1000);
-    if (s.ludus.primarySlot != slot || base <= 500) daysOff += 1;
-    const int trait = rng.randomInt(1, 100);
-    if (w.trait == TraitFastHealer && trait <= 25) daysOff += 1;
-    const int manager = rng.randomInt(1, 1000);
-    const int rating = rng.randomInt(1, 40);
-    if (rating < s.manager.healing && manager <= 400) daysOff += 1;
-    const int favour = rng.randomInt(1, 1000);
-    if (s.activeFavor.name == FavourSecretHealer && favour <= 500) daysOff += 1;
+    const int base = rng.randomInt(1, BaseDayRoll);
+    if (s.ludus.primarySlot != slot || base <= PrimaryBaseDayMax) daysOff += 1;
+    const int trait = rng.randomInt(1, FastHealerRoll);
+    if (w.trait == TraitFastHealer && trait <= FastHealerMax) daysOff += 1;
+    const int manager = rng.randomInt(1, ManagerDayRoll);
+    const int rating = rng.randomInt(1, ManagerRatingRoll);
+    if (rating < s.manager.healing && manager <= ManagerDayMax) daysOff += 1;
+    const int favour = rng.randomInt(1, SecretHealerRoll);
+    if (s.activeFavor.name == FavourSecretHealer && favour <= SecretHealerMax) daysOff += 1;
     w.injuryDays -= daysOff;
     if (w.injuryDays >= 1) return;
-    markHealthy(w);
-    w.baseStrength += w.injuryStrengthLoss;
-    w.baseSpeed += w.injurySpeedLoss;
-    w.baseAgility += w.injuryAgilityLoss;
-    w.baseDurability += w.injuryDurabilityLoss;
-    // Back to base plus what lasts (owned upgrades, the favour's boost): a cure ends the day's
-    // boosts but never takes a paid upgrade away.
-    restoreCurrentStats(s, slot);
+    cureInjury(s, slot);
 }
 
 }  // namespace
@@ -53,11 +49,7 @@ void healwar(GameState& s, RandomSource& rng)
         w.injuryDays -= 1;
         // Also a count already at 0 or below (a saved game may hold one): never injured for good.
         if (w.injuryDays > 0) continue;
-        markHealthy(w);
-        w.strength += w.injuryStrengthLoss;
-        w.speed += w.injurySpeedLoss;
-        w.agility += w.injuryAgilityLoss;
-        w.durability += w.injuryDurabilityLoss;
+        cureInjury(w);
     }
 }
 

@@ -2,11 +2,12 @@
 
 // An injury striking a warrior: the name, severity and days, and what it takes from four of
 // his stats. Whatever the injury takes is kept as its loss, so healing gives back exactly
-// what was taken: stat := stat - loss.
+// what was taken: stat := stat - loss. And its cure, the one way every healer ends one.
 
 #include <cstdint>
 #include <string>
 
+#include "state/game_state.h"
 #include "state/rounding.h"
 
 namespace corvale {
@@ -47,5 +48,14 @@ void injure(W& w, const std::string& name, int percent, int days, std::int32_t& 
     strike(agi, w.injuryAgilityLoss, percent, rounding);
     strike(dur, w.injuryDurabilityLoss, percent, rounding);
 }
+
+// The cure: "Healthy", 0 days and 0 percent, and what the injury took given back to the four
+// stats it struck (the loss fields keep their values until the next injury). A league
+// warrior's stats rise by the losses, so a change made to them meanwhile stays on top.
+void cureInjury(LeagueWarrior& w);
+// A roster slot's cure: the losses go back to the base stats, and his current Strength, Speed,
+// Agility and Durability go back to base plus what lasts (owned upgrades, the favour's boost),
+// so the day's boosts end but a paid upgrade stays. Intangibles keeps its value.
+void cureInjury(GameState& state, int slot);
 
 }  // namespace corvale

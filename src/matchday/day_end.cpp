@@ -50,10 +50,12 @@ void applyMatchTypeResults(GameState& s)
 {
     const std::string& type = s.calendar.matchType;
     if (type == MatchTypeGlory) {
-        // The school's winner gains for good, as the league's does: a current-only gain
-        // would go at the next cure on four stats and stay on Intangibles.
+        // The school's winner gains on his current stats only: the next reset of his current
+        // stats to base (a cure, an injury, the day log's end of a brew's or the Performance
+        // bonus's day) ends it on four of them, and Intangibles, which none resets, keeps it.
+        // The league's winner has one set of stats and keeps it.
         if (playerWon(s) && validRosterSlot(s.ludus.primarySlot))
-            addToAllStats(s.roster[s.ludus.primarySlot], GloryBonus, true);
+            addToAllStats(s.roster[s.ludus.primarySlot], GloryBonus, false);
         else if (!playerWon(s) && validLeagueSlot(s.match.opponentIndex))
             addToAllStats(s.league[s.match.opponentIndex], GloryBonus);
     }
@@ -65,7 +67,7 @@ void applyMatchTypeResults(GameState& s)
     if (d.brewBonusSlot != 0) {
         const int slot = d.brewBonusSlot;
         const bool killed = s.match.playerWon == WonByKill && slot == s.match.opponentIndex;
-        if (validLeagueSlot(slot) && !killed) takeBackBrewMatchBonus(s.league[slot]);
+        if (validLeagueSlot(slot) && !killed) endBrewMatchBonus(s.league[slot]);
         d.brewBonusSlot = 0;
     }
 }

@@ -46,9 +46,10 @@ std::string runRegularDayEnd(GameState& state, RandomSource& rng, DayEndHost& ho
 // The Influence of a won match: a roll 1-2, 2 more in a "royalguest" match, kept in
 // MatchState.influenceGained and added to Ludus.influence; an Influence mission counts it.
 void payMatchRewards(GameState& state, RandomSource& rng);
-// "glory": +3 for good to the five stats of the winner (the primary fighter, base and current,
-// or today's opponent after a loss); "greed": 2000 gold for a win; "brew": the +25 taken back from
-// the league slot that was given it, unless that warrior has died (his successor never had it).
+// "glory": +3 to the five current stats of the winner (the primary fighter, not his base, or
+// today's opponent after a loss); "greed": 2000 gold for a win; "brew": the +25 taken back from
+// the league slot that was given it (endBrewMatchBonus), unless that warrior has died (his
+// successor never had it).
 void applyMatchTypeResults(GameState& state);
 // The favour clock: one day off the favour in force; when none is left (or none was in force)
 // the favour ends and two new offers are drawn.

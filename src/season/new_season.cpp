@@ -2,12 +2,12 @@
 
 #include "league/gamble_odds.h"
 #include "league/schedule.h"
+#include "match/injury.h"
 #include "newgame/day_one.h"
 #include "newgame/offers_gen.h"
 #include "newgame/trait_names.h"
 #include "newgame/warrior_gen.h"
 #include "roster/roster_slots.h"
-#include "roster/warrior_stats.h"
 #include "season/development.h"
 #include "state/favour_names.h"
 #include "state/match_state.h"
@@ -52,14 +52,7 @@ void healRosterSlot(GameState& state, RandomSource& rng, int slot)
     if (state.activeFavor.name == FavourSecretHealer && healer <= SecretHealerRollMax)
         --w.injuryDays;
     if (w.injuryDays >= 1) return;
-    w.injuryDays = 0;
-    w.injuryPercent = 0;
-    w.injury = std::string(InjuryHealthy);
-    w.baseStrength += w.injuryStrengthLoss;
-    w.baseSpeed += w.injurySpeedLoss;
-    w.baseAgility += w.injuryAgilityLoss;
-    w.baseDurability += w.injuryDurabilityLoss;
-    restoreCurrentStats(state, slot);
+    cureInjury(state, slot);
 }
 
 void healLeagueWarrior(LeagueWarrior& w)
@@ -67,13 +60,7 @@ void healLeagueWarrior(LeagueWarrior& w)
     if (isHealthy(w.injury)) return;
     w.injuryDays -= HealingDays;
     if (w.injuryDays > 0) return;
-    w.injury = std::string(InjuryHealthy);
-    w.injuryPercent = 0;
-    w.injuryDays = 0;
-    w.strength += w.injuryStrengthLoss;
-    w.speed += w.injurySpeedLoss;
-    w.agility += w.injuryAgilityLoss;
-    w.durability += w.injuryDurabilityLoss;
+    cureInjury(w);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "state/match_state.h"
 
+#include <algorithm>
+
+#include "state/tables.h"
 #include "state/world_tables.h"
 
 namespace corvale {
@@ -11,6 +14,17 @@ void addToCombatStats(LeagueWarrior& w, int points)
     w.speed += points;
     w.agility += points;
     w.durability += points;
+}
+
+// One stat's share of the take-back: from the stat as far as it reaches 0, then from what the
+// injury holds of it, and whatever neither covers from the stat after all.
+void takeBackWithin(std::int32_t& stat, std::int32_t& held, bool injured)
+{
+    const int fromStat = std::min(BrewMatchBonus, std::max(0, static_cast<int>(stat)));
+    const int fromInjury =
+        injured ? std::min(BrewMatchBonus - fromStat, std::max(0, static_cast<int>(held))) : 0;
+    stat -= BrewMatchBonus - fromInjury;
+    held -= fromInjury;
 }
 
 }  // namespace
@@ -27,6 +41,15 @@ void applyBrewMatchBonus(GameState& state)
 void takeBackBrewMatchBonus(LeagueWarrior& w)
 {
     addToCombatStats(w, -BrewMatchBonus);
+}
+
+void endBrewMatchBonus(LeagueWarrior& w)
+{
+    const bool injured = w.injury != InjuryHealthy;
+    takeBackWithin(w.strength, w.injuryStrengthLoss, injured);
+    takeBackWithin(w.speed, w.injurySpeedLoss, injured);
+    takeBackWithin(w.agility, w.injuryAgilityLoss, injured);
+    takeBackWithin(w.durability, w.injuryDurabilityLoss, injured);
 }
 
 }  // namespace corvale

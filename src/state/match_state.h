@@ -121,5 +121,11 @@ inline void addToAllStats(LeagueWarrior& w, int n)
 void applyBrewMatchBonus(GameState& state);
 // Takes the "brew" day's +25 back from the four stats of the warrior who holds it.
 void takeBackBrewMatchBonus(LeagueWarrior& w);
+// The day end's take-back of the +25 from the warrior who fought with it. An injury struck in
+// the match took its share of the bonus too, so each stat gives back what it has down to 0 and
+// the rest comes off what that injury holds of it: no stat falls below 0 by the bonus's going,
+// and his cure gives back exactly his own stats. Stat plus what an injury in force holds of it
+// always drops by exactly 25, as with takeBackBrewMatchBonus.
+void endBrewMatchBonus(LeagueWarrior& w);
 
 }  // namespace corvale

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "league/healing.h"
+#include "match/injury.h"
+#include "match/match_day_end.h"
 #include "match/match_fixture.h"
 #include "newgame/trait_names.h"
 #include "persistence/sample_game.h"
 #include "persistence/saved_game.h"
 #include "roster/favour_boost.h"
+#include "season/new_season.h"
 #include "season/season_ranking.h"
 #include "shell/load_game.h"
 #include "state/favor_table.h"
@@ -159,7 +162,7 @@ TEST_P(MatchTypeResults, GloryAndGreed)
     applyMatchTypeResults(s);
     EXPECT_EQ(s.roster[1].strength, me.strength + c.primaryGain);
     EXPECT_EQ(s.roster[1].intangibles, me.intangibles + c.primaryGain);
-    EXPECT_EQ(s.roster[1].baseStrength, me.baseStrength + c.primaryGain);  // for good
+    EXPECT_EQ(s.roster[1].baseStrength, me.baseStrength);  // current stats only
     EXPECT_EQ(s.league[4].speed, him.speed + c.opponentGain);
     EXPECT_EQ(s.league[4].intangibles, him.intangibles + c.opponentGain);
     EXPECT_DOUBLE_EQ(s.ludus.gold, c.gold);
@@ -176,28 +179,82 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"Ordinary", "", WonByDefeat, 0, 0, 500, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A glory win's +3 lasts, as the league warrior's does: a cure later, which puts the current
-// stats back on their base, keeps it on all five.
-TEST(MatchTypeResults, AGloryWinLastsThroughACure)
+// A glory win's +3 is on the school's warrior's current stats only. The next reset of his
+// current stats to base ends it on Strength, Speed, Agility and Durability; Intangibles, which
+// none of them resets, keeps it; a day without a reset keeps it on all five.
+struct GloryReset {
+    const char* name;
+    void (*reset)(GameState&);
+    bool ends;
+};
+
+class GloryWin : public ::testing::TestWithParam<GloryReset> {};
+
+TEST_P(GloryWin, StaysOnHisCurrentStatsUntilTheyAreReset)
 {
+    const GloryReset& c = GetParam();
     GameState s = dayState();
+    s.calendar.matchType = "glory";
+    s.match.playerWon = WonByDefeat;
+    const RosterWarrior before = s.roster[1];
+    applyMatchTypeResults(s);
+    c.reset(s);
+    const RosterWarrior& w = s.roster[1];
+    const int kept = c.ends ? 0 : GloryBonus;
+    EXPECT_EQ(w.strength, before.strength + kept);
+    EXPECT_EQ(w.speed, before.speed + kept);
+    EXPECT_EQ(w.agility, before.agility + kept);
+    EXPECT_EQ(w.durability, before.durability + kept);
+    EXPECT_EQ(w.intangibles, before.intangibles + GloryBonus);
+    EXPECT_EQ(w.baseStrength, before.baseStrength);
+    EXPECT_EQ(w.baseSpeed, before.baseSpeed);
+    EXPECT_EQ(w.baseAgility, before.baseAgility);
+    EXPECT_EQ(w.baseDurability, before.baseDurability);
+    EXPECT_EQ(w.baseIntangibles, before.baseIntangibles);
+}
+
+void injuredForOneDay(GameState& s)
+{
     RosterWarrior& w = s.roster[1];
     w.injury = "Torn Tendon";
     w.injuryDays = 1;
-    s.calendar.matchType = "glory";
-    s.match.playerWon = WonByDefeat;
-    s.ludus.primarySlot = 1;
-    const RosterWarrior before = w;
-    applyMatchTypeResults(s);
-    s.ludus.primarySlot = 0;  // not the fighter of the next day: the cure comes for sure
-    SeededRandom rng(2);
-    healwar(s, rng);
-    ASSERT_EQ(w.injury, "Healthy");
-    EXPECT_EQ(w.strength, before.strength + GloryBonus);
-    EXPECT_EQ(w.durability, before.durability + GloryBonus);
-    EXPECT_EQ(w.intangibles, before.intangibles + GloryBonus);
-    EXPECT_EQ(w.baseSpeed, before.baseSpeed + GloryBonus);
+    w.injuryStrengthLoss = w.injurySpeedLoss = w.injuryAgilityLoss = w.injuryDurabilityLoss = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Resets, GloryWin,
+    ::testing::Values(GloryReset{"AnOrdinaryDaysCleanUp", [](GameState& s) { cleanup(s); }, false},
+                      GloryReset{"TheEndOfABrewsDay",
+                                 [](GameState& s) {
+                                     s.roster[1].brewTaken = 1;
+                                     cleanup(s);
+                                 },
+                                 true},
+                      GloryReset{"TheEndOfThePerformanceBonussDay",
+                                 [](GameState& s) {
+                                     s.match.performanceBonusActive = 1;
+                                     cleanup(s);
+                                 },
+                                 true},
+                      GloryReset{"ACureAtTheDayEnd",
+                                 [](GameState& s) {
+                                     injuredForOneDay(s);
+                                     s.ludus.primarySlot =
+                                         0;  // not tomorrow's fighter: the day comes off
+                                     SeededRandom rng(2);
+                                     healwar(s, rng);
+                                     ASSERT_EQ(s.roster[1].injury, "Healthy");
+                                 },
+                                 true},
+                      GloryReset{"ACureAtTheNewSeason",
+                                 [](GameState& s) {
+                                     injuredForOneDay(s);
+                                     SeededRandom rng(2);
+                                     healNewSeasonInjuries(s, rng);
+                                     ASSERT_EQ(s.roster[1].injury, "Healthy");
+                                 },
+                                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrewMatch, TheBonusIsTakenBackOnceFromTheSlotThatHadIt)
 {
@@ -227,6 +284,86 @@ TEST(BrewMatch, AKilledOpponentsSuccessorNeverHadIt)
     EXPECT_EQ(s.league[4].strength, 40);
     EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
 }
+
+// An opponent injured in a "brew" match lost his share of his boosted stats; the day end takes
+// the +25 back from each stat down to 0 and the rest from what the injury holds, so no stat
+// ends below 0 and his cure gives back exactly his own stats (and what an injury he already
+// carried holds).
+struct InjuredOnABrewDay {
+    const char* name;
+    std::array<int, 4> own;      // Strength, Speed, Agility, Durability without the bonus
+    std::array<int, 4> held;     // what an injury he came with holds of them (none: all 0)
+    int percent;                 // the match's injury (0: none, he came injured)
+    std::array<int, 4> dayEnd;   // his stats after the day end
+    std::array<int, 4> dayLoss;  // what the injury holds then
+};
+
+class BrewInjury : public ::testing::TestWithParam<InjuredOnABrewDay> {};
+
+std::array<int, 4> combatStats(const LeagueWarrior& w)
+{
+    return {w.strength, w.speed, w.agility, w.durability};
+}
+std::array<int, 4> injuryLosses(const LeagueWarrior& w)
+{
+    return {w.injuryStrengthLoss, w.injurySpeedLoss, w.injuryAgilityLoss, w.injuryDurabilityLoss};
+}
+
+TEST_P(BrewInjury, NoStatEndsBelowZeroAndTheCureGivesBackHisOwn)
+{
+    const InjuredOnABrewDay& c = GetParam();
+    GameState s = dayState();
+    LeagueWarrior& o = s.league[4];
+    o.strength = c.own[0] - c.held[0];
+    o.speed = c.own[1] - c.held[1];
+    o.agility = c.own[2] - c.held[2];
+    o.durability = c.own[3] - c.held[3];
+    if (c.percent == 0) {
+        o.injury = "Cracked Rib";
+        o.injuryDays = 3;
+        o.injuryPercent = 20;
+        o.injuryStrengthLoss = c.held[0];
+        o.injurySpeedLoss = c.held[1];
+        o.injuryAgilityLoss = c.held[2];
+        o.injuryDurabilityLoss = c.held[3];
+    }
+    s.calendar.matchType = "brew";
+    applyBrewMatchBonus(s);
+    if (c.percent > 0)  // as the match injures the opponent: from the stats he fights with
+        injure(o, "Broken Leg", c.percent, 12, o.strength, o.speed, o.agility, o.durability);
+    s.match.playerWon = WonByDefeat;  // he forfeited
+    s.match.opponentInjuryForfeit = c.percent > 0 ? 1 : 0;
+    applyMatchTypeResults(s);
+
+    EXPECT_EQ(combatStats(o), c.dayEnd);
+    EXPECT_EQ(injuryLosses(o), c.dayLoss);
+    EXPECT_EQ(o.intangibles, 44);
+    SeededRandom rng(3);
+    for (int day = 0; day < 40 && o.injury != "Healthy"; ++day) {
+        healwar(s, rng);
+        for (int stat : combatStats(o)) EXPECT_GE(stat, 0) << "day " << day;
+    }
+    ASSERT_EQ(o.injury, "Healthy");
+    EXPECT_EQ(combatStats(o), c.own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrewInjury,
+    ::testing::Values(
+        // 35/37/33/30 at 46 %: losses 16/17/15/14, all four below 25.
+        InjuredOnABrewDay{
+            "AWeakOpponentBadlyHurt", {10, 12, 8, 5}, {}, 46, {0, 0, 0, 0}, {10, 12, 8, 5}},
+        // 55 at 40 % keeps 33, above the bonus; 35 keeps 21, below it.
+        InjuredOnABrewDay{
+            "OneStatBelowTheBonus", {30, 10, 40, 20}, {}, 40, {8, 0, 14, 2}, {22, 10, 26, 18}},
+        // A strong one keeps more than the bonus on every stat: the take-back is the whole 25.
+        InjuredOnABrewDay{
+            "AStrongOpponent", {70, 60, 50, 40}, {}, 20, {51, 43, 35, 27}, {19, 17, 15, 13}},
+        // Injured before the day (the match strikes no one twice): his own stats carry the
+        // bonus and give it all back.
+        InjuredOnABrewDay{
+            "InjuredBeforeTheDay", {10, 12, 8, 5}, {4, 5, 3, 2}, 0, {6, 7, 5, 3}, {4, 5, 3, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Neither the day's special match nor the note is in the saved game: a loaded day is an
 // ordinary one, and a note left in memory from before the load takes nothing from anybody.

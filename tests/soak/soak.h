@@ -23,6 +23,7 @@
 #include "development/training_options.h"
 #include "hub/favours.h"
 #include "hub/promotions.h"
+#include "league/schedule.h"
 #include "match/attacks/attack_routines.h"
 #include "matchday/betting.h"
 #include "matchday/day_hub.h"
@@ -87,27 +88,123 @@ WarriorKey keyOf(const W& w)
     return {w.name, w.portrait, w.age};
 }
 
-// Every roster warrior's current stats are his base, the school's owned upgrades of the stat,
-// the favour boost his slot holds and today's brew boost while he holds it, nothing else.
-inline void checkStatBookkeeping(const GameState& s, const std::string& step, SoakFaults& faults)
-{
-    static constexpr const char* Names[] = {"Strength", "Speed", "Agility", "Durability",
+inline constexpr const char* StatNames[] = {"Strength", "Speed", "Agility", "Durability",
                                             "Intangibles"};
+
+// The +3s of "glory" wins a roster warrior holds on his current stats (a glory win puts them on
+// no base): on Intangibles every one since he came to the slot, as nothing resets his current
+// Intangibles; on Strength, Speed, Agility and Durability those since the last reset of his
+// current stats to base (a cure, an injury, the end of a brew's or the Performance bonus's
+// day), which ends them on all four at once.
+struct GloryHeld {
+    std::string name;  // whose they are
+    int portrait = 0;
+    int combat = 0;
+    int intangibles = 0;
+};
+using GloryBook = std::array<GloryHeld, RosterSlots>;
+
+// What roster slot k's current value of stat holds on top of his base, the owned upgrades, the
+// favour boost and today's brew.
+inline int unexplainedBoost(const GameState& s, int k, Stat stat)
+{
+    const RosterWarrior& w = s.roster[k];
+    const std::array<int, 4> brew = {w.brewBoostStrength, w.brewBoostSpeed, w.brewBoostAgility,
+                                     w.brewBoostDurability};
+    const auto i = static_cast<std::size_t>(stat);
+    const int boost = w.brewTaken > 0 && i < brew.size() ? brew[i] : 0;
+    return currentStat(w, stat) - baseStat(w, stat) - lastingStatBonus(s, k, stat) - boost;
+}
+
+// The book after a step: a warrior new to his slot holds nothing; a glory win of the step adds 3
+// on all five; where the four combat stats hold nothing of it any more, a reset has ended it.
+inline void updateGloryBook(GloryBook& book, const GameState& s, int gloryWinner)
+{
+    for (int k = 1; k <= RosterSlots; ++k) {
+        GloryHeld& held = book[static_cast<std::size_t>(k - 1)];
+        const RosterWarrior& w = s.roster[k];
+        if (w.name != held.name || w.portrait != held.portrait) held = {w.name, w.portrait, 0, 0};
+        if (w.isEmpty()) continue;
+        if (k == gloryWinner) {
+            held.combat += GloryBonus;
+            held.intangibles += GloryBonus;
+        }
+        bool reset = true;
+        for (const Stat stat : CombatStats) reset = reset && unexplainedBoost(s, k, stat) == 0;
+        if (reset) held.combat = 0;
+    }
+}
+
+// Every roster warrior's current stats are his base, the school's owned upgrades of the stat,
+// the favour boost his slot holds, today's brew boost while he holds it and the glory wins'
+// 3s the book says he holds, nothing else. No league warrior's Strength, Speed, Agility or
+// Durability is below 0, but for Rig The Match's 5 taken from one who had less.
+inline void checkStatBookkeeping(const GameState& s, const std::string& step, SoakFaults& faults,
+                                 const GloryBook& glory)
+{
     for (int k = 1; k <= RosterSlots; ++k) {
         const RosterWarrior& w = s.roster[k];
         if (w.isEmpty()) continue;
-        const std::array<int, 4> brew = {w.brewBoostStrength, w.brewBoostSpeed, w.brewBoostAgility,
-                                         w.brewBoostDurability};
+        const GloryHeld& held = glory[static_cast<std::size_t>(k - 1)];
+        const bool his = held.name == w.name && held.portrait == w.portrait;
         for (const Stat stat : AllStats) {
             const auto i = static_cast<std::size_t>(stat);
-            const int boost = w.brewTaken > 0 && i < brew.size() ? brew[i] : 0;
-            const int expected = baseStat(w, stat) + lastingStatBonus(s, k, stat) + boost;
-            if (currentStat(w, stat) != expected)
-                faults.add(step, "roster " + std::to_string(k) + " " + w.name + " " + Names[i] +
+            const int gloryHeld = !his                        ? 0
+                                  : stat == Stat::Intangibles ? held.intangibles
+                                                              : held.combat;
+            const int boost = unexplainedBoost(s, k, stat);
+            if (boost != gloryHeld)
+                faults.add(step, "roster " + std::to_string(k) + " " + w.name + " " + StatNames[i] +
                                      " " + std::to_string(currentStat(w, stat)) + ", its base " +
                                      std::to_string(baseStat(w, stat)) + " and boosts make " +
-                                     std::to_string(expected));
+                                     std::to_string(currentStat(w, stat) - boost + gloryHeld));
         }
+    }
+    for (int k = 1; k <= LeagueSlots; ++k) {
+        const LeagueWarrior& w = s.league[k];
+        const int rigged = s.dayLedger.riggedSlot == k ? RigTheMatchPoints : 0;
+        for (const int stat : {w.strength, w.speed, w.agility, w.durability})
+            if (stat + rigged < 0)
+                faults.add(step, "league " + std::to_string(k) + " " + w.name + " has a stat of " +
+                                     std::to_string(stat));
+    }
+}
+
+// A league warrior's Strength, Speed, Agility and Durability with what an injury in force holds
+// of them: what his cure gives back.
+inline std::array<int, 4> wholeCombatStats(const LeagueWarrior& w)
+{
+    const bool injured = w.injury != InjuryHealthy;
+    const auto held = [&](int loss) { return injured ? loss : 0; };
+    return {w.strength + held(w.injuryStrengthLoss), w.speed + held(w.injurySpeedLoss),
+            w.agility + held(w.injuryAgilityLoss), w.durability + held(w.injuryDurabilityLoss)};
+}
+
+// Over a regular day a league warrior who is still in his slot keeps his stats with what his
+// injury holds of them (an injury moves points into it, a cure gives them back), but for the
+// day's bonuses: the "brew" day's +25 taken back from the warrior who held it and given to the
+// next opponent, Rig The Match's 5 given back and taken from the next, a glory win's 3. So an
+// injury taken while holding a bonus leaves him, when it heals, with his own stats.
+inline void checkLeagueStatsOverADay(const GameState& start, const GameState& end, int gloryWinner,
+                                     const std::string& step, SoakFaults& faults)
+{
+    for (int k = 1; k <= LeagueSlots; ++k) {
+        const LeagueWarrior& was = start.league[k];
+        const LeagueWarrior& is = end.league[k];
+        if (is.name != was.name || is.portrait != was.portrait) continue;  // killed, replaced
+        const auto in = [k](int slot) { return slot == k ? 1 : 0; };
+        const int change =
+            GloryBonus * in(gloryWinner) +
+            BrewMatchBonus * (in(end.dayLedger.brewBonusSlot) - in(start.dayLedger.brewBonusSlot)) +
+            RigTheMatchPoints * (in(start.dayLedger.riggedSlot) - in(end.dayLedger.riggedSlot));
+        const std::array<int, 4> before = wholeCombatStats(was), after = wholeCombatStats(is);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (after[i] != before[i] + change)
+                faults.add(step, "league " + std::to_string(k) + " " + is.name + "'s " +
+                                     StatNames[i] + " with what his injury holds went " +
+                                     std::to_string(before[i]) + " to " + std::to_string(after[i]) +
+                                     ", the day's bonuses make " +
+                                     std::to_string(before[i] + change));
     }
 }
 
@@ -144,7 +241,7 @@ struct StepPlace {
 // (savedGameDayProblem); gold never below 0; the saved game reading back as the state it
 // holds and writing the same bytes; records that add up; and the relations above.
 inline void checkInvariants(const GameState& s, const std::string& step, SoakFaults& faults,
-                            StepPlace place)
+                            StepPlace place, const GloryBook& glory = {})
 {
     if (const auto problem = savedGameValueProblem(s)) faults.add(step, "value: " + *problem);
     if (place.betweenMatchDays)
@@ -199,7 +296,7 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
     if (s.ui.trainingSlot < 0 || s.ui.trainingSlot > RosterSlots)
         faults.add(step, "training slot " + std::to_string(s.ui.trainingSlot));
 
-    checkStatBookkeeping(s, step, faults);
+    checkStatBookkeeping(s, step, faults, glory);
     checkOneWarriorInOnePlace(s, step, faults, place.draftOpen);
 }
 
@@ -503,8 +600,15 @@ public:
         // The recruits stand for the draft from the close that makes them to the pick.
         const bool draftOpen =
             name == "contract close" && last_ && s.calendar.season == last_->calendar.season;
+        // The day's glory win into the book, and the resets since the last step out of it,
+        // before the stats are checked against it.
+        const bool day = name == "day" && dayStart_;
+        updateGloryBook(glory_, s, day ? gloryWinner_.roster : 0);
+        if (day) checkLeagueStatsOverADay(*dayStart_, s, gloryWinner_.league, at, faults_);
+        dayStart_.reset();
+        gloryWinner_ = {};
         checkInvariants(s, at, faults_,
-                        {.betweenMatchDays = betweenMatchDays, .draftOpen = draftOpen});
+                        {.betweenMatchDays = betweenMatchDays, .draftOpen = draftOpen}, glory_);
         checkSincePreviousStep(s, at, name == "champ" ? 1 : 0);
         if (last_) {
             checkTheDeadAreGone(*last_, s, at, faults_);
@@ -520,9 +624,11 @@ public:
     HeadlessDay playDay(GameState& s, RandomSource& rng, const TextLists& lists,
                         AttackRoutines& attacks) override
     {
+        dayStart_ = s;
         LedgerDay watched(s, rng, lists, ledger_, where(s, "day"));
         const HeadlessDay day = playHeadlessDay(s, rng, lists, attacks, watched);
         watched.finish(day);
+        gloryWinner_ = watched.gloryWinner();
         return day;
     }
 
@@ -627,6 +733,9 @@ private:
     SoakFaults& faults_;
     MoneyLedger ledger_;
     std::optional<GameState> last_;
+    std::optional<GameState> dayStart_;  // the day as its match day began, after the clicks
+    LedgerDay::GloryWinner gloryWinner_;
+    GloryBook glory_;
     bool previous_ = false;
     int memorialCount_ = 0, tomeCount_ = 0;
     std::array<Seen, RosterSlots> roster_{};

@@ -174,7 +174,8 @@ inline double figureAfter(const std::string& line, const std::string& lead)
 
 // A regular day's end watched step by step: it is the day end's host, the day log's view and
 // the day log's host (around the game's own), and checks each stretch of the day as the next
-// step begins. `where` names the day in the faults.
+// step begins. `where` names the day in the faults. It notes the winner of a "glory" match for
+// the stat bookkeeping (soak/soak.h).
 class LedgerDay final : public DayEndHost, public DayLogView, public DayLogHost {
 public:
     LedgerDay(GameState& s, RandomSource& rng, const TextLists& lists, MoneyLedger& ledger,
@@ -198,6 +199,12 @@ public:
     }
     void showBoxScore() override
     {
+        if (s_.calendar.matchType == MatchTypeGlory) {
+            if (s_.match.playerWon > 0)
+                gloryWinner_.roster = s_.ludus.primarySlot;
+            else
+                gloryWinner_.league = s_.match.opponentIndex;
+        }
         const bool greed = s_.calendar.matchType == MatchTypeGreed && s_.match.playerWon > 0;
         ledger_.expect(s_, at("the match's rewards"),
                        {greed ? GreedPrize : 0.0, static_cast<double>(s_.match.influenceGained)});
@@ -218,6 +225,13 @@ public:
         const QuestOutcome out = resolveQuestOutcome(s_, rng_, lists_, slot);
         ledger_.expect(s_, at("a quest's outcome"), {static_cast<double>(out.gold)});
     }
+    // The winner of the day's "glory" match, whose stats the day end raised by 3 (none: 0).
+    struct GloryWinner {
+        int roster = 0;  // the school's fighter, on his current stats
+        int league = 0;  // today's opponent
+    };
+    GloryWinner gloryWinner() const { return gloryWinner_; }
+
     // The rest of the day end, once the day is over.
     void finish(const HeadlessDay& day)
     {
@@ -381,6 +395,7 @@ private:
     long long fees_ = 0;
     double trainingGold_ = 0;
     bool floorDue_ = false;
+    GloryWinner gloryWinner_;
 };
 
 }  // namespace corvale::test

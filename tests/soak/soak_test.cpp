@@ -63,6 +63,9 @@ TEST(Soak, TheChecksSeeABrokenState)
         {"an Intangibles boost that nothing holds",
          [](GameState& g) { g.roster[3].intangibles += 1; }},
         {"a brew boost held after the brew", [](GameState& g) { g.roster[1].speed += 7; }},
+        {"a glory win's 3 on Intangibles only",
+         [](GameState& g) { g.roster[1].intangibles += GloryBonus; }},
+        {"a league stat below 0", [](GameState& g) { g.league[5].durability = -6; }},
         {"a signed agent still in the pool",
          [](GameState& g) {
              FreeAgent& a = g.freeAgents[2];
@@ -93,6 +96,35 @@ TEST(Soak, TheChecksSeeABrokenState)
     SoakFaults none;
     checkInvariants(brewed, "a brew today", none, {.betweenMatchDays = true});
     EXPECT_TRUE(none.empty()) << none.lines.front();
+    // A glory win's 3 the book says he holds, on all five or (after a reset) on Intangibles
+    // only, is no fault; on part of the four combat stats it is. Nor is a league stat below 0
+    // by Rig The Match's 5.
+    struct GloryCase {
+        const char* what;
+        bool onCombatStats;
+        int combatHeld;
+        bool fault;
+    };
+    for (const GloryCase& c : {GloryCase{"held on all five", true, GloryBonus, false},
+                               GloryCase{"reset on the four", false, 0, false},
+                               GloryCase{"the book's reset the stats' not", true, 0, true}}) {
+        GameState glorious = s;
+        RosterWarrior& w = glorious.roster[2];
+        w.intangibles += GloryBonus;
+        if (c.onCombatStats)
+            for (const Stat stat : CombatStats) currentStat(w, stat) += GloryBonus;
+        GloryBook book;
+        book[1] = {w.name, w.portrait, c.combatHeld, GloryBonus};
+        SoakFaults faults;
+        checkInvariants(glorious, c.what, faults, {.betweenMatchDays = true}, book);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what;
+    }
+    GameState rigged = s;
+    rigged.dayLedger.riggedSlot = 5;
+    rigged.league[5].durability = -2;
+    checkInvariants(rigged, "a rigged opponent below 0", none, {.betweenMatchDays = true});
+    EXPECT_TRUE(none.empty()) << none.lines.front();
+
     GameState draft = s;
     draft.draftRecruits[3].name = draft.roster[2].name;
     draft.draftRecruits[3].portrait = draft.roster[2].portrait;
@@ -171,6 +203,77 @@ TEST(Soak, TheStepChecksSeeABrokenStep)
         GameState after = before;
         c.stepIt(after);
         player.afterStep(after, c.step);
+        EXPECT_EQ(!faults.empty(), c.fault)
+            << c.what << (faults.empty() ? "" : ": " + faults.lines.front());
+    }
+}
+
+// Injured, with `held` of his Strength in the injury and none of his other stats.
+void brokenLeg(LeagueWarrior& w, int strength, int held)
+{
+    w.injury = "Broken Leg";
+    w.injuryDays = 11;
+    w.strength = strength;
+    w.injuryStrengthLoss = held;
+    w.injurySpeedLoss = w.injuryAgilityLoss = w.injuryDurabilityLoss = 0;
+}
+
+// Over a day a league warrior keeps his stats with what his injury holds of them, but for the
+// day's bonuses; a take-back that gives or loses points shows.
+TEST(Soak, TheDayCheckSeesALeagueWarriorGainOrLosePoints)
+{
+    const TextLists lists = fixtureLists();
+    GameState start;
+    SeededRandom rng(4);
+    startNewGame(start, rng, lists, SeasonEndDayQuick);
+    // Strength 10, Speed 12, Agility 8, Durability 5 of his own, and a "brew" day's 25.
+    const auto fights = [](LeagueWarrior& w, int bonus) {
+        w.strength = 10 + bonus;
+        w.speed = 12 + bonus;
+        w.agility = 8 + bonus;
+        w.durability = 5 + bonus;
+    };
+    fights(start.league[3], BrewMatchBonus);
+    start.dayLedger.brewBonusSlot = 3;
+
+    struct Case {
+        const char* what;
+        int gloryWinner;
+        bool fault;
+        void (*day)(GameState&);
+    };
+    // Struck in the match for 16 of his 35 Strength: with the bonus gone, 0 left and 10 held.
+    const Case cases[] = {
+        {"the bonus taken back", 0, false, [](GameState&) {}},
+        {"the bonus kept", 0, true, [](GameState& g) { g.league[3].strength += BrewMatchBonus; }},
+        {"injured, the take-back within what he has", 0, false,
+         [](GameState& g) { brokenLeg(g.league[3], 0, 10); }},
+        {"injured, the take-back floored and nothing more", 0, true,
+         [](GameState& g) { brokenLeg(g.league[3], 0, 16); }},
+        {"a glory win's 3", 3, false,
+         [](GameState& g) {
+             LeagueWarrior& w = g.league[3];
+             w.strength += GloryBonus;
+             w.speed += GloryBonus;
+             w.agility += GloryBonus;
+             w.durability += GloryBonus;
+         }},
+        {"the next day's bonus given to him again", 0, false,
+         [](GameState& g) {
+             g.league[3].strength += BrewMatchBonus;
+             g.league[3].speed += BrewMatchBonus;
+             g.league[3].agility += BrewMatchBonus;
+             g.league[3].durability += BrewMatchBonus;
+             g.dayLedger.brewBonusSlot = 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        GameState end = start;
+        fights(end.league[3], 0);
+        end.dayLedger.brewBonusSlot = 0;
+        c.day(end);
+        SoakFaults faults;
+        checkLeagueStatsOverADay(start, end, c.gloryWinner, c.what, faults);
         EXPECT_EQ(!faults.empty(), c.fault)
             << c.what << (faults.empty() ? "" : ": " + faults.lines.front());
     }
