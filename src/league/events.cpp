@@ -19,9 +19,16 @@ constexpr int HighIntangibles = 190;
 constexpr int HighRollTop = 240;
 constexpr int LowRollTop = 200;
 
+// Neither an away warrior nor one whose quest is still to be told: the suspension's days would
+// put off the quest's outcome.
+bool suspendable(const RosterWarrior& w)
+{
+    return !w.isEmpty() && !w.isAway() && !w.questUnderWay();
+}
+
 bool canBeSuspended(const RosterWarrior& w)
 {
-    return !w.isEmpty() && !w.isAway() && w.intangibles < HighRollTop;
+    return suspendable(w) && w.intangibles < HighRollTop;
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ std::optional<Suspension> suspendWarrior(GameState& state, RandomSource& rng)
         const RosterWarrior& w = state.roster[s];
         const int top = w.intangibles >= HighIntangibles ? HighRollTop : LowRollTop;
         const int roll = rng.randomInt(1, top);
-        if (w.isEmpty() || w.isAway() || roll <= w.intangibles) continue;
+        if (!suspendable(w) || roll <= w.intangibles) continue;
         slot = s;
         break;
     }

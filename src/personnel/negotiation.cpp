@@ -98,8 +98,11 @@ ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot)
         talk.band = ContractBand::Refusal;
         talk.reply = pick(ContractRepliesRefusal);
         talk.declineCaption = RefusalExitCaption;
+        // He names no price: the offers left from an earlier talk are not his to take.
+        state.ui.contractTalkSlot = 0;
         return talk;
     }
+    state.ui.contractTalkSlot = slot;
 
     if (w.trait == TraitGreedyPig) {
         for (ContractOffer& offer : state.contractOffers)
@@ -117,13 +120,14 @@ ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot)
 bool acceptContractOffer(GameState& state, int slot, int seasons)
 {
     if (!canNegotiate(state, slot) || !state.contractOffers.inRange(seasons)) return false;
-    if (!contractOfferShown(state, seasons)) return false;
+    if (state.ui.contractTalkSlot != slot || !contractOfferShown(state, seasons)) return false;
     const int price = state.contractOffers[seasons].goldPerSeason;
     RosterWarrior& w = state.roster[slot];
     state.ludus.gold -= price;
     w.contractSeasons = seasons;
     w.salary = price;
     w.contractSettled = 1;
+    state.ui.contractTalkSlot = 0;
     return true;
 }
 

@@ -42,13 +42,16 @@ bool canNegotiate(const GameState& state, int slot);
 // whole hundredths, each offer stored rounded half to even; a Greedy Pig adds 5% to every
 // offer, rounded the same way. The offers are shown from the 1-season one on, up to the first
 // the gold does not cover: as the 1-season offer is the dearest, that is all five or none,
-// even where a longer, cheaper offer alone would be affordable. A slot canNegotiate refuses
-// changes nothing.
+// even where a longer, cheaper offer alone would be affordable. The talk marks whose offers
+// are on the table (UiState.contractTalkSlot): this slot's when he names prices, nobody's
+// after a refusal, which leaves the offers of the talk before as they were. A slot
+// canNegotiate refuses changes nothing.
 ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot);
 
 // The player takes the offer of `seasons` (1-5): its price is paid once, the contract runs
 // that many seasons at that price and the slot is settled. False, and nothing changes, when
-// the slot cannot negotiate or the offer is not shown (contractOfferShown).
+// the slot cannot negotiate, the offers on the table are not from his talk (none after a
+// refusal) or the offer is not shown (contractOfferShown).
 bool acceptContractOffer(GameState& state, int slot, int seasons);
 
 // True when the offer of `seasons` (1-5) is shown: the gold covers it and every shorter one.

@@ -6,10 +6,11 @@
 namespace corvale {
 namespace {
 
-// A quest shows as under way until its outcome has been told.
+// An away warrior with a quest under way shows his quest line: days left, or a major quest
+// whose outcome is still to be told.
 bool onQuest(const RosterWarrior& w)
 {
-    return !w.questKind.empty();
+    return w.questUnderWay();
 }
 
 std::array<std::string, 5> statTexts(const RosterWarrior& w)
@@ -64,7 +65,8 @@ RowButtons rowButtons(const GameState& state, int slot)
     b.train = !primary;
     if (!training && !primary) {
         b.primary = state.ludus.barredSlot != slot;
-        b.quest = true;
+        // A new quest would overwrite the one whose outcome is still to be told.
+        b.quest = !w.questUnderWay();
         b.release = releaseAffordable(w, state.ludus.gold);
     }
     return b;

@@ -56,7 +56,8 @@ struct RosterView {
 };
 
 // The buttons of roster slot 1-3 (all hidden for an empty slot; for an away warrior only the
-// rescue release, below).
+// rescue release, below). A warrior home from a minor quest whose outcome is still to be told
+// gets every button but the quest.
 RowButtons rowButtons(const GameState& state, int slot);
 
 // With every slot taken and nobody able to fight (away, or barred for the day), no day can

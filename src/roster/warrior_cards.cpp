@@ -30,10 +30,10 @@ CardView rosterCard(const RosterWarrior& w)
     return card;
 }
 
-CardView freeAgentCard(const FreeAgent& a)
+CardView freeAgentCard(const FreeAgent& a, int price)
 {
     CardView card = commonCard(a);
-    card.money = "Signing Fee: " + std::to_string(a.signingFee) + " Gold";
+    card.money = "Signing Fee: " + std::to_string(price) + " Gold";
     return card;
 }
 

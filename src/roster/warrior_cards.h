@@ -21,7 +21,9 @@ struct CardView {
 };
 
 CardView rosterCard(const RosterWarrior& w);
-CardView freeAgentCard(const FreeAgent& a);
+// `price` is what signing him charges (signingPrice): his fee, or for the pool's rescue agent
+// the fee capped at the gold, as his row in the pool says.
+CardView freeAgentCard(const FreeAgent& a, int price);
 CardView draftCard(const DraftRecruit& r);
 
 }  // namespace corvale

@@ -73,6 +73,7 @@ struct UiState {
     std::int32_t trainingChecksBusy = 0;      // guard: training screen sets its boxes
     std::int32_t trainingSlot = 0;            // roster slot shown by the training screen
     std::int32_t retirementForInjury = 0;     // 1 = retirement shown is by injury, 0 = by age
+    std::int32_t contractTalkSlot = 0;        // roster slot whose talk priced the offers; 0 none
 
     bool operator==(const UiState&) const = default;
 };

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/tables.h"
+
 namespace corvale {
 
 // A warrior of the player's school, roster slots 1 to 3.
@@ -81,10 +83,16 @@ struct RosterWarrior {
     std::int32_t trainingFee = 0;                  // gold the plan costs a day, >0 = training
 
     bool isEmpty() const { return name.empty(); }
-    // Away on a quest or suspended: days away left, or a quest whose outcome has not been
-    // told yet (its kind stays set until the outcome closes, also across a season's end). An
-    // away warrior cannot fight, be chosen, take another quest or be suspended.
-    bool isAway() const { return daysAway > 0 || !questKind.empty(); }
+    // Away on a quest or suspended: days away left, or a major quest whose days have run out
+    // but whose outcome is still to be told (one that ran out on a season's last day waits for
+    // the next regular day's end). An away warrior cannot fight or be chosen, and the roster
+    // offers him none of its buttons but the rescue's release. A minor quest whose days have
+    // run out leaves its warrior at home meanwhile.
+    bool isAway() const { return daysAway > 0 || questKind == QuestMajor; }
+    // A quest whose outcome has not been told yet: its kind stays set until the outcome closes,
+    // also across a season's end. Nothing may overwrite it: no new quest is offered and no
+    // suspension picks its warrior, even while he is at home.
+    bool questUnderWay() const { return !questKind.empty(); }
     bool operator==(const RosterWarrior&) const = default;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "match/attacks/attack_routines.h"
 #include "match/fake_attacks.h"
 #include "match/match_fixture.h"
@@ -60,6 +63,74 @@ TEST(WholeMatch, TheGamesAttacksAlwaysBringTheMatchToOneEnd)
     EXPECT_GT(won, 40);
     EXPECT_GT(lost, 40);
     EXPECT_GT(kills + deaths, 0);
+}
+
+// A player who gives up: after this many waits the game quits, so a match that would never end
+// is abandoned rather than run for ever.
+class GivingUpPacer final : public Pacer {
+public:
+    explicit GivingUpPacer(int waits) : left_(waits) {}
+    void waitSeconds(double) override { --left_; }
+    void waitForContinue() override { --left_; }
+    void pause(double) override {}
+    bool quitting() const override { return left_ <= 0; }
+
+private:
+    int left_;
+};
+
+// Warriors far faster, stronger and tougher than stats of 200 make anyone: no hit roll could
+// beat such speed ratings, so neither side would ever be hit, hurt or injured. Counted up to
+// 400, one side or the other can land a blow in every round, whatever the orders, attitude,
+// energy, bribe and favour, and each match ends by a surrender.
+TEST(WholeMatch, TheFastestWarriorsStillBringTheMatchToAnEnd)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> setUp;
+    };
+    const Case cases[] = {
+        {"both fresh", [](GameState&) {}},
+        {"the school's warrior worn out", [](GameState& s) { s.roster[1].energy = 0; }},
+        {"every blow made harder",
+         [](GameState& s) {
+             s.match.cautiousTactic = 1;
+             s.activeFavor.name = "Rocks in Their Shoes";
+             s.activeFavor.daysLeft = 3;
+         }},
+        {"bribed, aggressive and half tired",
+         [](GameState& s) {
+             s.dayLedger.bribePaid = 10;
+             s.dayLedger.battleAttitude = 3;
+             s.roster[1].energy = 50;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+            SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            GameState state;
+            test::makeFighters(state);
+            RosterWarrior& w = state.roster[1];
+            w.strength = w.speed = w.agility = w.durability = 700;
+            LeagueWarrior& o = state.league[4];
+            o.strength = o.speed = o.agility = o.durability = 650;
+            w.energy = 100;
+            state.match.tacticLocked = 1;
+            c.setUp(state);
+            SeededRandom rng(seed);
+            TextLists lists = test::fixtureLists();
+            GivingUpPacer pacer(20000);
+            test::RecordingAudio audio;
+            TranscriptFightView view;
+            view.recordLines = false;
+            MatchContext ctx{state, rng, lists, pacer, audio, view};
+            prepareMatch(state, rng);
+            test::RecordingHost host;
+            ASSERT_NE(runMatch(ctx, attacks::arenaAttacks(), host), MatchEnd::Abandoned);
+            EXPECT_TRUE((state.match.playerWon == 1) != (state.match.playerLost == 1));
+            EXPECT_GT(state.boxScore.playerHits + state.boxScore.opponentHits, 0);
+        }
+    }
 }
 
 }  // namespace

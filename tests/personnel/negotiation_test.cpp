@@ -333,14 +333,23 @@ TEST_F(Negotiation, DeclineAndRefusalOnlySettle)
     }
 }
 
-// A refusal prices nothing: the offers of the negotiation before stay as they were.
+// A refusal prices nothing: the offers of the negotiation before stay as they were, and none
+// of them can be taken. Nor can another warrior take the prices of a talk that was not his.
 TEST_F(Negotiation, RefusalLeavesTheEarlierOffers)
 {
+    RosterWarrior& m = state.roster[3];
+    m.name = "Marcus Tullo";
+    m.contractSeasons = 0;
     mood(100);
     rng.expect(1, 40, 1);
     gladPrices(100);
     openContractTalk(state, rng, 1);
     const auto offers = state.contractOffers;
+    GameState before = state;
+    for (int seasons = 1; seasons <= ContractOfferSlots; ++seasons)
+        EXPECT_FALSE(acceptContractOffer(state, 3, seasons)) << seasons;
+    EXPECT_EQ(state, before);
+
     state.roster[1].contractSettled = 0;
     mood(500);
     rng.expect(1, 19, 19);
@@ -351,6 +360,12 @@ TEST_F(Negotiation, RefusalLeavesTheEarlierOffers)
         "Last year was difficult for me, and it is with a heavy heart that I refuse to resign "
         "and move on. Godspeed and goodbye.");
     EXPECT_EQ(state.contractOffers, offers);
+    before = state;
+    for (int slot : {1, 3}) {
+        for (int seasons = 1; seasons <= ContractOfferSlots; ++seasons)
+            EXPECT_FALSE(acceptContractOffer(state, slot, seasons)) << slot << " " << seasons;
+    }
+    EXPECT_EQ(state, before);
 }
 
 TEST_F(Negotiation, NoTalkForAnEmptyRunningSettledOrStrangeSlot)

@@ -100,8 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"suspended", false, false, Suspended, false, true, {}},
         ButtonCase{"suspended in training", true, false, Suspended, false, true, {}},
         ButtonCase{"major quest with no days left", false, false, MajorNoDays, false, true, {}},
-        // Its days are up but its outcome is still to be told (at the next regular day's end).
-        ButtonCase{"minor quest with no days left", false, false, MinorNoDays, false, true, {}},
+        // Home with his outcome still to be told (at the next regular day's end): he may fight,
+        // train and go, but no new quest may overwrite the one to be told.
+        ButtonCase{"minor quest with no days left",
+                   false,
+                   false,
+                   MinorNoDays,
+                   false,
+                   true,
+                   {true, false, true, true, false}},
+        ButtonCase{"minor quest with no days left in training",
+                   true,
+                   false,
+                   MinorNoDays,
+                   false,
+                   true,
+                   {false, false, true, false, true}},
         ButtonCase{"minor quest under way", false, false, MinorAway, false, true, {}}),
     [](const auto& info) { return readableName(info.param.what); });
 
@@ -243,13 +257,8 @@ TEST(RosterView, InjuryAndAwayLines)
     EXPECT_TRUE(row.awayShown);
     EXPECT_EQ(row.awayLine, "Quest - 0 Days, Danger: 40, Glory: 25");
 
-    // A quest stays under way until its outcome is told, a minor one too.
+    // A minor one whose days are up leaves him at home until its outcome is told.
     w.questKind = "minor";
-    row = rowView(s, 1);
-    EXPECT_TRUE(row.awayShown);
-    EXPECT_EQ(row.awayLine, "Quest - 0 Days, Danger: 40, Glory: 25");
-
-    w.questKind.clear();
     row = rowView(s, 1);
     EXPECT_FALSE(row.awayShown);
 }

@@ -42,8 +42,8 @@ TEST(WarriorCards, FreeAgentAndDraftMoneyLines)
     a.signingFee = 12500;
     a.heightFeet = 6;
     a.heightInches = 4;
-    EXPECT_EQ(freeAgentCard(a).money, "Signing Fee: 12500 Gold");
-    EXPECT_EQ(freeAgentCard(a).height, "Height: 6'4");
+    EXPECT_EQ(freeAgentCard(a, a.signingFee).money, "Signing Fee: 12500 Gold");
+    EXPECT_EQ(freeAgentCard(a, a.signingFee).height, "Height: 6'4");
 
     DraftRecruit r;
     r.name = "Decimus";

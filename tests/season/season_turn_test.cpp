@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "development/quest_outcome.h"
 #include "league/events.h"
 #include "match/attacks/attack_routines.h"
+#include "personnel/newcomers.h"
 #include "roster/roster_display.h"
 #include "state/tables.h"
 #include "support/fixture_lists.h"
@@ -56,44 +59,81 @@ struct SeasonTurn : ::testing::Test {
     }
 };
 
-// A minor quest whose days run out on the last regular day is told at the end of the next
-// season's first day, and until then its warrior is away: no new quest can replace it, the
-// suspension never picks him, and he is no fighter for the day.
-TEST_F(SeasonTurn, AQuestThatRunsOutOnTheLastDayIsToldOnTheNextSeasonsFirstDay)
+// The day end's host that notes each quest result it shows.
+class QuestResultsHeard final : public DayEndHost {
+public:
+    QuestResultsHeard(GameState& s, RandomSource& rng, const TextLists& lists)
+        : inner_(s, rng, lists, pacer_)
+    {
+    }
+    std::vector<int> told;
+
+    void pause(double seconds) override { inner_.pause(seconds); }
+    void showBoxScore() override { inner_.showBoxScore(); }
+    void runDayLog() override { inner_.runDayLog(); }
+    void stopMusic() override { inner_.stopMusic(); }
+    void showQuestResult(int slot) override
+    {
+        told.push_back(slot);
+        inner_.showQuestResult(slot);
+    }
+
+private:
+    NoWaitPacer pacer_;
+    HeadlessDayEndHost inner_;
+};
+
+// Two minor quests run out on the last regular day, and that day's suspension keeps the third
+// warrior out for 3 more days. The championship comes before any quest result, so on the next
+// season's first day the two are at home with their outcomes still to be told: they can
+// fight, and only what would overwrite the outcomes is held back (a new quest, the
+// suspension's pick, the rescue). The first day's end tells both.
+TEST_F(SeasonTurn, MinorQuestsThatRunOutOnTheLastDayFightOnTheFirstDayAndAreToldAtItsEnd)
 {
     playUntilTheLastRegularDay();
     settleTheRoster();
-    RosterWarrior& w = s.roster[2];
-    w.questKind = "minor";
-    w.daysAway = 1;
-    w.questDanger = 5;
-    w.questGlory = 15;
+    for (int slot : {2, 3}) {
+        RosterWarrior& w = s.roster[slot];
+        w.questKind = "minor";
+        w.daysAway = 1;
+        w.questDanger = 5;
+        w.questGlory = 15;
+    }
     s.ludus.primarySlot = 1;
-    const std::string name = w.name;
 
     const HeadlessDay last = playDay();
     ASSERT_TRUE(last.played);
     ASSERT_NE(last.nextScreen, "mainrost");
-    EXPECT_TRUE(questOutcomeDue(s, 2));  // the championship comes before any quest result
+    for (int slot : {2, 3}) EXPECT_TRUE(questOutcomeDue(s, slot)) << slot;
+    // The last day's suspension, as its event leaves it.
+    s.roster[1].daysAway = 3;
+    s.ludus.primarySlot = 0;
 
     turnTheSeason(last.nextScreen);
     ASSERT_EQ(s.calendar.day, 1);
-    ASSERT_EQ(s.roster[2].name, name);
-    EXPECT_TRUE(questOutcomeDue(s, 2));
-    EXPECT_EQ(rowButtons(s, 2), RowButtons{});
-    EXPECT_EQ(rowView(s, 2).awayLine, "Quest - 0 Days, Danger: 5, Glory: 15");
-    EXPECT_NE(firstAvailableRosterSlot(s), 2);
+    ASSERT_EQ(s.roster[1].daysAway, 3);
+    for (int slot : {2, 3}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(questOutcomeDue(s, slot));
+        EXPECT_EQ(rowButtons(s, slot), (RowButtons{true, false, true, true, false}));
+        EXPECT_FALSE(rowView(s, slot).awayShown);
+        EXPECT_FALSE(rescueReleaseOffered(s, slot));
+    }
+    EXPECT_EQ(firstAvailableRosterSlot(s), 2);
+    EXPECT_EQ(rescueAgent(s), 0);
+    EXPECT_FALSE(canSuspendSomeone(s));
+    GameState pick = s;
+    EXPECT_FALSE(suspendWarrior(pick, rng).has_value());
+    EXPECT_EQ(pick, s);
 
-    GameState othersAway = s;
-    othersAway.roster[1].daysAway = 2;
-    othersAway.roster[3].daysAway = 2;
-    EXPECT_FALSE(canSuspendSomeone(othersAway));
-    EXPECT_FALSE(suspendWarrior(othersAway, rng).has_value());
-    EXPECT_EQ(othersAway.roster[2].daysAway, 0);
-
-    ASSERT_TRUE(playDay().played);
-    EXPECT_FALSE(questOutcomeDue(s, 2));
-    EXPECT_EQ(s.roster[2].questKind, "");
+    player.beforeDay(s, rng, lists);
+    QuestResultsHeard host(s, rng, lists);
+    const HeadlessDay first = playHeadlessDay(s, rng, lists, attacks::arenaAttacks(), host);
+    ASSERT_TRUE(first.played);
+    EXPECT_EQ(first.nextScreen, "mainrost");
+    EXPECT_EQ(host.told, (std::vector<int>{2, 3}));
+    for (int slot : {2, 3}) EXPECT_FALSE(s.roster[slot].questUnderWay()) << slot;
+    EXPECT_EQ(s.roster[1].daysAway, 2);
 }
 
 }  // namespace

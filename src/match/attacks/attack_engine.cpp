@@ -1,5 +1,6 @@
 #include "match/attacks/attack_engine.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <string>
@@ -229,7 +230,7 @@ int hitRoll(const GameState& state, RandomSource& rng, Side side)
 
 bool misses(const GameState& state, RandomSource& rng, Side side, int roll_)
 {
-    if (roll_ <= defenderSpeedRating(state, side)) return true;
+    if (roll_ <= std::min(defenderSpeedRating(state, side), HardestToHitRating)) return true;
     if (side == Side::Player) {
         const int adhd = rng.randomInt(1, 100);
         return hasTrait(fighter(state), TraitAdhd) && adhd <= AdhdChance;

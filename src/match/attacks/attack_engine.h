@@ -64,8 +64,9 @@ struct Strike {
 
 // The hit roll: the start roll 1..420 and the side's terms, in the side's order.
 int hitRoll(const GameState& state, RandomSource& rng, Side side);
-// The miss test: a roll at most the defender's speed rating misses; after a roll that beats
-// it, the player's warrior draws his ADHD roll 1..100 (whatever his trait).
+// The miss test: a roll at most the defender's speed rating (counted up to
+// HardestToHitRating) misses; after a roll that beats it, the player's warrior draws his ADHD
+// roll 1..100 (whatever his trait).
 bool misses(const GameState& state, RandomSource& rng, Side side, int roll);
 
 // Both sides: a roll 1..200 at most the attacker's Strength adds 1 to 4 to the damage.

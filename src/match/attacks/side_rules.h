@@ -45,6 +45,15 @@ struct HitTerm {
 inline constexpr Range HitRollStart{1, 420};
 inline constexpr Range SpeedTermRoll{1, 410};
 
+// The miss test counts the defender's speed rating up to 400, the top of the initiative roll:
+// beyond it a warrior is no harder to hit. Warriors with stats up to 200 never rate above it,
+// so their matches are measured whole. Counted whole, a rating past what a roll of 1..420 and
+// its bonuses can reach makes its warrior impossible to hit, and two such warriors would fight
+// without end: no blow, so no bleeding, no injury and no surrender. Against 400 the two sides'
+// best rolls add up to more than 800 whatever the orders, attitude, energy, bribe and favour,
+// so one side or the other can land a blow in every round.
+inline constexpr int HardestToHitRating = 400;
+
 // The player's warrior's hit roll, after its start roll 1..420, in this order.
 inline constexpr std::array<HitTerm, 10> PlayerHitTerms = {{
     {When::SpeedRoll, +1, Amount::Roll, {10, 20}},

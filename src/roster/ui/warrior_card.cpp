@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "personnel/newcomers.h"
 #include "platform/app.h"
 #include "state/game_state.h"
 
@@ -104,7 +105,7 @@ std::optional<CardView> RecFree::card() const
     const GameState& state = app_.state();
     const int i = state.ui.handOverValue;
     if (!state.freeAgents.inRange(i)) return std::nullopt;
-    return freeAgentCard(state.freeAgents[i]);
+    return freeAgentCard(state.freeAgents[i], signingPrice(state, i));
 }
 
 RecDraft::RecDraft(App& app, QWidget* parent) : WarriorCard(app, parent, "bg_recdraft.jpg") {}

@@ -202,6 +202,30 @@ TEST(MissTest, ARollEqualToTheDefendersRatingMisses)
     EXPECT_FALSE(misses(s, none, Side::Opponent, s.match.playerSpeedRating + 1));
 }
 
+// A speed rating counts up to 400: a rating of 400 or less is measured whole, a higher one as
+// 400, for both sides.
+TEST(MissTest, ASpeedRatingAbove400CountsAs400)
+{
+    struct Case {
+        int rating;
+        int lastMiss;  // the highest roll that misses
+    };
+    for (const Case c : {Case{399, 399}, Case{400, 400}, Case{401, 400}, Case{5000, 400}}) {
+        for (Side side : {Side::Player, Side::Opponent}) {
+            SCOPED_TRACE(std::to_string(c.rating) +
+                         (side == Side::Player ? " player" : " opponent"));
+            GameState s = test::attackMatch();
+            s.match.opponentSpeedRating = c.rating;
+            s.match.playerSpeedRating = c.rating;
+            ScriptedRandom none;
+            EXPECT_TRUE(misses(s, none, side, c.lastMiss));
+            ScriptedRandom adhdRoll{{1, 100, 50}};
+            const bool playerDraws = side == Side::Player;
+            EXPECT_FALSE(misses(s, playerDraws ? adhdRoll : none, side, c.lastMiss + 1));
+        }
+    }
+}
+
 TEST(MissTest, AnAdhdWarriorMissesAHitOnADistractionRollOfThreeOrLess)
 {
     GameState s = test::attackMatch();

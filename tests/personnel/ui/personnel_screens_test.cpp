@@ -509,6 +509,44 @@ TEST_F(OffSeason, AnEmptyPoolDrawsTheRescueAgent)
     EXPECT_TRUE(state.freeAgents[1].isEmpty());
 }
 
+// An agent's card names the price his row in the pool names, which is what signing him
+// charges: his fee, or for the rescue agent his fee capped at the gold.
+TEST_F(OffSeason, TheAgentsCardNamesThePriceHisRowCharges)
+{
+    struct Case {
+        const char* what;
+        std::int32_t gaiusDaysAway;
+        const char* fee;
+    };
+    for (const Case c : {Case{"nobody can fight: the rescue", 2, "Signing Fee: 300 Gold"},
+                         Case{"Gaius can fight", 0, "Signing Fee: 360 Gold"}}) {
+        SCOPED_TRACE(c.what);
+        state.calendar.day = 4;
+        state.ludus.gold = 300;
+        state.roster[1].daysAway = c.gaiusDaysAway;
+        state.roster[2].daysAway = 2;
+        state.freeAgents[2].name = "Decimus Arro";
+        state.freeAgents[2].signingFee = 360;
+        app.switchScreen("mainrost");
+        QString row, card;
+        app.modalHook = [&](Popup& p) {
+            if (p.objectName() == "freepool") {
+                row = caption(findIn(&p, "Label2"));
+                click(findIn(&p, "Image8"));  // his card
+                click(findIn(&p, "Image1"));  // close
+            } else if (p.objectName() == "recfree") {
+                card = caption(findIn(&p, "Label14"));
+                click(findIn(&p, "Image2"));
+            }
+        };
+        click(find("Image2"));
+        app.modalHook = nullptr;
+        EXPECT_EQ(row, c.fee);
+        EXPECT_EQ(card, c.fee);
+        EXPECT_EQ(state.ludus.gold, 300);
+    }
+}
+
 TEST_F(OffSeason, RetirementNoticeKeepsTheHallAtOnce)
 {
     TempFolder folder;

@@ -363,6 +363,27 @@ TEST_F(RosterScreen, AWarriorOnAQuestShowsHisQuestLineAndNoButtons)
     EXPECT_TRUE(shown("Image30")) << "the card can still be opened";
 }
 
+// Home from a minor quest whose outcome the next day's end tells: no away line, and he can be
+// chosen to fight; only the quest button stays hidden, as a new quest would overwrite it.
+TEST_F(RosterScreen, AWarriorHomeFromAMinorQuestCanFightButNotBeSentAgain)
+{
+    RosterWarrior& m = state.roster[3];
+    m.questKind = "minor";
+    m.daysAway = 0;
+    m.questDanger = 5;
+    m.questGlory = 15;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(shown("Label73"));
+    EXPECT_FALSE(shown("Image33"));
+    EXPECT_FALSE(shown("Image22"));
+    for (const char* name : {"Image25", "Image27", "Image24"}) EXPECT_TRUE(shown(name)) << name;
+
+    click(find("Image25"));
+    EXPECT_EQ(state.ludus.primarySlot, 3);
+    EXPECT_EQ(text("Label39"), "Marcus Tullo");
+    EXPECT_EQ(m.questKind, "minor") << "his outcome is still to be told";
+}
+
 TEST_F(RosterScreen, DetailsOpensTheCardOfThatSlotAndRedrawsNothing)
 {
     ASSERT_NE(open(), nullptr);

@@ -31,6 +31,7 @@ struct WarriorCardScreen : UiFixture {
 
 TEST_F(WarriorCardScreen, FreeAgentCard)
 {
+    state.roster[1].name = "Gaius";  // someone can fight: no rescue, the agent costs his fee
     FreeAgent& a = state.freeAgents[4];
     a.name = "Decimus Arro";
     a.heightFeet = 5;
