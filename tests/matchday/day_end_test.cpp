@@ -228,17 +228,19 @@ TEST(BrewMatch, AKilledOpponentsSuccessorNeverHadIt)
     EXPECT_EQ(s.dayLedger.brewBonusSlot, 0);
 }
 
-// Neither the day's special match nor the note is in the saved game: a loaded day is an
-// ordinary one, and a note left in memory from before the load takes nothing from anybody.
-TEST(BrewMatch, ALoadedDayIsOrdinaryAndALeftoverNoteTakesNothing)
+// A file from before the day's notes holds neither the day's special match nor the bonus: the
+// loaded day is an ordinary one, and a note left in memory from before the load takes nothing
+// from anybody.
+TEST(BrewMatch, ADayLoadedFromAnOlderFileIsOrdinaryAndALeftoverNoteTakesNothing)
 {
-    GameState saved = test::sampleGame(12);
+    GameState saved = savedGameState(test::sampleGame(12));
     saved.calendar.matchType = "brew";
     saved.calendar.season = std::max(saved.calendar.season, 3);
     saved.calendar.day = 6;
     const int opponent = saved.match.opponentIndex;
+    applyBrewMatchBonus(saved);
     test::TempFolder folder;
-    ASSERT_TRUE(writeSavedGame(saved, folder.path(), 2, nullptr));
+    folder.write("col2.sav", test::withDayNotes(savedGameText(saved), ""));
 
     GameState loaded;
     loaded.dayLedger.brewBonusSlot = opponent;  // left in memory from before the load

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "newgame/new_world.h"
+#include "persistence/day_notes.h"
 #include "persistence/sample_game.h"
 #include "persistence/text_lists.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/random.h"
 #include "support/temp_folder.h"
 
@@ -381,6 +383,128 @@ TEST(SavedGameText, NameWithACommaIsReadBackWhole)
     ASSERT_TRUE(parseSavedGame(savedGameText(s), back, nullptr));
     EXPECT_EQ(back.manager.name, "Gaius, the Elder");
     EXPECT_TRUE(back == s);
+}
+
+// The day's notes carry names that hold the notes' own separators, and the file keeps its
+// shape: the notes are one quoted text in the place of the spare text.
+TEST(SavedGameDayNotes, CarryAnyNameTheFileCanHold)
+{
+    GameState s = sampleGame(4);
+    s.dayLog.clanName[1] = "Sons; of:Iron";
+    s.dayLog.clanName[2] = "12:Wolves";
+    s.dayLog.clanName[3] = "";
+    s.dayLog.winnerName = "Gaius, \"the\" Bold";
+    s.dayLog.loserName = ";;";
+    s.calendar.matchType = "lion";
+    const std::string text = savedGameText(s);
+    EXPECT_EQ(splitLines(text).size(), static_cast<std::size_t>(SavedGameLines));
+    EXPECT_EQ(test::dayNotesOf(text).rfind(DayNotesVersion, 0), 0u);
+    GameState back;
+    std::string error;
+    ASSERT_TRUE(parseSavedGame(text, back, &error)) << error;
+    EXPECT_EQ(back.dayLog.clanName, s.dayLog.clanName);
+    EXPECT_EQ(back.dayLog.winnerName, "Gaius, the Bold");
+    EXPECT_EQ(back.dayLog.loserName, ";;");
+    s.dayLog.winnerName = "Gaius, the Bold";
+    EXPECT_TRUE(back == s);
+}
+
+// Every file written before the notes holds the empty text there: it loads the day the load
+// always began, an ordinary match without clans, news names, payment figures or marks, and
+// whatever memory held of them before the load is gone; the rest of the file is read as ever.
+TEST(SavedGameDayNotes, AFileFromBeforeTheNotesLoadsAnOrdinaryDay)
+{
+    GameState saved = sampleGame(6);
+    saved.calendar.matchType = "brew";
+    applyBrewMatchBonus(saved);
+    const std::string text = test::withDayNotes(savedGameText(saved), "");
+    GameState loaded = sampleGame(8);  // memory full of another day's notes
+    loaded.calendar.matchType = "glory";
+    loaded.dayLedger.brewBonusSlot = 2;
+    loaded.dayLedger.kingAttends = 1;
+    std::string error;
+    ASSERT_TRUE(parseSavedGame(text, loaded, &error)) << error;
+
+    GameState expected = savedGameState(saved);  // the opponent without the +25
+    expected.calendar.matchType.clear();
+    expected.dayLog.clanName = {};
+    expected.dayLog.winnerName.clear();
+    expected.dayLog.loserName.clear();
+    DayLedger& d = expected.dayLedger;
+    d.kingAttends = 0;
+    d.kingMultiplierText.clear();
+    d.baseEarnings = d.attendanceBonus = d.earnings = 0;
+    for (auto* marks : {&d.strengthGainMark, &d.speedGainMark, &d.agilityGainMark,
+                        &d.durabilityGainMark, &d.intangiblesGainMark, &d.allStatsGainMark})
+        *marks = {};
+    EXPECT_EQ(loaded.calendar, expected.calendar);
+    EXPECT_EQ(loaded.league, expected.league);
+    EXPECT_EQ(loaded.dayLog.clanName, expected.dayLog.clanName);
+    EXPECT_EQ(loaded.dayLedger.brewBonusSlot, 0);
+    EXPECT_EQ(savedGameText(loaded), savedGameText(expected));
+}
+
+// A damaged record is refused with a message that says what is wrong with it, and the state
+// is left as it was. Each case spoils the notes of a valid file.
+TEST(SavedGameDayNotes, ADamagedRecordIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::string (*spoil)(const std::string& notes);
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"a version to come", [](const std::string& n) { return "N2" + n.substr(2); },
+         "of a version (\"N2\") that this game does not read"},
+        {"no version", [](const std::string& n) { return n.substr(2); }, "of a version"},
+        {"some stray text", [](const std::string&) { return std::string("hello"); },
+         "of a version (\"hello\")"},
+        {"cut short", [](const std::string& n) { return n.substr(0, n.rfind(';')); },
+         "end before field 30"},
+        {"a field too many", [](const std::string& n) { return n + ";0"; },
+         "hold more than their 30 fields"},
+        {"a number with a plus", [](const std::string& n) { return "N1;0:;+0" + n.substr(7); },
+         "field 2 of the day's notes should be a whole number"},
+        {"a number with a leading zero",
+         [](const std::string& n) { return n.substr(0, n.size() - 1) + "01"; },
+         "field 30 of the day's notes should be a whole number"},
+        {"a number past 32 bits",
+         [](const std::string& n) { return n.substr(0, n.size() - 1) + "4294967296"; },
+         "field 30 of the day's notes should be a whole number"},
+        {"a text without its length", [](const std::string& n) { return "N1;glory" + n.substr(5); },
+         "field 1 of the day's notes should begin with its length and a colon"},
+        {"a text longer than the notes",
+         [](const std::string& n) { return "N1;0:;0;900:" + n.substr(8); },
+         "field 3 of the day's notes is longer than what is left of the notes"},
+        {"a brew mark of 2", [](const std::string& n) { return "N1;0:;2" + n.substr(7); },
+         "mark the \"brew\" bonus as 2"},
+        {"a brew bonus on a glory day",
+         [](const std::string& n) { return "N1;5:glory;1" + n.substr(7); },
+         "mark the \"brew\" bonus on a day whose match type is \"glory\""},
+    };
+    GameState good = sampleGame(21, {.commasInTexts = false});
+    good.calendar.matchType.clear();
+    good.dayLedger.brewBonusSlot = 0;
+    const std::string valid = savedGameText(good);
+    ASSERT_EQ(test::dayNotesOf(valid).substr(0, 7), "N1;0:;0");
+    GameState probe;
+    ASSERT_TRUE(parseSavedGame(valid, probe, nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("col1.sav", test::withDayNotes(valid, c.spoil(test::dayNotesOf(valid))));
+        GameState into = sampleGame(3);
+        const GameState before = into;
+        std::string error;
+        EXPECT_FALSE(readSavedGame(into, folder.path(), 1, &error));
+        EXPECT_TRUE(into == before);
+        EXPECT_EQ(error.rfind("Save slot 1 (\"col1.sav\") is damaged or is not a saved game: "
+                              "item 131 on line 22 does not read: ",
+                              0),
+                  0u)
+            << error;
+        EXPECT_NE(error.find(c.shows), std::string::npos) << error;
+    }
 }
 
 // A file written by hand, not by the game: a blank before an item, a fraction without a zero
