@@ -654,6 +654,7 @@ std::string withItem(const std::string& text, int line, int item, const std::str
 struct Malformed {
     const char* name;
     std::string (*make)(const std::string& valid);
+    const char* shows = nullptr;  // part of the message, where the case checks it
 };
 
 std::string validText()
@@ -687,7 +688,8 @@ const Malformed kMalformed[] = {
      [](const std::string& v) { return withItem(v, 182, 5, "\"Killed").substr(0, v.size() - 2); }},
     {"primary_slot_4", [](const std::string& v) { return withItem(v, 20, 1, "4"); }},
     {"primary_slot_negative", [](const std::string& v) { return withItem(v, 20, 1, "-1"); }},
-    {"opponent_0", [](const std::string& v) { return withItem(v, 18, 4, "0"); }},
+    {"opponent_0", [](const std::string& v) { return withItem(v, 18, 4, "0"); },
+     "today's opponent is 0, which the game cannot use"},
     {"opponent_10", [](const std::string& v) { return withItem(v, 18, 4, "10"); }},
     {"arena_level_0", [](const std::string& v) { return withItem(v, 11, 1, "0"); }},
     {"arena_level_5", [](const std::string& v) { return withItem(v, 11, 1, "5"); }},
@@ -735,7 +737,8 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
         {"negative training fee", [](GameState& s) { s.roster[2].trainingFee = -25; }},
         {"huge signing fee", [](GameState& s) { s.freeAgents[4].signingFee = 1'500'000'000; }},
         {"odd stake", [](GameState& s) { s.rivalMatches[3].betAmount = 101; }},
-        {"negative stakes total", [](GameState& s) { s.dayLedger.betsTotal = -100; }},
+        {"negative stakes total", [](GameState& s) { s.dayLedger.betsTotal = -100; },
+         "the day's stakes are -100"},
         {"negative bribe", [](GameState& s) { s.dayLedger.bribeOffer = -5; }},
         {"bribe below the asking range", [](GameState& s) { s.dayLedger.bribeOffer = 5; }},
         {"astronomical gold", [](GameState& s) { s.ludus.gold = 1e300; }, "the gold is 1e+300"},
@@ -760,7 +763,8 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
              s.mission.rewardAmount = 2'000'000'000;
          }},
         {"favour for 9 Influence", [](GameState& s) { s.favorOffers[2].influenceCost = 9; }},
-        {"promotion bonus negative", [](GameState& s) { s.dayLedger.courtPartyBonus = -1; }},
+        {"promotion bonus negative", [](GameState& s) { s.dayLedger.courtPartyBonus = -1; },
+         "the gold of promotion 6 is -1"},
         // A crowd below 4 draws an attendance of 0, and the day is paid at every entry.
         {"arena of 3 seats", [](GameState& s) { s.arenaLevels[1].capacity = 3; },
          "capacity of arena level 1 is 3"},
@@ -781,14 +785,16 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
         {"brew boost of 2^30", [](GameState& s) { s.roster[1].brewBoostDurability = 1 << 30; }},
         {"injury of 200 %", [](GameState& s) { s.league[4].injuryPercent = 200; }},
         // Records, league points and kills.
-        {"negative league points", [](GameState& s) { s.roster[1].leaguePoints = -7; }},
+        {"negative league points", [](GameState& s) { s.roster[1].leaguePoints = -7; },
+         "the league points of roster warrior 1 are -7, which the game cannot use"},
         {"300,000,000 league points", [](GameState& s) { s.league[6].leaguePoints = 300'000'000; },
          "league warrior 6"},
         {"negative career kills", [](GameState& s) { s.league[2].careerKills = -1; }},
         {"a season of 5,000 wins", [](GameState& s) { s.roster[2].seasonWins = 5000; }},
         {"career at the top of 32 bits",
          [](GameState& s) { s.roster[3].careerWins = 2'147'483'647; }},
-        {"head-to-head below 0", [](GameState& s) { s.headToHead[2][5].losses = -2; }},
+        {"head-to-head below 0", [](GameState& s) { s.headToHead[2][5].losses = -2; },
+         "the head-to-head losses of roster warrior 2 against league warrior 5 are -2"},
         {"manager's kills below 0", [](GameState& s) { s.manager.careerKills = -1; }},
         {"spare league kills", [](GameState& s) { s.leagueSpareCareerKills[2] = 4; }},
         // Days, plans, portraits and bodies.
@@ -840,6 +846,35 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
              s.tome[1] = {"Seer", 4, 0, 0, 7};
              for (int k = 2; k <= HallSlots; ++k) s.tome[k] = {};
          }},
+        // The day's notes: a match type, figures and marks beyond what a day draws or pays.
+        {"a match type of no table", [](GameState& s) { s.calendar.matchType = "lightning"; },
+         "the day's match type is \"lightning\""},
+        {"a multiplier of no table", [](GameState& s) { s.dayLedger.kingMultiplierText = "4X"; },
+         "the King's multiplier is \"4X\""},
+        {"a King's visit of 2", [](GameState& s) { s.dayLedger.kingAttends = 2; }},
+        {"the King on an unpaid day",
+         [](GameState& s) {
+             s.dayLedger.attendance = 0;
+             s.dayLedger.kingAttends = 1;
+         },
+         "the King attends a day that is not paid yet"},
+        {"earnings past a day's most",
+         [](GameState& s) { s.dayLedger.earnings = DayEarningsMost + 1; },
+         "the day's earnings are 67549"},
+        {"negative base earnings", [](GameState& s) { s.dayLedger.baseEarnings = -1; },
+         "the base earnings are -1"},
+        {"base earnings past the top arena's",
+         [](GameState& s) { s.dayLedger.baseEarnings = DayBaseEarningsMost + 1; }},
+        {"an attendance bonus past the fullest crowd's",
+         [](GameState& s) { s.dayLedger.attendanceBonus = DayAttendanceBonusMost + 1; }},
+        {"a gain mark of 3", [](GameState& s) { s.dayLedger.allStatsGainMark[2] = 3; },
+         "the gain mark of roster warrior 2's all stats is 3"},
+        {"a negative gain mark", [](GameState& s) { s.dayLedger.speedGainMark[1] = -1; }},
+        {"a clan name past what a line edit takes",
+         [](GameState& s) { s.dayLog.clanName[3] = std::string(40'000, 'c'); },
+         "the name of clan 3 is 40000 characters long"},
+        {"a news name past what a line edit takes",
+         [](GameState& s) { s.dayLog.loserName = std::string(40'000, 'l'); }},
         // What the manager screen never saves.
         {"the day of the championship",
          [](GameState& s) { s.calendar.day = s.calendar.seasonEndDay; }, "the day is"},
@@ -906,6 +941,9 @@ TEST_P(SavedGameMalformed, IsRefusedAndTheStateIsUnchanged)
     EXPECT_FALSE(readSavedGame(s, folder.path(), 2, &error));
     EXPECT_TRUE(s == before);
     EXPECT_EQ(error.rfind("Save slot 2 (\"col2.sav\")", 0), 0u) << error;
+    if (GetParam().shows) {
+        EXPECT_NE(error.find(GetParam().shows), std::string::npos) << error;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedGameMalformed, ::testing::ValuesIn(kMalformed),
