@@ -250,6 +250,11 @@ TEST(BrewMatch, ADayLoadedFromAnOlderFileIsOrdinaryAndALeftoverNoteTakesNothing)
     ASSERT_TRUE(loadSavedGame(loaded, rng, lists, folder.path(), 2, &error)) << error;
     EXPECT_EQ(loaded.calendar.matchType, "");
     EXPECT_EQ(loaded.dayLedger.brewBonusSlot, 0);
+    const auto& clans = loaded.dayLog.clanName;  // drawn again, three different ones
+    EXPECT_FALSE(clans[1].empty());
+    EXPECT_NE(clans[1], clans[2]);
+    EXPECT_NE(clans[2], clans[3]);
+    EXPECT_NE(clans[1], clans[3]);
     const LeagueWarrior before = loaded.league[opponent];
     loaded.match.playerWon = WonByDefeat;
     applyMatchTypeResults(loaded);

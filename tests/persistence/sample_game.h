@@ -338,9 +338,9 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     for (auto* marks : {&d.strengthGainMark, &d.speedGainMark, &d.agilityGainMark,
                         &d.durabilityGainMark, &d.intangiblesGainMark, &d.allStatsGainMark})
         for (std::int32_t& mark : *marks) mark = between(0, GainMarkMost);
-    s.dayLog.clanName[1] = s.freeAgents[1].name;
-    s.dayLog.clanName[2] = s.freeAgents[2].name;
-    s.dayLog.clanName[3] = s.roster[3].name;
+    s.dayLog.clanName[1] = "Clan " + s.freeAgents[1].name;
+    s.dayLog.clanName[2] = "Clan of " + s.freeAgents[2].name;
+    s.dayLog.clanName[3] = "Clan of the " + s.roster[3].name;
     s.dayLog.winnerName = s.league[between(1, LeagueSlots)].name;
     s.dayLog.loserName = s.roster[between(1, RosterSlots)].name;
     s.calendar.matchType = between(0, 2) == 0 ? pick(MatchTypes) : std::string();
