@@ -26,6 +26,8 @@ struct HubRosterRow {
     std::array<std::string, 5> stats;  // Strength .. Intangibles; also for an empty slot
     std::string headToHead;            // "Career Versus: 2-1"
     bool primary = false;
+
+    bool operator==(const HubRosterRow&) const = default;
 };
 
 struct HubView {
@@ -35,6 +37,8 @@ struct HubView {
     BribeControls bribe = BribeControls::None;
     std::string bribeAmount;  // the offer, or "No Bribe"
     std::array<HubRosterRow, 3> rows;
+
+    bool operator==(const HubView&) const = default;
 };
 HubView dayHubView(const GameState& state);
 

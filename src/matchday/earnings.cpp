@@ -31,6 +31,28 @@ int plusPercentRounded(int value, int percent)
     return value + roundHundredthsHalfEven(static_cast<long long>(value) * percent);
 }
 
+// The most a day can pay, step by step as computeDayEarnings pays it with every draw at its
+// top: the base of the top arena, the highest band, every promotion, the largest multiplier,
+// then Skim From The Till and Godlike Beauty rounded up.
+constexpr int mostDayEarnings()
+{
+    int earnings = ArenaEarnings.back().max;
+    earnings += AttendanceBonusBands.back().percent.max * earnings / 100;
+    for (std::size_t i = 0; i < PromotionEffects.size(); ++i) {
+        const int percent = i == RoundOfDrinksRow ? RoundOfDrinksBands.back().percent.max
+                                                  : PromotionEffects[i].earnings.max;
+        earnings += percent * earnings / 100;
+    }
+    earnings *= KingMultipliers.back().factor;
+    earnings += (earnings * 25 + 50) / 100;
+    earnings += (earnings * 4 + 50) / 100;
+    return earnings;
+}
+static_assert(ArenaEarnings.back().max == DayBaseEarningsMost);
+static_assert(AttendanceBonusBands.back().percent.max * DayBaseEarningsMost / 100 ==
+              DayAttendanceBonusMost);
+static_assert(mostDayEarnings() == DayEarningsMost);
+
 }  // namespace
 
 std::array<std::int32_t, 6> promotionFlags(const DayLedger& d)

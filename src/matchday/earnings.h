@@ -10,6 +10,7 @@
 
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/tables.h"
 
 namespace corvale {
 
@@ -43,7 +44,9 @@ struct KingMultiplier {
     int factor;
 };
 inline constexpr std::array<KingMultiplier, 3> KingMultipliers = {
-    {{50, "2X", 2}, {80, "3X", 3}, {100, "5X", 5}}};
+    {{50, KingMultiplierTexts[0], 2},
+     {80, KingMultiplierTexts[1], 3},
+     {100, KingMultiplierTexts[2], 5}}};
 
 // The attendance and earnings percents of the six promotions, in the promotions' order.
 // Round of Drinks (RoundOfDrinksRow) earns by its own roll (RoundOfDrinksBands); its earnings

@@ -35,6 +35,8 @@ struct PrefightView {
     std::string earnings;    // Label4: grouped
     std::string matchPicture;
     bool kingShown = false;
+
+    bool operator==(const PrefightView&) const = default;
 };
 PrefightView prefightView(const GameState& state);
 
@@ -46,6 +48,8 @@ struct EarningsBreakdown {
     std::array<std::string, 6> promotion;  // Label3 .. Label8, "" = hidden
     std::string king;                      // Label13, "" when the King stays away
     std::string total;                     // Label12
+
+    bool operator==(const EarningsBreakdown&) const = default;
 };
 EarningsBreakdown earningsBreakdown(const GameState& state);
 

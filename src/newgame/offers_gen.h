@@ -39,9 +39,10 @@ void drawQuestOffers(GameState& state, RandomSource& rng, const TextLists& lists
 // The Danger of offers 1-3, then their Glory; places and days stay.
 void drawQuestDangerGlory(GameState& state, RandomSource& rng);
 
-// DayLog.clanName 1-3: three different texts of the clan list. The clans are not saved, so a
-// loaded game draws them again. A list without three different names (refused when the lists
-// are loaded) leaves the clans it cannot fill empty instead of drawing for ever.
+// DayLog.clanName 1-3: three different texts of the clan list. The saved game's day notes
+// carry them; a game loaded from a file from before the notes draws them again. A list without
+// three different names (refused when the lists are loaded) leaves the clans it cannot fill empty
+// instead of drawing for ever.
 void drawClanNames(GameState& state, RandomSource& rng, const TextLists& lists);
 
 }  // namespace corvale

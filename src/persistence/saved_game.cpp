@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "persistence/day_notes.h"
 #include "persistence/file_write.h"
 #include "persistence/item_reader.h"
 #include "persistence/slot_index.h"
@@ -131,7 +132,8 @@ void walkSavedGame(Io& io, S& s)
     // 22
     io.item(s.dayLedger.brewFizzled);
     io.item(s.dayLog.newsKind);
-    io.item(s.ludus.spareText);
+    // The item of Ludus.spareText, which no game used, carries the day's notes (day_notes.h).
+    io.dayNotes(s);
     io.item(s.dayLog.headline);
     io.endLine();
     // 23 to 30
@@ -445,7 +447,12 @@ void walkSavedGame(Io& io, S& s)
 
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    // `brewBonusTakenBack`: the state walked is the saved state of a "brew" day whose +25 was
+    // taken off today's opponent (savedGameState); the day's notes say so.
+    Writer(std::string& out, bool brewBonusTakenBack)
+        : out_(out), brewBonusTakenBack_(brewBonusTakenBack)
+    {
+    }
 
     void item(const std::string& text)
     {
@@ -474,6 +481,7 @@ public:
         out_.append(buffer, result.ptr);
     }
     void emptyItem() { separate(); }
+    void dayNotes(const GameState& s) { item(dayNotesText(s, brewBonusTakenBack_)); }
     void endLine()
     {
         out_ += "\r\n";
@@ -495,6 +503,7 @@ private:
     }
 
     std::string& out_;
+    bool brewBonusTakenBack_ = false;
     bool first_ = true;
 };
 
@@ -550,9 +559,23 @@ public:
         field = value;
     }
     void emptyItem() { take("an item"); }
+    void dayNotes(GameState& s)
+    {
+        std::string text;
+        item(text);
+        if (failed_) return;
+        std::string why;
+        if (!readDayNotes(text, s, brewBonusTakenBack_, &why)) {
+            failed_ = true;
+            error_ = "item " + std::to_string(count_) + " on line " + std::to_string(DayNotesLine) +
+                     " does not read: " + why;
+        }
+    }
     void endLine() {}
 
     const std::string& error() const { return error_; }
+    // The day's notes say the writer took the "brew" day's +25 off today's opponent.
+    bool brewBonusTakenBack() const { return brewBonusTakenBack_; }
 
     // True when nothing but blank lines follows the last item.
     bool finish()
@@ -610,6 +633,7 @@ private:
     ItemReader items_;
     int count_ = 0;
     bool failed_ = false;
+    bool brewBonusTakenBack_ = false;
     std::string error_;
 };
 
@@ -621,6 +645,7 @@ struct LayoutWalker {
     void item(std::int32_t) { lines.back().push_back(SavedItemKind::Int32); }
     void item(double) { lines.back().push_back(SavedItemKind::Real); }
     void emptyItem() { lines.back().push_back(SavedItemKind::Empty); }
+    void dayNotes(const GameState&) { lines.back().push_back(SavedItemKind::Text); }
     void endLine() { lines.emplace_back(); }
 };
 
@@ -648,10 +673,11 @@ std::string savedGameText(const GameState& state)
 {
     std::string out;
     out.reserve(12 * 1024);
-    Writer writer(out);
-    if (state.dayLedger.brewBonusSlot == 0) {
+    if (!state.league.inRange(state.dayLedger.brewBonusSlot)) {
+        Writer writer(out, false);
         walkSavedGame(writer, state);
     } else {
+        Writer writer(out, true);
         const GameState saved = savedGameState(state);
         walkSavedGame(writer, saved);
     }
@@ -685,6 +711,11 @@ bool readItemsInto(std::string_view bytes, GameState& scratch, std::string* erro
         if (error) *error = "the last line has no line end: the file was cut short";
         return false;
     }
+    // The "brew" day's +25 that the writer took off today's opponent is given back as the
+    // day's draw gave it; without it (no "brew" day, or a file from before the day's notes)
+    // nobody holds a bonus.
+    scratch.dayLedger.brewBonusSlot = 0;
+    if (reader.brewBonusTakenBack()) applyBrewMatchBonus(scratch);
     return true;
 }
 

@@ -28,26 +28,27 @@ enum class SavedItemKind { Text, Int16, Int32, Real, Empty };
 // The kinds of the items of each line of the file, line 1 first (232 lines).
 std::vector<std::vector<SavedItemKind>> savedGameLayout();
 
-// What a saved game of the state holds: the state without what is in force for today alone
-// and which the file cannot carry. The file holds no special match type, so a loaded day is
-// an ordinary one: a "brew" day's +25 comes off the four stats of the warrior who holds it
-// (DayLedger.brewBonusSlot), and the note goes with it.
+// What a saved game of the state holds: the state without what the day's draw gave for today
+// alone. A "brew" day's +25 comes off the four stats of the warrior who holds it
+// (DayLedger.brewBonusSlot), and the note goes with it; the file's day notes say it was taken
+// off, and the load gives it back (parseSavedGame).
 GameState savedGameState(const GameState& state);
 
 // The bytes of the file for a game state: the statements of savedGameState(state).
 std::string savedGameText(const GameState& state);
 
 // Reads a whole file into a game state, all or nothing: the items are read into a copy of
-// `state`, the number of items, every number (it must fit its field), the line end after the
-// last line, and the values (savedGameValueProblem, savedGameDayProblem) are checked, and
-// only then is `state` replaced. Fields that the
-// file does not hold keep their values. False, with a reason in *error, when the bytes are
-// not a saved game; `state` is then unchanged.
+// `state`, the number of items, every number (it must fit its field), the day's notes
+// (day_notes.h), the line end after the last line, and the values (savedGameValueProblem,
+// savedGameDayProblem) are checked, and only then is `state` replaced. A "brew" day whose
+// notes say its +25 was taken off for the file gets it back through applyBrewMatchBonus, as
+// the day's draw gave it. Fields that the file does not hold keep their values. False, with a
+// reason in *error, when the bytes are not a saved game; `state` is then unchanged.
 bool parseSavedGame(std::string_view bytes, GameState& state, std::string* error);
 
 // Reads the items of a whole file into a copy of `state` and replaces `state` with it when
-// every item is there and readable as its kind and the last line is ended; the values are not
-// checked (parseSavedGame does both).
+// every item is there and readable as its kind, the day's notes read and the last line is
+// ended; the values are not checked (parseSavedGame does both).
 bool parseSavedGameItems(std::string_view bytes, GameState& state, std::string* error);
 
 // Why a state holds a value that no game of the rules writes, or nothing: slot numbers,

@@ -57,60 +57,75 @@ bool listed(const List& list, std::string_view value)
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
+// A field as a refusal names it: "the <text>", or the text alone where it begins with its own
+// "today's"; a plural takes "are".
+struct Field {
+    std::string_view text;
+    bool plural = false;
+    Field(const char* t) : text(t) {}
+    Field(std::string_view t, bool many) : text(t), plural(many) {}
+};
+Field many(const char* text)
+{
+    return {text, true};
+}
+
 // Notes the first value that no game writes; every later check is then skipped. A field is
-// named as "the <field> of <record> <index>" (or "the <field>" alone), built only on failure.
+// named as "the <field> of <record> <index>" (or "the <field>" alone), built only on failure,
+// and the refusal reads as one clause: "the league points of roster warrior 1 are -1, which
+// the game cannot use".
 class ValueCheck {
 public:
-    void range(std::int64_t v, std::int64_t lo, std::int64_t hi, const char* field,
+    void range(std::int64_t v, std::int64_t lo, std::int64_t hi, Field field,
                const char* record = nullptr, int index = 0)
     {
         if (problem_ || (v >= lo && v <= hi)) return;
-        fail(name(field, record, index) + " is " + std::to_string(v));
+        refuse(field, record, index, std::to_string(v));
     }
     // A number the rules take from a short list only (`listed` says whether v is on it).
-    void listedNumber(std::int64_t v, bool listed, const char* field, const char* record = nullptr,
+    void listedNumber(std::int64_t v, bool listed, Field field, const char* record = nullptr,
                       int index = 0)
     {
         if (problem_ || listed) return;
-        fail(name(field, record, index) + " is " + std::to_string(v));
+        refuse(field, record, index, std::to_string(v));
     }
-    void oneOf(std::int64_t v, std::initializer_list<std::int64_t> values, const char* field,
+    void oneOf(std::int64_t v, std::initializer_list<std::int64_t> values, Field field,
                const char* record = nullptr, int index = 0)
     {
         listedNumber(v, std::find(values.begin(), values.end(), v) != values.end(), field, record,
                      index);
     }
-    void real(double v, double lo, double hi, const char* field)
+    void real(double v, double lo, double hi, Field field)
     {
         if (problem_ || (std::isfinite(v) && v >= lo && v <= hi)) return;
         char buffer[32];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
         const std::string spelled = written.ec == std::errc() ? std::string(buffer, written.ptr)
                                                               : std::string("not a number");
-        fail(name(field, nullptr, 0) + " is " + spelled);
+        refuse(field, nullptr, 0, spelled);
     }
-    void text(const std::string& t, int maxCharacters, const char* field,
-              const char* record = nullptr, int index = 0)
+    void text(const std::string& t, int maxCharacters, Field field, const char* record = nullptr,
+              int index = 0)
     {
         if (problem_ || static_cast<int>(t.size()) <= maxCharacters) return;
         const int characters = characterCount(t);
         if (characters <= maxCharacters) return;
-        fail(name(field, record, index) + " is " + std::to_string(characters) + " characters long");
+        refuse(field, record, index, std::to_string(characters) + " characters long");
     }
     // A key the rules compare: one of `keys`, or empty where `emptyToo`.
     template <typename List>
-    void key(const std::string& t, const List& keys, bool emptyToo, const char* field,
+    void key(const std::string& t, const List& keys, bool emptyToo, Field field,
              const char* record = nullptr, int index = 0)
     {
         if (problem_ || (emptyToo && t.empty()) || listed(keys, t)) return;
-        fail(name(field, record, index) + " is " + shown(t));
+        refuse(field, record, index, shown(t));
     }
     // A key of the rules' own tables (`known` says whether it is one), or empty.
-    void knownOrEmpty(const std::string& t, bool known, const char* field,
-                      const char* record = nullptr, int index = 0)
+    void knownOrEmpty(const std::string& t, bool known, Field field, const char* record = nullptr,
+                      int index = 0)
     {
         if (problem_ || t.empty() || known) return;
-        fail(name(field, record, index) + " is " + shown(t));
+        refuse(field, record, index, shown(t));
     }
     void fail(const std::string& what)
     {
@@ -120,11 +135,13 @@ public:
     std::optional<std::string> result() const { return problem_; }
 
 private:
-    static std::string name(const char* field, const char* record, int index)
+    void refuse(Field field, const char* record, int index, const std::string& value)
     {
-        std::string n = std::string("the ") + field;
+        constexpr std::string_view today = "today's ";
+        std::string n = field.text.substr(0, today.size()) == today ? "" : "the ";
+        n += field.text;
         if (record) n += std::string(" of ") + record + " " + std::to_string(index);
-        return n;
+        fail(n + (field.plural ? " are " : " is ") + value);
     }
     std::optional<std::string> problem_;
 };
@@ -161,11 +178,11 @@ void checkManagerAndSchool(const GameState& s, ValueCheck& c)
     c.range(m.performance, 0, ManagerRatingMax, "manager's Performance");
     c.range(m.development, 0, ManagerRatingMax, "manager's Development");
     c.range(m.healing, 0, ManagerRatingMax, "manager's Healing");
-    c.range(m.careerWins, 0, MaxCount, "manager's career wins");
-    c.range(m.careerLosses, 0, MaxCount, "manager's career losses");
-    c.range(m.careerKills, 0, MaxCount, "manager's career kills");
-    c.range(m.championshipsReached, 0, MaxCount, "manager's championships reached");
-    c.range(m.championshipsWon, 0, MaxCount, "manager's championships won");
+    c.range(m.careerWins, 0, MaxCount, many("manager's career wins"));
+    c.range(m.careerLosses, 0, MaxCount, many("manager's career losses"));
+    c.range(m.careerKills, 0, MaxCount, many("manager's career kills"));
+    c.range(m.championshipsReached, 0, MaxCount, many("manager's championships reached"));
+    c.range(m.championshipsWon, 0, MaxCount, many("manager's championships won"));
 
     const Ludus& l = s.ludus;
     c.real(l.gold, -MaxSavedGoldHeld, MaxSavedGoldHeld, "gold");
@@ -174,7 +191,6 @@ void checkManagerAndSchool(const GameState& s, ValueCheck& c)
     c.range(l.barredSlot, 0, RosterSlots, "barred slot");
     c.range(l.illegalTacticsFired, 0, 1, "Illegal Tactics mark");
     c.range(l.arenaLevel, 1, ArenaLevelSlots, "arena level");
-    c.text(l.spareText, MaxTextCharacters, "spare text");
 
     for (int k = 1; k <= ArenaLevelSlots; ++k) {
         const ArenaLevel& a = s.arenaLevels[k];
@@ -182,7 +198,7 @@ void checkManagerAndSchool(const GameState& s, ValueCheck& c)
         c.text(a.city, MaxTextCharacters, "city", "arena level", k);
         c.range(a.capacity, r.capacity.min, r.capacity.max, "capacity", "arena level", k);
         if (k == ArenaLevelSlots) continue;  // the top level has no way up
-        c.range(a.promotionWins, r.promotionWins.min, r.promotionWins.max, "wins to move up",
+        c.range(a.promotionWins, r.promotionWins.min, r.promotionWins.max, many("wins to move up"),
                 "arena level", k);
         c.range(a.promotionPrice, r.promotionPrice.min, r.promotionPrice.max, "price to move up",
                 "arena level", k);
@@ -284,7 +300,7 @@ void checkShopsAndOffers(const GameState& s, ValueCheck& c)
         const QuestOffer& q = s.questOffers[k];
         const QuestOfferRange& r = QuestOfferRanges[static_cast<std::size_t>(k - 1)];
         c.text(q.place, MaxTextCharacters, "place", "quest", k);
-        c.range(q.days, r.days.min, r.days.max, "days", "quest", k);
+        c.range(q.days, r.days.min, r.days.max, many("days"), "quest", k);
         c.range(q.danger, r.danger.min, r.danger.max, "danger", "quest", k);
         c.range(q.glory, r.glory.min, r.glory.max, "glory", "quest", k);
     }
@@ -292,14 +308,14 @@ void checkShopsAndOffers(const GameState& s, ValueCheck& c)
     const ActiveFavor& f = s.activeFavor;
     c.knownOrEmpty(f.name, findFavor(f.name) != nullptr, "favour in force");
     c.text(f.description, MaxTextCharacters, "favour's description");
-    c.range(f.daysLeft, 0, FavorDaysMax, "favour's days left");
+    c.range(f.daysLeft, 0, FavorDaysMax, many("favour's days left"));
     c.range(f.targetSlot, 0, RosterSlots, "favour's target slot");
     for (int k = 1; k <= FavorOfferSlots; ++k) {
         const FavorOffer& o = s.favorOffers[k];
         c.knownOrEmpty(o.name, findFavor(o.name) != nullptr, "favour", "favour offer", k);
         c.text(o.description, MaxTextCharacters, "description", "favour offer", k);
         // 0 once bought; costs are cleared before each new draw.
-        c.range(o.days, 0, FavorDaysMax, "days", "favour offer", k);
+        c.range(o.days, 0, FavorDaysMax, many("days"), "favour offer", k);
         c.range(o.influenceCost, 0, 2, "Influence cost", "favour offer", k);
     }
 }
@@ -318,21 +334,21 @@ void checkStats(const W& w, ValueCheck& c, const char* record, int k)
     c.range(w.intangibles, MinStat, MaxStat, "Intangibles", record, k);
     // A roster warrior's potential has no floor in his late twenties and thirties.
     c.range(w.potential, MinStat, MaxStat, "potential", record, k);
-    c.range(w.careerWins, 0, MaxCount, "career wins", record, k);
-    c.range(w.careerLosses, 0, MaxCount, "career losses", record, k);
-    c.range(w.careerKills, 0, MaxCount, "career kills", record, k);
+    c.range(w.careerWins, 0, MaxCount, many("career wins"), record, k);
+    c.range(w.careerLosses, 0, MaxCount, many("career losses"), record, k);
+    c.range(w.careerKills, 0, MaxCount, many("career kills"), record, k);
 }
 
 template <typename W>
 void checkSeasonAndInjury(const W& w, ValueCheck& c, const char* record, int k)
 {
-    c.range(w.seasonWins, 0, MaxSeasonCount, "season's wins", record, k);
-    c.range(w.seasonLosses, 0, MaxSeasonCount, "season's losses", record, k);
-    c.range(w.seasonKills, 0, MaxSeasonCount, "season's kills", record, k);
-    c.range(w.leaguePoints, 0, MaxSeasonCount, "league points", record, k);
+    c.range(w.seasonWins, 0, MaxSeasonCount, many("season's wins"), record, k);
+    c.range(w.seasonLosses, 0, MaxSeasonCount, many("season's losses"), record, k);
+    c.range(w.seasonKills, 0, MaxSeasonCount, many("season's kills"), record, k);
+    c.range(w.leaguePoints, 0, MaxSeasonCount, many("league points"), record, k);
     c.text(w.injury, MaxTextCharacters, "injury", record, k);
     c.range(w.injuryPercent, 0, MaxInjuryPercent, "injury's severity", record, k);
-    c.range(w.injuryDays, 0, MaxDaysOut, "injury's days", record, k);
+    c.range(w.injuryDays, 0, MaxDaysOut, many("injury's days"), record, k);
     c.range(w.injuryStrengthLoss, MinStat, MaxStat, "Strength an injury took", record, k);
     c.range(w.injurySpeedLoss, MinStat, MaxStat, "Speed an injury took", record, k);
     c.range(w.injuryAgilityLoss, MinStat, MaxStat, "Agility an injury took", record, k);
@@ -343,14 +359,14 @@ template <typename W>
 void checkBody(const W& w, ValueCheck& c, const char* record, int k, bool noneYet)
 {
     // Draft recruits hold nothing before the first draft.
-    auto body = [&](std::int64_t v, std::int64_t lo, std::int64_t hi, const char* field) {
+    auto body = [&](std::int64_t v, std::int64_t lo, std::int64_t hi, Field field) {
         if (!(noneYet && v == 0)) c.range(v, lo, hi, field, record, k);
     };
     body(w.heightFeet, HeightBands.front().feet, HeightBands.back().feet, "height");
-    body(w.heightInches, HeightInches.min, HeightInches.max, "inches over the height");
+    body(w.heightInches, HeightInches.min, HeightInches.max, many("inches over the height"));
     body(w.weight, HeightBands.front().weight.min, HeightBands.back().weight.max, "weight");
     c.key(w.hairColor, HairColors, true, "hair", record, k);
-    c.key(w.eyeColor, EyeColors, true, "eyes", record, k);
+    c.key(w.eyeColor, EyeColors, true, many("eyes"), record, k);
     c.text(w.trait, MaxTextCharacters, "trait", record, k);
 }
 
@@ -371,7 +387,7 @@ void checkRoster(const GameState& s, ValueCheck& c)
         c.range(w.baseIntangibles, MinStat, MaxStat, "base Intangibles", who, k);
         c.range(w.energy, 0, 100, "energy", who, k);
         c.range(w.salary, 0, MaxSavedGold, "salary", who, k);
-        c.range(w.contractSeasons, 0, MaxContractSeasons, "contract seasons", who, k);
+        c.range(w.contractSeasons, 0, MaxContractSeasons, many("contract seasons"), who, k);
         c.knownOrEmpty(w.weaponName, weaponKind(w.weaponName) != nullptr, "weapon", who, k);
         c.range(w.weaponDamageMin, 0, heaviestWeapon, "weapon's least damage", who, k);
         c.range(w.weaponDamageMax, 0, heaviestWeapon, "weapon's most damage", who, k);
@@ -384,7 +400,7 @@ void checkRoster(const GameState& s, ValueCheck& c)
         c.range(w.brewBoostSpeed, MinStat, MaxStat, "Speed of today's brew", who, k);
         c.range(w.brewBoostAgility, MinStat, MaxStat, "Agility of today's brew", who, k);
         c.range(w.brewBoostDurability, MinStat, MaxStat, "Durability of today's brew", who, k);
-        c.range(w.daysAway, 0, MaxDaysOut, "days away", who, k);
+        c.range(w.daysAway, 0, MaxDaysOut, many("days away"), who, k);
         c.key(w.questKind, std::array{QuestMinor, QuestMajor}, true, "quest", who, k);
         c.range(w.questDanger, 0, MaxQuestRating, "quest's danger", who, k);
         c.range(w.questGlory, 0, MaxQuestRating, "quest's glory", who, k);
@@ -398,9 +414,13 @@ void checkRoster(const GameState& s, ValueCheck& c)
               w.trainingAllStatsProgress})
             c.range(progress, 0, MaxTrainingProgress, "training progress", who, k);
         c.range(w.trainingFee, 0, MaxSavedGold, "training fee", who, k);
-        for (int l = 1; l <= LeagueSlots; ++l) {
-            c.range(s.headToHead[k][l].wins, 0, MaxCount, "wins over league slot", who, k);
-            c.range(s.headToHead[k][l].losses, 0, MaxCount, "losses to league slot", who, k);
+        for (int l = 1; l <= LeagueSlots && !c.failed(); ++l) {
+            const HeadToHead& h = s.headToHead[k][l];
+            for (const auto& [count, what] : {std::pair{h.wins, "wins"}, {h.losses, "losses"}})
+                if (count < 0 || count > MaxCount)
+                    c.fail("the head-to-head " + std::string(what) + " of roster warrior " +
+                           std::to_string(k) + " against league warrior " + std::to_string(l) +
+                           " are " + std::to_string(count));
         }
     }
 }
@@ -415,7 +435,8 @@ void checkLeagueAndPool(const GameState& s, ValueCheck& c)
         checkSeasonAndInjury(w, c, "league warrior", k);
     }
     for (int k = 1; k <= 3; ++k)
-        c.range(s.leagueSpareCareerKills[k], 0, 0, "career kills", "league slot", LeagueSlots + k);
+        c.range(s.leagueSpareCareerKills[k], 0, 0, many("career kills"), "league slot",
+                LeagueSlots + k);
     for (int k = 1; k <= FreeAgentSlots; ++k) {
         const FreeAgent& a = s.freeAgents[k];
         checkStats(a, c, "free agent", k);
@@ -437,29 +458,56 @@ void checkDay(const GameState& s, ValueCheck& c)
         const RivalMatch& rm = s.rivalMatches[m];
         c.range(rm.sideA, 1, LeagueSlots, "first side", "league match", m);
         c.range(rm.sideB, 1, LeagueSlots, "second side", "league match", m);
-        c.key(rm.oddsA, OddsTable, false, "odds of the first side", "league match", m);
-        c.key(rm.oddsB, OddsTable, false, "odds of the second side", "league match", m);
+        c.key(rm.oddsA, OddsTable, false, many("odds of the first side"), "league match", m);
+        c.key(rm.oddsB, OddsTable, false, many("odds of the second side"), "league match", m);
         c.range(rm.betSide, 0, 2, "side bet on", "league match", m);
         c.oneOf(rm.betAmount, {0, 100, 250, 500}, "stake", "league match", m);
-        c.range(rm.betPanelOpen, 0, 1, "stake buttons", "league match", m);
+        c.range(rm.betPanelOpen, 0, 1, many("stake buttons"), "league match", m);
     }
     const DayLedger& d = s.dayLedger;
-    c.range(d.betsTotal, 0, RivalMatchSlots * 500, "day's stakes");
+    c.range(d.betsTotal, 0, RivalMatchSlots * 500, many("day's stakes"));
     c.range(d.attendance, 0, ArenaLevelRanges.back().capacity.max, "today's attendance");
-    for (const std::int32_t bought :
-         {d.smallParchmentBought, d.largeParchmentBought, d.silkBannerBought, d.roundOfDrinksBought,
-          d.courtDrinksBought, d.courtPartyBought})
-        c.range(bought, 0, 1, "promotion's mark");
-    for (const std::int32_t bonus :
-         {d.smallParchmentBonus, d.largeParchmentBonus, d.silkBannerBonus, d.roundOfDrinksBonus,
-          d.courtDrinksBonus, d.courtPartyBonus})
-        c.range(bonus, 0, MaxSavedGold, "promotion's gold");
+    const std::int32_t bonuses[] = {d.smallParchmentBonus, d.largeParchmentBonus,
+                                    d.silkBannerBonus,     d.roundOfDrinksBonus,
+                                    d.courtDrinksBonus,    d.courtPartyBonus};
+    for (std::size_t i = 0; i < Promotions.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        c.range(d.*Promotions[i].bought, 0, 1, "mark", "promotion", row);
+        c.range(bonuses[i], 0, MaxSavedGold, "gold", "promotion", row);
+    }
     if (d.bribeOffer != 0)
         c.range(d.bribeOffer, BribeOfferRange.min, BribeOfferRange.max, "bribe offer");
     c.oneOf(d.bribePaid, {0, 10}, "bribe's mark");
     c.range(d.brewFizzled, 0, 1, "fizzled brew's mark");
     c.key(s.dayLog.newsKind, NewsKinds, true, "kind of the news");
     c.text(s.dayLog.headline, MaxHeadlineCharacters, "headline");
+
+    // The day's notes: the match type, the clans and the news's names, the payment's figures
+    // and the stat-gain marks.
+    c.key(s.calendar.matchType, MatchTypes, true, "day's match type");
+    for (int k = 1; k <= 3; ++k) c.text(s.dayLog.clanName[k], MaxTextCharacters, "name", "clan", k);
+    c.text(s.dayLog.winnerName, MaxTextCharacters, "news's winner");
+    c.text(s.dayLog.loserName, MaxTextCharacters, "news's loser");
+    c.range(d.kingAttends, 0, 1, "King's visit");
+    // The King comes to a paid day only: the payment brings him and the day's end sends him.
+    if (d.kingAttends == 1 && d.attendance == 0)
+        c.fail("the King attends a day that is not paid yet");
+    c.key(d.kingMultiplierText, KingMultiplierTexts, true, "King's multiplier");
+    c.range(d.baseEarnings, 0, DayBaseEarningsMost, many("base earnings"));
+    c.range(d.attendanceBonus, 0, DayAttendanceBonusMost, "attendance bonus");
+    c.range(d.earnings, 0, DayEarningsMost, many("day's earnings"));
+    const SlotArray<std::int32_t, 3>* marks[] = {&d.strengthGainMark,    &d.speedGainMark,
+                                                 &d.agilityGainMark,     &d.durabilityGainMark,
+                                                 &d.intangiblesGainMark, &d.allStatsGainMark};
+    const char* marked[] = {"Strength",   "Speed",       "Agility",
+                            "Durability", "Intangibles", "all stats"};
+    for (std::size_t m = 0; m < std::size(marks) && !c.failed(); ++m)
+        for (int k = 1; k <= RosterSlots; ++k) {
+            const std::int32_t v = (*marks[m])[k];
+            if (v < 0 || v > GainMarkMost)
+                c.fail("the gain mark of roster warrior " + std::to_string(k) + "'s " + marked[m] +
+                       " is " + std::to_string(v));
+        }
 }
 
 // The halls fill from entry 1 without a gap; a full hall writes its next entry over entry 1.
@@ -475,9 +523,9 @@ void checkHall(const SlotArray<Entry, HallSlots>& hall, ValueCheck& c, const cha
         }
         if (gap) c.fail(std::string(record) + " " + std::to_string(k) + " follows a free one");
         c.text(e.name, MaxTextCharacters, "name", record, k);
-        c.range(e.careerWins, 0, MaxCount, "career wins", record, k);
-        c.range(e.careerLosses, 0, MaxCount, "career losses", record, k);
-        c.range(e.careerKills, 0, MaxCount, "career kills", record, k);
+        c.range(e.careerWins, 0, MaxCount, many("career wins"), record, k);
+        c.range(e.careerLosses, 0, MaxCount, many("career losses"), record, k);
+        c.range(e.careerKills, 0, MaxCount, many("career kills"), record, k);
     }
 }
 
@@ -539,6 +587,12 @@ std::optional<std::string> savedGameDayProblem(const GameState& state)
         see(m.sideA);
         see(m.sideB);
     }
+    // Between match days only today's opponent on a "brew" day holds the day's +25.
+    const std::int32_t brew = state.dayLedger.brewBonusSlot;
+    if (brew != 0 &&
+        (brew != state.match.opponentIndex || state.calendar.matchType != MatchTypeBrew))
+        c.fail("league slot " + std::to_string(brew) +
+               " holds the \"brew\" day's bonus, but is not today's opponent on a \"brew\" day");
     return c.result();
 }
 

@@ -34,6 +34,8 @@ struct RowView {
     int energy = 0;          // energy bar value, 0-100
     bool awayShown = false;  // away line and its picture
     std::string awayLine;    // quest or suspension text
+
+    bool operator==(const RowView&) const = default;
 };
 
 // The primary fighter panel.
@@ -48,11 +50,15 @@ struct PanelView {
     std::string weaponPicture;  // "" = a name outside the weapon kinds: keep the old picture
     std::string weaponTooltip;
     std::string weaponDurability;
+
+    bool operator==(const PanelView&) const = default;
 };
 
 struct RosterView {
     std::array<RowView, 3> rows;  // slots 1-3
     PanelView panel;
+
+    bool operator==(const RosterView&) const = default;
 };
 
 // The buttons of roster slot 1-3 (all hidden for an empty slot; for an away warrior only the

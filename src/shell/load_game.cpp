@@ -1,5 +1,8 @@
 #include "shell/load_game.h"
 
+#include <algorithm>
+#include <string>
+
 #include "newgame/offers_gen.h"
 #include "persistence/saved_game.h"
 #include "state/favour_names.h"
@@ -14,9 +17,10 @@ bool loadSavedGame(GameState& state, RandomSource& rng, const TextLists& lists,
     if (!readSavedGame(state, folder, slot, error)) return false;
     state.dayLedger.battleAttitude = LoadedBattleAttitude;
     state.ui.ambientMusicRequest = AmbientMusicRestart;
-    drawClanNames(state, rng, lists);
-    // The file holds no "brew" bonus: whatever note memory held gives nobody anything back.
-    state.dayLedger.brewBonusSlot = 0;
+    // A file from before the day's notes holds no clans: they are drawn again.
+    const auto& clans = state.dayLog.clanName;
+    if (std::all_of(clans.begin(), clans.end(), [](const std::string& c) { return c.empty(); }))
+        drawClanNames(state, rng, lists);
     // Between match days Rig The Match in force has weakened today's opponent, as the file's
     // stats hold him: the day end gives exactly him his points back.
     state.dayLedger.riggedSlot =

@@ -33,7 +33,6 @@ struct Ludus {
     std::int16_t arenaLevel = 0;           // arena the school fights in, 1-4
     std::int32_t barredSlot = 0;           // slot barred for a day by "Illegal Tactics"
     std::int32_t illegalTacticsFired = 0;  // 1 = "Illegal Tactics" fired in the latest match
-    std::string spareText;                 // saved and loaded, always empty
 
     bool operator==(const Ludus&) const = default;
 };

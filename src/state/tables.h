@@ -139,6 +139,20 @@ inline constexpr std::array<std::string_view, 4> NewsKinds = {"win", "wininj", "
 // Stat-gain marks shown on the roster, by points gained 1-3.
 inline constexpr std::array<std::string_view, 3> GainMarks = {"[+1]", "[+2]", "[+3]"};
 
+// The King's multiplier texts (DayLedger.kingMultiplierText), smallest first.
+inline constexpr std::array<std::string_view, 3> KingMultiplierTexts = {"2X", "3X", "5X"};
+
+// The most one day's payment holds: the base earnings, the attendance bonus and the earnings
+// (the top arena, the fullest crowd, every promotion at its best, the King's largest
+// multiplier, Skim From The Till and Godlike Beauty). The load refuses more; the earnings'
+// tables are checked against these when they are built (matchday/earnings.cpp).
+inline constexpr std::int32_t DayBaseEarningsMost = 1000;
+inline constexpr std::int32_t DayAttendanceBonusMost = 1100;
+inline constexpr std::int32_t DayEarningsMost = 67548;
+
+// The most points one stat-gain mark holds (a quest's or training's 2).
+inline constexpr std::int32_t GainMarkMost = 2;
+
 // Day-end messages of a favour donation (DayLedger.donationMessage).
 inline constexpr std::array<std::string_view, 3> DonationMessages = {
     "You gain 100 Gold from a Shadowy Donation!", "You gain 250 Gold from the local Treasury!",

@@ -365,17 +365,19 @@ INSTANTIATE_TEST_SUITE_P(
             "InjuredBeforeTheDay", {10, 12, 8, 5}, {4, 5, 3, 2}, 0, {6, 7, 5, 3}, {4, 5, 3, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Neither the day's special match nor the note is in the saved game: a loaded day is an
-// ordinary one, and a note left in memory from before the load takes nothing from anybody.
-TEST(BrewMatch, ALoadedDayIsOrdinaryAndALeftoverNoteTakesNothing)
+// A file from before the day's notes holds neither the day's special match nor the bonus: the
+// loaded day is an ordinary one, and a note left in memory from before the load takes nothing
+// from anybody.
+TEST(BrewMatch, ADayLoadedFromAnOlderFileIsOrdinaryAndALeftoverNoteTakesNothing)
 {
-    GameState saved = test::sampleGame(12);
+    GameState saved = savedGameState(test::sampleGame(12));
     saved.calendar.matchType = "brew";
     saved.calendar.season = std::max(saved.calendar.season, 3);
     saved.calendar.day = 6;
     const int opponent = saved.match.opponentIndex;
+    applyBrewMatchBonus(saved);
     test::TempFolder folder;
-    ASSERT_TRUE(writeSavedGame(saved, folder.path(), 2, nullptr));
+    folder.write("col2.sav", test::withDayNotes(savedGameText(saved), ""));
 
     GameState loaded;
     loaded.dayLedger.brewBonusSlot = opponent;  // left in memory from before the load
@@ -385,6 +387,11 @@ TEST(BrewMatch, ALoadedDayIsOrdinaryAndALeftoverNoteTakesNothing)
     ASSERT_TRUE(loadSavedGame(loaded, rng, lists, folder.path(), 2, &error)) << error;
     EXPECT_EQ(loaded.calendar.matchType, "");
     EXPECT_EQ(loaded.dayLedger.brewBonusSlot, 0);
+    const auto& clans = loaded.dayLog.clanName;  // drawn again, three different ones
+    EXPECT_FALSE(clans[1].empty());
+    EXPECT_NE(clans[1], clans[2]);
+    EXPECT_NE(clans[2], clans[3]);
+    EXPECT_NE(clans[1], clans[3]);
     const LeagueWarrior before = loaded.league[opponent];
     loaded.match.playerWon = WonByDefeat;
     applyMatchTypeResults(loaded);

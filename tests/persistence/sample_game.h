@@ -11,9 +11,11 @@
 #include <random>
 #include <string>
 
+#include "persistence/day_notes.h"
 #include "persistence/saved_game.h"
 #include "state/favor_table.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 #include "state/world_tables.h"
 
@@ -32,11 +34,19 @@ inline std::string sampleSavedGameText(std::uint64_t seed, SampleOptions options
     const std::string letters =
         options.commasInTexts ? "abcdefghij KLMNOP,'-." : "abcdefghij KLMNOP'-.";
     std::string text;
+    int lineNumber = 0;
     for (const auto& line : savedGameLayout()) {
+        ++lineNumber;
+        int itemNumber = 0;
         bool first = true;
         for (SavedItemKind kind : line) {
             if (!first) text += ',';
             first = false;
+            // The day's notes have a form of their own: the empty text, filled in sampleGame.
+            if (++itemNumber == DayNotesItem && lineNumber == DayNotesLine) {
+                text += "\"\"";
+                continue;
+            }
             switch (kind) {
                 case SavedItemKind::Text: {
                     text += '"';
@@ -70,6 +80,29 @@ inline std::string sampleSavedGameText(std::uint64_t seed, SampleOptions options
         text += "\r\n";
     }
     return text;
+}
+
+// The file's text with its day notes item (a quoted text, DayNotesLine and DayNotesItem)
+// replaced by `notes` between quotes: "" makes a file as the game wrote them before the notes.
+inline std::string withDayNotes(const std::string& fileText, const std::string& notes)
+{
+    std::size_t at = 0;
+    for (int line = 1; line < DayNotesLine; ++line) at = fileText.find('\n', at) + 1;
+    // The line's texts come after its first item, a number: the news kind, then the notes.
+    std::size_t open = fileText.find('"', at);
+    open = fileText.find('"', fileText.find('"', open + 1) + 1);
+    const std::size_t close = fileText.find('"', open + 1);
+    return fileText.substr(0, open + 1) + notes + fileText.substr(close);
+}
+
+// The day notes item of a file's text, without its quotes.
+inline std::string dayNotesOf(const std::string& fileText)
+{
+    std::size_t at = 0;
+    for (int line = 1; line < DayNotesLine; ++line) at = fileText.find('\n', at) + 1;
+    std::size_t open = fileText.find('"', at);
+    open = fileText.find('"', fileText.find('"', open + 1) + 1);
+    return fileText.substr(open + 1, fileText.find('"', open + 1) - open - 1);
 }
 
 // A state whose every saved field holds a value, valid for the load checks: the random items
@@ -294,6 +327,24 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     for (std::int32_t* bonus : {&d.smallParchmentBonus, &d.largeParchmentBonus, &d.silkBannerBonus,
                                 &d.roundOfDrinksBonus, &d.courtDrinksBonus, &d.courtPartyBonus})
         *bonus = between(0, 900);
+    // The day's notes: the payment's figures on a paid day (the King perhaps with them), the
+    // marks, the clans and news names from the random texts, the match type, a "brew" day's
+    // bonus held by today's opponent.
+    d.kingAttends = d.attendance > 0 ? between(0, 1) : 0;
+    d.kingMultiplierText = between(0, 1) ? pick(KingMultiplierTexts) : std::string();
+    d.baseEarnings = between(0, DayBaseEarningsMost);
+    d.attendanceBonus = between(0, DayAttendanceBonusMost);
+    d.earnings = between(0, DayEarningsMost);
+    for (auto* marks : {&d.strengthGainMark, &d.speedGainMark, &d.agilityGainMark,
+                        &d.durabilityGainMark, &d.intangiblesGainMark, &d.allStatsGainMark})
+        for (std::int32_t& mark : *marks) mark = between(0, GainMarkMost);
+    s.dayLog.clanName[1] = "Clan " + s.freeAgents[1].name;
+    s.dayLog.clanName[2] = "Clan of " + s.freeAgents[2].name;
+    s.dayLog.clanName[3] = "Clan of the " + s.roster[3].name;
+    s.dayLog.winnerName = s.league[between(1, LeagueSlots)].name;
+    s.dayLog.loserName = s.roster[between(1, RosterSlots)].name;
+    s.calendar.matchType = between(0, 2) == 0 ? pick(MatchTypes) : std::string();
+    if (between(0, 1) == 1) applyBrewMatchBonus(s);  // a "brew" day only
     d.bribeOffer = between(0, 1) ? between(75, 400) : 0;
     d.bribePaid = between(0, 1) * 10;
     d.brewFizzled = between(0, 1);

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "newgame/new_world.h"
+#include "persistence/day_notes.h"
 #include "persistence/sample_game.h"
 #include "persistence/text_lists.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/random.h"
 #include "support/temp_folder.h"
 
@@ -383,6 +385,128 @@ TEST(SavedGameText, NameWithACommaIsReadBackWhole)
     EXPECT_TRUE(back == s);
 }
 
+// The day's notes carry names that hold the notes' own separators, and the file keeps its
+// shape: the notes are one quoted text in the place of the spare text.
+TEST(SavedGameDayNotes, CarryAnyNameTheFileCanHold)
+{
+    GameState s = sampleGame(4);
+    s.dayLog.clanName[1] = "Sons; of:Iron";
+    s.dayLog.clanName[2] = "12:Wolves";
+    s.dayLog.clanName[3] = "";
+    s.dayLog.winnerName = "Gaius, \"the\" Bold";
+    s.dayLog.loserName = ";;";
+    s.calendar.matchType = "lion";
+    const std::string text = savedGameText(s);
+    EXPECT_EQ(splitLines(text).size(), static_cast<std::size_t>(SavedGameLines));
+    EXPECT_EQ(test::dayNotesOf(text).rfind(DayNotesVersion, 0), 0u);
+    GameState back;
+    std::string error;
+    ASSERT_TRUE(parseSavedGame(text, back, &error)) << error;
+    EXPECT_EQ(back.dayLog.clanName, s.dayLog.clanName);
+    EXPECT_EQ(back.dayLog.winnerName, "Gaius, the Bold");
+    EXPECT_EQ(back.dayLog.loserName, ";;");
+    s.dayLog.winnerName = "Gaius, the Bold";
+    EXPECT_TRUE(back == s);
+}
+
+// Every file written before the notes holds the empty text there: it loads the day the load
+// always began, an ordinary match without clans, news names, payment figures or marks, and
+// whatever memory held of them before the load is gone; the rest of the file is read as ever.
+TEST(SavedGameDayNotes, AFileFromBeforeTheNotesLoadsAnOrdinaryDay)
+{
+    GameState saved = sampleGame(6);
+    saved.calendar.matchType = "brew";
+    applyBrewMatchBonus(saved);
+    const std::string text = test::withDayNotes(savedGameText(saved), "");
+    GameState loaded = sampleGame(8);  // memory full of another day's notes
+    loaded.calendar.matchType = "glory";
+    loaded.dayLedger.brewBonusSlot = 2;
+    loaded.dayLedger.kingAttends = 1;
+    std::string error;
+    ASSERT_TRUE(parseSavedGame(text, loaded, &error)) << error;
+
+    GameState expected = savedGameState(saved);  // the opponent without the +25
+    expected.calendar.matchType.clear();
+    expected.dayLog.clanName = {};
+    expected.dayLog.winnerName.clear();
+    expected.dayLog.loserName.clear();
+    DayLedger& d = expected.dayLedger;
+    d.kingAttends = 0;
+    d.kingMultiplierText.clear();
+    d.baseEarnings = d.attendanceBonus = d.earnings = 0;
+    for (auto* marks : {&d.strengthGainMark, &d.speedGainMark, &d.agilityGainMark,
+                        &d.durabilityGainMark, &d.intangiblesGainMark, &d.allStatsGainMark})
+        *marks = {};
+    EXPECT_EQ(loaded.calendar, expected.calendar);
+    EXPECT_EQ(loaded.league, expected.league);
+    EXPECT_EQ(loaded.dayLog.clanName, expected.dayLog.clanName);
+    EXPECT_EQ(loaded.dayLedger.brewBonusSlot, 0);
+    EXPECT_EQ(savedGameText(loaded), savedGameText(expected));
+}
+
+// A damaged record is refused with a message that says what is wrong with it, and the state
+// is left as it was. Each case spoils the notes of a valid file.
+TEST(SavedGameDayNotes, ADamagedRecordIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::string (*spoil)(const std::string& notes);
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"a version to come", [](const std::string& n) { return "N2" + n.substr(2); },
+         "of a version (\"N2\") that this game does not read"},
+        {"no version", [](const std::string& n) { return n.substr(2); }, "of a version"},
+        {"some stray text", [](const std::string&) { return std::string("hello"); },
+         "of a version (\"hello\")"},
+        {"cut short", [](const std::string& n) { return n.substr(0, n.rfind(';')); },
+         "end before field 30"},
+        {"a field too many", [](const std::string& n) { return n + ";0"; },
+         "hold more than their 30 fields"},
+        {"a number with a plus", [](const std::string& n) { return "N1;0:;+0" + n.substr(7); },
+         "field 2 of the day's notes should be a whole number"},
+        {"a number with a leading zero",
+         [](const std::string& n) { return n.substr(0, n.size() - 1) + "01"; },
+         "field 30 of the day's notes should be a whole number"},
+        {"a number past 32 bits",
+         [](const std::string& n) { return n.substr(0, n.size() - 1) + "4294967296"; },
+         "field 30 of the day's notes should be a whole number"},
+        {"a text without its length", [](const std::string& n) { return "N1;glory" + n.substr(5); },
+         "field 1 of the day's notes should begin with its length and a colon"},
+        {"a text longer than the notes",
+         [](const std::string& n) { return "N1;0:;0;900:" + n.substr(8); },
+         "field 3 of the day's notes is longer than what is left of the notes"},
+        {"a brew mark of 2", [](const std::string& n) { return "N1;0:;2" + n.substr(7); },
+         "mark the \"brew\" bonus as 2"},
+        {"a brew bonus on a glory day",
+         [](const std::string& n) { return "N1;5:glory;1" + n.substr(7); },
+         "mark the \"brew\" bonus on a day whose match type is \"glory\""},
+    };
+    GameState good = sampleGame(21, {.commasInTexts = false});
+    good.calendar.matchType.clear();
+    good.dayLedger.brewBonusSlot = 0;
+    const std::string valid = savedGameText(good);
+    ASSERT_EQ(test::dayNotesOf(valid).substr(0, 7), "N1;0:;0");
+    GameState probe;
+    ASSERT_TRUE(parseSavedGame(valid, probe, nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("col1.sav", test::withDayNotes(valid, c.spoil(test::dayNotesOf(valid))));
+        GameState into = sampleGame(3);
+        const GameState before = into;
+        std::string error;
+        EXPECT_FALSE(readSavedGame(into, folder.path(), 1, &error));
+        EXPECT_TRUE(into == before);
+        EXPECT_EQ(error.rfind("Save slot 1 (\"col1.sav\") is damaged or is not a saved game: "
+                              "item 131 on line 22 does not read: ",
+                              0),
+                  0u)
+            << error;
+        EXPECT_NE(error.find(c.shows), std::string::npos) << error;
+    }
+}
+
 // A file written by hand, not by the game: a blank before an item, a fraction without a zero
 // before the full stop, blanks after a number, a text without quotes. Its items read as the
 // reader takes them; as a game it holds what no game writes (an empty league, no portraits),
@@ -530,6 +654,7 @@ std::string withItem(const std::string& text, int line, int item, const std::str
 struct Malformed {
     const char* name;
     std::string (*make)(const std::string& valid);
+    const char* shows = nullptr;  // part of the message, where the case checks it
 };
 
 std::string validText()
@@ -563,7 +688,8 @@ const Malformed kMalformed[] = {
      [](const std::string& v) { return withItem(v, 182, 5, "\"Killed").substr(0, v.size() - 2); }},
     {"primary_slot_4", [](const std::string& v) { return withItem(v, 20, 1, "4"); }},
     {"primary_slot_negative", [](const std::string& v) { return withItem(v, 20, 1, "-1"); }},
-    {"opponent_0", [](const std::string& v) { return withItem(v, 18, 4, "0"); }},
+    {"opponent_0", [](const std::string& v) { return withItem(v, 18, 4, "0"); },
+     "today's opponent is 0, which the game cannot use"},
     {"opponent_10", [](const std::string& v) { return withItem(v, 18, 4, "10"); }},
     {"arena_level_0", [](const std::string& v) { return withItem(v, 11, 1, "0"); }},
     {"arena_level_5", [](const std::string& v) { return withItem(v, 11, 1, "5"); }},
@@ -611,7 +737,8 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
         {"negative training fee", [](GameState& s) { s.roster[2].trainingFee = -25; }},
         {"huge signing fee", [](GameState& s) { s.freeAgents[4].signingFee = 1'500'000'000; }},
         {"odd stake", [](GameState& s) { s.rivalMatches[3].betAmount = 101; }},
-        {"negative stakes total", [](GameState& s) { s.dayLedger.betsTotal = -100; }},
+        {"negative stakes total", [](GameState& s) { s.dayLedger.betsTotal = -100; },
+         "the day's stakes are -100"},
         {"negative bribe", [](GameState& s) { s.dayLedger.bribeOffer = -5; }},
         {"bribe below the asking range", [](GameState& s) { s.dayLedger.bribeOffer = 5; }},
         {"astronomical gold", [](GameState& s) { s.ludus.gold = 1e300; }, "the gold is 1e+300"},
@@ -636,7 +763,8 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
              s.mission.rewardAmount = 2'000'000'000;
          }},
         {"favour for 9 Influence", [](GameState& s) { s.favorOffers[2].influenceCost = 9; }},
-        {"promotion bonus negative", [](GameState& s) { s.dayLedger.courtPartyBonus = -1; }},
+        {"promotion bonus negative", [](GameState& s) { s.dayLedger.courtPartyBonus = -1; },
+         "the gold of promotion 6 is -1"},
         // A crowd below 4 draws an attendance of 0, and the day is paid at every entry.
         {"arena of 3 seats", [](GameState& s) { s.arenaLevels[1].capacity = 3; },
          "capacity of arena level 1 is 3"},
@@ -657,14 +785,16 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
         {"brew boost of 2^30", [](GameState& s) { s.roster[1].brewBoostDurability = 1 << 30; }},
         {"injury of 200 %", [](GameState& s) { s.league[4].injuryPercent = 200; }},
         // Records, league points and kills.
-        {"negative league points", [](GameState& s) { s.roster[1].leaguePoints = -7; }},
+        {"negative league points", [](GameState& s) { s.roster[1].leaguePoints = -7; },
+         "the league points of roster warrior 1 are -7, which the game cannot use"},
         {"300,000,000 league points", [](GameState& s) { s.league[6].leaguePoints = 300'000'000; },
          "league warrior 6"},
         {"negative career kills", [](GameState& s) { s.league[2].careerKills = -1; }},
         {"a season of 5,000 wins", [](GameState& s) { s.roster[2].seasonWins = 5000; }},
         {"career at the top of 32 bits",
          [](GameState& s) { s.roster[3].careerWins = 2'147'483'647; }},
-        {"head-to-head below 0", [](GameState& s) { s.headToHead[2][5].losses = -2; }},
+        {"head-to-head below 0", [](GameState& s) { s.headToHead[2][5].losses = -2; },
+         "the head-to-head losses of roster warrior 2 against league warrior 5 are -2"},
         {"manager's kills below 0", [](GameState& s) { s.manager.careerKills = -1; }},
         {"spare league kills", [](GameState& s) { s.leagueSpareCareerKills[2] = 4; }},
         // Days, plans, portraits and bodies.
@@ -716,6 +846,35 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
              s.tome[1] = {"Seer", 4, 0, 0, 7};
              for (int k = 2; k <= HallSlots; ++k) s.tome[k] = {};
          }},
+        // The day's notes: a match type, figures and marks beyond what a day draws or pays.
+        {"a match type of no table", [](GameState& s) { s.calendar.matchType = "lightning"; },
+         "the day's match type is \"lightning\""},
+        {"a multiplier of no table", [](GameState& s) { s.dayLedger.kingMultiplierText = "4X"; },
+         "the King's multiplier is \"4X\""},
+        {"a King's visit of 2", [](GameState& s) { s.dayLedger.kingAttends = 2; }},
+        {"the King on an unpaid day",
+         [](GameState& s) {
+             s.dayLedger.attendance = 0;
+             s.dayLedger.kingAttends = 1;
+         },
+         "the King attends a day that is not paid yet"},
+        {"earnings past a day's most",
+         [](GameState& s) { s.dayLedger.earnings = DayEarningsMost + 1; },
+         "the day's earnings are 67549"},
+        {"negative base earnings", [](GameState& s) { s.dayLedger.baseEarnings = -1; },
+         "the base earnings are -1"},
+        {"base earnings past the top arena's",
+         [](GameState& s) { s.dayLedger.baseEarnings = DayBaseEarningsMost + 1; }},
+        {"an attendance bonus past the fullest crowd's",
+         [](GameState& s) { s.dayLedger.attendanceBonus = DayAttendanceBonusMost + 1; }},
+        {"a gain mark of 3", [](GameState& s) { s.dayLedger.allStatsGainMark[2] = 3; },
+         "the gain mark of roster warrior 2's all stats is 3"},
+        {"a negative gain mark", [](GameState& s) { s.dayLedger.speedGainMark[1] = -1; }},
+        {"a clan name past what a line edit takes",
+         [](GameState& s) { s.dayLog.clanName[3] = std::string(40'000, 'c'); },
+         "the name of clan 3 is 40000 characters long"},
+        {"a news name past what a line edit takes",
+         [](GameState& s) { s.dayLog.loserName = std::string(40'000, 'l'); }},
         // What the manager screen never saves.
         {"the day of the championship",
          [](GameState& s) { s.calendar.day = s.calendar.seasonEndDay; }, "the day is"},
@@ -782,6 +941,9 @@ TEST_P(SavedGameMalformed, IsRefusedAndTheStateIsUnchanged)
     EXPECT_FALSE(readSavedGame(s, folder.path(), 2, &error));
     EXPECT_TRUE(s == before);
     EXPECT_EQ(error.rfind("Save slot 2 (\"col2.sav\")", 0), 0u) << error;
+    if (GetParam().shows) {
+        EXPECT_NE(error.find(GetParam().shows), std::string::npos) << error;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedGameMalformed, ::testing::ValuesIn(kMalformed),

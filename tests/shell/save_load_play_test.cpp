@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "hub/favours.h"
 #include "hub/promotions.h"
 #include "match/attacks/attack_routines.h"
+#include "matchday/day_hub.h"
 #include "matchday/prefight.h"
 #include "persistence/saved_game.h"
+#include "roster/roster_display.h"
 #include "roster/roster_rules.h"
 #include "shell/load_game.h"
 #include "soak/soak.h"
@@ -32,36 +39,71 @@ GameState saveAndLoad(const GameState& running, const TextLists& lists,
     return loaded;
 }
 
-// A game saved on a "brew" day loads as an ordinary day: the opponent fights with his own
-// stats and the day's end leaves him with them, as in the running game once it takes the
-// bonus back.
-TEST(SaveLoadPlay, ABrewDaySavedAndLoadedLeavesTheOpponentHisOwnStats)
+// A "brew" day saved and loaded is the running day: the file holds the opponent without the
+// +25 and its day notes say it was taken off, so the load gives it back as the day's draw did
+// and the day's end takes it back again. The type carried into day 1 of a new season holds no
+// bonus (the last regular day's end took it back), and the loaded day holds none either.
+TEST(SaveLoadPlay, ABrewDaySavedAndLoadedIsTheRunningDay)
+{
+    const TextLists lists = test::fixtureLists();
+    for (const bool bonusHeld : {true, false}) {
+        SCOPED_TRACE(bonusHeld ? "the opponent holds the +25" : "a type carried into a season");
+        GameState running;
+        SeededRandom rng(3);
+        test::startNewGame(running, rng, lists, SeasonEndDayDefault);
+        running.dayLedger.brewBonusSlot = 0;
+        running.calendar.matchType = "brew";
+        const int opponent = running.match.opponentIndex;
+        const LeagueWarrior own = running.league[opponent];
+        if (bonusHeld) applyBrewMatchBonus(running);
+
+        test::TempFolder folder;
+        GameState loaded = saveAndLoad(running, lists, folder);
+        EXPECT_EQ(loaded.calendar.matchType, "brew");
+        EXPECT_EQ(loaded.dayLedger.brewBonusSlot, running.dayLedger.brewBonusSlot);
+        EXPECT_EQ(loaded.league[opponent].strength, own.strength + (bonusHeld ? 25 : 0));
+        EXPECT_EQ(loaded.league, running.league);
+        EXPECT_EQ(dayHubView(loaded).matchPicture, "brewcheatmatch.jpg");
+
+        SeededRandom loadedRng = rng;
+        ASSERT_TRUE(playHeadlessDay(running, rng, lists, attacks::arenaAttacks()).played);
+        ASSERT_TRUE(playHeadlessDay(loaded, loadedRng, lists, attacks::arenaAttacks()).played);
+        EXPECT_EQ(loaded.league, running.league);
+        EXPECT_EQ(savedGameText(loaded), savedGameText(running));
+    }
+}
+
+// A King's day saved after its payment: the loaded day shows the same pre-fight screen and
+// breakdown, the King among them, and a win that day gives the primary fighter the King's
+// extra league point as in the running game (a new game from seed 2, every promotion the
+// Influence covers bought, the King comes and the fighter wins: +2).
+TEST(SaveLoadPlay, AKingsDaySavedAfterItsPaymentGivesTheWinTheKingsPoint)
 {
     const TextLists lists = test::fixtureLists();
     GameState running;
-    SeededRandom rng(3);
+    SeededRandom rng(2);
     test::startNewGame(running, rng, lists, SeasonEndDayDefault);
-    running.calendar.matchType = "brew";
-    const int opponent = running.match.opponentIndex;
-    const LeagueWarrior own = running.league[opponent];
-    applyBrewMatchBonus(running);
+    choosePrimary(running, 1);
+    for (int row = 1; row <= 6; ++row) togglePromotion(running, row);
+    ASSERT_TRUE(enterPrefight(running, rng));
+    ASSERT_EQ(running.dayLedger.kingAttends, 1);
 
     test::TempFolder folder;
     GameState loaded = saveAndLoad(running, lists, folder);
-    EXPECT_EQ(loaded.calendar.matchType, "");
-    EXPECT_EQ(loaded.league[opponent], own);
+    EXPECT_TRUE(prefightView(loaded) == prefightView(running));
+    EXPECT_TRUE(prefightView(loaded).kingShown);
+    EXPECT_TRUE(earningsBreakdown(loaded) == earningsBreakdown(running));
+    EXPECT_EQ(earningsBreakdown(loaded).total,
+              "Final Earnings Total: " + std::to_string(running.dayLedger.earnings));
+    EXPECT_FALSE(enterPrefight(loaded, rng));  // paid once
 
+    const int points = running.roster[1].leaguePoints;
     SeededRandom loadedRng = rng;
     ASSERT_TRUE(playHeadlessDay(running, rng, lists, attacks::arenaAttacks()).played);
     ASSERT_TRUE(playHeadlessDay(loaded, loadedRng, lists, attacks::arenaAttacks()).played);
-    for (const GameState* game : {&running, &loaded}) {
-        const LeagueWarrior& after = game->league[opponent];
-        ASSERT_EQ(after.injury, "Healthy");
-        EXPECT_EQ(after.strength, own.strength);
-        EXPECT_EQ(after.speed, own.speed);
-        EXPECT_EQ(after.agility, own.agility);
-        EXPECT_EQ(after.durability, own.durability);
-    }
+    EXPECT_EQ(running.roster[1].leaguePoints, points + 2);
+    EXPECT_EQ(loaded.roster[1].leaguePoints, running.roster[1].leaguePoints);
+    EXPECT_EQ(savedGameText(loaded), savedGameText(running));
 }
 
 // A day saved while Rig The Match weakens today's opponent: the file holds him weakened and
@@ -119,46 +161,27 @@ TEST(SaveLoadPlay, ADaySavedAfterItsPaymentIsNeitherPaidAgainNorRefunded)
 // ---------------------------------------------------------------------------------------------
 // Whole years saved and loaded at every day.
 
-// What the saved game does not hold, handed from the running game to the loaded one: the load
-// leaves these at their start-up values (or draws them afresh), so the two games would part
-// for reasons of the file's layout, not of a fault. Everything else must come out of the file.
-// - the day's special match type and, on a "brew" day, the opponent's +25: the file holds
-//   neither, so a loaded day is an ordinary one; the test gives the loaded game the running
-//   game's day the way the day end starts one (applyBrewMatchBonus), on the warrior's own stats
-//   the file holds;
-// - the three clan names, which the load draws again, and the Hall of Champions, which lives
-//   for one run;
-// - the day's takings but the crowd (the earnings and their parts, the King's visit and his
-//   multiplier), the donation message, the stat-gain marks and the battle attitude, which the
-//   pre-fight screen sets again;
-// - the live match and what is left of the last one, the box score, the championship, the
-//   contract offers and settlements, the rating points of the next season, the recruits'
-//   names, stats and notes, the name generators' scratch and the screens' own values (UiState
-//   but the options and guards the file holds).
-// Not handed over, so compared: the notes of whom the "brew" bonus and Rig The Match touched,
-// which the load works out, and the crowd, which the file carries.
+// What the saved game does not hold, handed from the running game to the loaded one after
+// both have played on: nothing a screen shows between match days and nothing a later step
+// reads, so the two games cannot part over it (the test hands it over only once both have
+// played, which proves it). Everything else must come out of the file.
+// - the Hall of Champions: it belongs to the run, not to a game; every start writes "hof.sav"
+//   from the run's own Hall and nothing reads it back, so a load begins with the run's Hall;
+// - the donation message: the day log shows it at the day end that sets it, and the next
+//   day end sets it again before it is shown;
+// - the live match but today's opponent (the file holds him), the box score, the
+//   championship: the fight's set-up, the match and the season's end write them before they
+//   are read;
+// - the contract offers and settlements, the rating points of the next season, the recruits'
+//   names, stats and notes: the off-season writes them before it reads them;
+// - the funeral notice's names and mark (cleared at the day end that shows it), the warriors'
+//   first names and the name generators' scratch: written and read at once;
+// - the screens' own values (UiState but the options and guards the file holds), which each
+//   screen sets when it opens.
 void handOverWhatTheFileDoesNotHold(const GameState& running, GameState& loaded)
 {
-    loaded.calendar.matchType = running.calendar.matchType;
-    if (running.dayLedger.brewBonusSlot != 0) applyBrewMatchBonus(loaded);
-    loaded.dayLog.clanName = running.dayLog.clanName;
     loaded.hall = running.hall;
-
-    const DayLedger& r = running.dayLedger;
-    DayLedger& l = loaded.dayLedger;
-    l.earnings = r.earnings;
-    l.baseEarnings = r.baseEarnings;
-    l.attendanceBonus = r.attendanceBonus;
-    l.kingAttends = r.kingAttends;
-    l.kingMultiplierText = r.kingMultiplierText;
-    l.donationMessage = r.donationMessage;
-    l.battleAttitude = r.battleAttitude;
-    l.strengthGainMark = r.strengthGainMark;
-    l.speedGainMark = r.speedGainMark;
-    l.agilityGainMark = r.agilityGainMark;
-    l.durabilityGainMark = r.durabilityGainMark;
-    l.intangiblesGainMark = r.intangiblesGainMark;
-    l.allStatsGainMark = r.allStatsGainMark;
+    loaded.dayLedger.donationMessage = running.dayLedger.donationMessage;
 
     const std::int32_t opponent = loaded.match.opponentIndex;  // the file holds today's opponent
     loaded.match = running.match;
@@ -187,8 +210,6 @@ void handOverWhatTheFileDoesNotHold(const GameState& running, GameState& loaded)
         d.scoutingNote = o.scoutingNote;
     }
     DayLog& log = loaded.dayLog;
-    log.winnerName = running.dayLog.winnerName;
-    log.loserName = running.dayLog.loserName;
     log.killerName = running.dayLog.killerName;
     log.victimName = running.dayLog.victimName;
     log.deathToday = running.dayLog.deathToday;
@@ -199,6 +220,30 @@ void handOverWhatTheFileDoesNotHold(const GameState& running, GameState& loaded)
     ui.promotionChecksLoading = loaded.ui.promotionChecksLoading;
     ui.trainingChecksBusy = loaded.ui.trainingChecksBusy;
     loaded.ui = ui;
+}
+
+// The battle attitude, which the load sets to Normal, is handed over before the days are
+// played: the game's player picks it on the pre-fight screen, whose every entry sets Normal
+// first, and the match that reads it follows that screen with no save between; this test's
+// player picks it at the hub before the save, and its headless day pays without that screen.
+void handOverTheAttitude(const GameState& running, GameState& loaded)
+{
+    loaded.dayLedger.battleAttitude = running.dayLedger.battleAttitude;
+}
+
+// What the screens between match days show of a game: the day hub (its match picture among
+// it), the pre-fight screen and its breakdown, the roster with its marks.
+void expectTheSameScreens(const GameState& running, const GameState& loaded)
+{
+    EXPECT_EQ(dayHubView(loaded).matchPicture, dayHubView(running).matchPicture);
+    EXPECT_TRUE(dayHubView(loaded) == dayHubView(running));
+    EXPECT_TRUE(prefightView(loaded) == prefightView(running));
+    EXPECT_TRUE(earningsBreakdown(loaded) == earningsBreakdown(running));
+    const RosterView rows = rosterView(loaded);
+    const RosterView runningRows = rosterView(running);
+    for (std::size_t k = 0; k < rows.rows.size(); ++k)
+        EXPECT_EQ(rows.rows[k].gainMarks, runningRows.rows[k].gainMarks) << "slot " << k + 1;
+    EXPECT_TRUE(rows == runningRows);
 }
 
 // One game: the player's hub choices, then the day, and the championship, the off-season and
@@ -229,17 +274,22 @@ struct Game {
     }
 };
 
+// What a game of the table must meet at the days it is saved at: the special match types and
+// the King's visits after the day's payment, so the table covers them all.
 struct YearCase {
     std::uint64_t seed;
     std::int32_t seasonEndDay;
+    std::vector<std::string_view> types;  // match types of saved days
+    int kingsDays = 0;                    // saved King's days, at least
 };
 
 class SaveLoadPlayOn : public ::testing::TestWithParam<YearCase> {};
 
 // A seeded game played for a year and a half; at every day, once the player has made his
 // choices and again once the day's earnings are paid, the game is saved through the writer and
-// loaded into a fresh state through the title's load. The loaded game must be the running one
-// (but for what the file does not hold, handed over above) and stay so through the next days.
+// loaded into a fresh state through the title's load. The loaded game must show the same
+// screens and be the running one but for what the file does not hold, and stay so through the
+// next days; what the file does not hold is handed over only then.
 TEST_P(SaveLoadPlayOn, TheLoadedGamePlaysOnAsTheRunningOne)
 {
     const YearCase& c = GetParam();
@@ -247,6 +297,8 @@ TEST_P(SaveLoadPlayOn, TheLoadedGamePlaysOnAsTheRunningOne)
     test::TempFolder folder;
     Game running{GameState{}, SeededRandom(c.seed), test::RandomPlayer(c.seed ^ 0xfeed)};
     test::startNewGame(running.state, running.rng, lists, c.seasonEndDay);
+    std::set<std::string> types;
+    int kingsDays = 0;
     const int days = (c.seasonEndDay - 1) * 3 / 2;
     for (int day = 0; day < days; ++day) {
         running.player.beforeDay(running.state, running.rng, lists);
@@ -257,28 +309,49 @@ TEST_P(SaveLoadPlayOn, TheLoadedGamePlaysOnAsTheRunningOne)
                          std::to_string(before.state.calendar.day) + (paid ? ", paid" : "") +
                          ", match type '" + before.state.calendar.matchType + "', favour '" +
                          before.state.activeFavor.name + "'");
+            types.insert(before.state.calendar.matchType);
+            if (paid && before.state.dayLedger.kingAttends == 1) ++kingsDays;
             Game loaded = before;
             loaded.state = saveAndLoad(before.state, lists, folder);
-            handOverWhatTheFileDoesNotHold(before.state, loaded.state);
+            expectTheSameScreens(before.state, loaded.state);
             ASSERT_EQ(savedGameText(loaded.state), savedGameText(before.state));
-            ASSERT_TRUE(loaded.state == before.state);
+            {
+                GameState handed = loaded.state;
+                handOverWhatTheFileDoesNotHold(before.state, handed);
+                handOverTheAttitude(before.state, handed);
+                ASSERT_TRUE(handed == before.state);
+            }
+            handOverTheAttitude(before.state, loaded.state);
 
             const bool played = before.playOn(lists, 3);
             ASSERT_EQ(loaded.playOn(lists, 3), played);
             ASSERT_EQ(savedGameText(loaded.state), savedGameText(before.state));
+            handOverWhatTheFileDoesNotHold(before.state, loaded.state);
             ASSERT_TRUE(loaded.state == before.state);
         }
         if (!running.playDay(lists)) break;
     }
+    for (std::string_view type : c.types) EXPECT_TRUE(types.count(std::string(type))) << type;
+    EXPECT_GE(kingsDays, c.kingsDays);
 }
 
-// Seeds whose games meet every special day, the "brew" day among them, Rig The Match and other
-// favours running (into a new season too), quests out and the seasons' turns.
+// Seeds whose games meet every special day, the "brew" day among them, King's days, Rig The
+// Match and other favours running (into a new season too), quests out and the seasons' turns.
 INSTANTIATE_TEST_SUITE_P(
     Years, SaveLoadPlayOn,
-    ::testing::Values(YearCase{13, SeasonEndDayQuick}, YearCase{59, SeasonEndDayQuick},
-                      YearCase{16, SeasonEndDayMedium}, YearCase{34, SeasonEndDayMedium},
-                      YearCase{71, SeasonEndDayDefault}, YearCase{74, SeasonEndDayDefault}),
+    ::testing::Values(
+        YearCase{13, SeasonEndDayQuick, {"flamesword", "royalguest", "suddendeath"}, 1},
+        YearCase{59, SeasonEndDayQuick, {"brew", "challenge", "endurance", "royalguest"}, 1},
+        YearCase{16, SeasonEndDayMedium, {"challenge", "endurance", "royalguest"}},
+        YearCase{34, SeasonEndDayMedium, {"flamesword", "greed", "lion", "suddendeath"}},
+        YearCase{71, SeasonEndDayDefault, {"brew", "flamesword", "greed", "lion"}},
+        YearCase{74, SeasonEndDayDefault, {"brew", "challenge", "greed", "royalguest"}},
+        YearCase{47,
+                 SeasonEndDayDefault,
+                 {"brew", "challenge", "endurance", "flamesword", "glory", "greed", "lion",
+                  "suddendeath"},
+                 1},
+        YearCase{50, SeasonEndDayDefault, {"glory", "lion", "royalguest"}, 3}),
     [](const auto& info) {
         return "seed" + std::to_string(info.param.seed) + "_last_day_" +
                std::to_string(info.param.seasonEndDay);

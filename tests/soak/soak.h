@@ -248,18 +248,18 @@ inline void checkInvariants(const GameState& s, const std::string& step, SoakFau
         if (const auto problem = savedGameDayProblem(s)) faults.add(step, "day: " + *problem);
     if (s.ludus.gold < 0) faults.add(step, "gold below 0: " + std::to_string(s.ludus.gold));
 
-    // The file holds the state without today's "brew" bonus (savedGameState). The items are
-    // read without the load's checks, which the lines above make.
-    const GameState saved = savedGameState(s);
+    // The file holds the state without today's "brew" bonus (savedGameState), and its day notes
+    // say so, so the reading gives the bonus back. The items are read without the load's
+    // checks, which the lines above make.
     const std::string text = savedGameText(s);
-    GameState loaded = saved;
+    GameState loaded = savedGameState(s);
     std::string error;
     if (!parseSavedGameItems(text, loaded, &error)) {
         faults.add(step, "saved game does not read back: " + error);
     } else {
         if (savedGameText(loaded) != text) faults.add(step, "saved game text not byte-identical");
         // Every saved text is safe and every value fits: reading back changes nothing.
-        if (!(loaded == saved)) faults.add(step, "saved game reads back as another state");
+        if (!(loaded == s)) faults.add(step, "saved game reads back as another state");
     }
 
     // A simulated championship match counts in the season's record only, so from the

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "hub/promotions.h"
 #include "matchday/prefight.h"
 #include "newgame/new_world.h"
 #include "newgame/trait_names.h"
+#include "persistence/saved_game.h"
+#include "roster/roster_rules.h"
+#include "shell/load_game.h"
+#include "state/number_format.h"
+#include "support/headless_game.h"
+#include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 
 namespace corvale {
@@ -96,6 +103,37 @@ TEST_F(PrefightUi, AReturnShowsTheSameFiguresTheKingAndTheNormalAttitude)
     EXPECT_TRUE(chosen("Image5"));
     EXPECT_FALSE(chosen("Image6"));
     EXPECT_DOUBLE_EQ(state.ludus.gold, 1000);
+    EXPECT_EQ(heard("media prefightmus.mp3"), 0);
+}
+
+// A King's "glory" day saved after its payment and loaded through the title's load into a
+// fresh run: the pre-fight screen shows the day as the running game did, the King and the
+// match picture among it, and pays nothing again.
+TEST_F(PrefightUi, ADayLoadedAfterItsPaymentShowsItsFiguresTheKingAndItsMatch)
+{
+    GameState running;
+    SeededRandom runningRng(2);
+    test::startNewGame(running, runningRng, lists, SeasonEndDayDefault);
+    choosePrimary(running, 1);
+    for (int row = 1; row <= 6; ++row) togglePromotion(running, row);
+    running.calendar.matchType = "glory";
+    ASSERT_TRUE(enterPrefight(running, runningRng));
+    ASSERT_EQ(running.dayLedger.kingAttends, 1);
+    test::TempFolder saves;
+    std::string error;
+    ASSERT_TRUE(writeSavedGame(running, saves.path(), 1, &error)) << error;
+
+    state = GameState{};
+    ASSERT_TRUE(loadSavedGame(state, rng, lists, saves.path(), 1, &error)) << error;
+    app.switchScreen("newday");
+    EXPECT_EQ(caption(find("Label6")),
+              QString::fromStdString(groupThousands(running.dayLedger.attendance)));
+    EXPECT_EQ(caption(find("Label4")),
+              QString::fromStdString(groupThousands(running.dayLedger.earnings)));
+    EXPECT_NE(running.dayLedger.earnings, 0);
+    EXPECT_TRUE(find("Image8")->isVisibleTo(app.currentScreen()));
+    EXPECT_TRUE(find("Image14")->isVisibleTo(app.currentScreen()));
+    EXPECT_DOUBLE_EQ(state.ludus.gold, running.ludus.gold);
     EXPECT_EQ(heard("media prefightmus.mp3"), 0);
 }
 

@@ -197,12 +197,8 @@ TEST_F(LoadDialogTest, LoadingReplacesTheGameAndAsksForAmbientMusic)
     EXPECT_EQ(savedGameText(state), savedGameText(expected));
     EXPECT_EQ(state.dayLedger.battleAttitude, 2);
     EXPECT_EQ(state.ui.ambientMusicRequest, 9999);
-    EXPECT_EQ(state.ui.handOverValue, 0);  // as the title screen left it
-    const auto& clans = state.dayLog.clanName;
-    EXPECT_FALSE(clans[1].empty());
-    EXPECT_NE(clans[1], clans[2]);
-    EXPECT_NE(clans[2], clans[3]);
-    EXPECT_NE(clans[1], clans[3]);
+    EXPECT_EQ(state.ui.handOverValue, 0);                        // as the title screen left it
+    EXPECT_EQ(state.dayLog.clanName, expected.dayLog.clanName);  // the file's, not drawn again
     EXPECT_EQ(audio.events, std::vector<std::string>{"sound train.wav"});
     EXPECT_TRUE(dialogs.messages.empty());
 }
