@@ -7,11 +7,13 @@
 
 #include "platform/app.h"
 #include "platform/data_folder.h"
+#include "platform/first_paint.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/qt_audio.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_pacer.h"
+#include "platform/screen.h"
 #include "shell/startup.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -54,7 +56,11 @@ int runGame(int argc, char** argv)
     readKeptRecords(*state, app.saveFolder());
 
     app.frame().show();
-    app.switchScreen("colin");
+    Screen* title = app.switchScreen("colin");
+    // A start-up measurement (bench/startup) ends at the title's first frame.
+    afterFirstPaint(title ? static_cast<QWidget&>(*title) : app.frame(), [&app] {
+        if (writeFirstPaintTimeIfAsked()) app.quit();
+    });
     return QApplication::exec();
 }
 
