@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "platform/qt_audio.h"
+#include "platform/deferred_audio.h"
 
 // UI tests run offscreen with one QApplication for the whole executable.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    corvale::QtAudio::chooseBackend();
+    corvale::chooseMediaBackend();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

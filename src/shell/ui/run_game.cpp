@@ -2,15 +2,16 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <memory>
 #include <string>
 
 #include "platform/app.h"
 #include "platform/data_folder.h"
+#include "platform/deferred_audio.h"
 #include "platform/first_paint.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
-#include "platform/qt_audio.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_pacer.h"
 #include "platform/screen.h"
@@ -19,10 +20,16 @@
 #include "state/random.h"
 
 namespace corvale {
+namespace {
+
+// How long the sound back end waits for the frame's first paint at most.
+constexpr int kUnpaintedAudioStartMs = 2000;
+
+}  // namespace
 
 int runGame(int argc, char** argv)
 {
-    QtAudio::chooseBackend();
+    chooseMediaBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName("corvale");
     QApplication::setApplicationDisplayName("Corvale: Iron Wagers");
@@ -48,7 +55,8 @@ int runGame(int argc, char** argv)
     auto state = std::make_unique<GameState>();
     SeededRandom rng(SeededRandom::clockSeed());
     QtPacer pacer;
-    QtAudio audio(dataFolder);
+    // The sound back end is the audio module's, loaded once the title is painted.
+    DeferredAudio audio([dataFolder] { return loadAudioModule(audioModulePath(), dataFolder); });
     QtDialogs dialogs;
     App app(*state, rng, *lists, pacer, audio, dialogs, dataFolder);
     pacer.setQuitCheck([&app] { return app.quitting(); });
@@ -57,10 +65,17 @@ int runGame(int argc, char** argv)
 
     app.frame().show();
     Screen* title = app.switchScreen("colin");
-    // A start-up measurement (bench/startup) ends at the title's first frame.
-    afterFirstPaint(title ? static_cast<QWidget&>(*title) : app.frame(), [&app] {
-        if (writeFirstPaintTimeIfAsked()) app.quit();
+    // The title is painted first; the sound back end (the audio module, Qt Multimedia and its
+    // media plugin) is loaded on the next turn of the event loop, and the intro the title asked
+    // for starts then.
+    afterFirstPaint(title ? static_cast<QWidget&>(*title) : app.frame(), [&app, &audio] {
+        const bool measuring = writeFirstPaintTimeIfAsked();
+        audio.start();
+        // A start-up measurement ends here, once the music is under way.
+        if (measuring) QTimer::singleShot(0, &app.frame(), [&app] { app.quit(); });
     });
+    // A frame that is never painted (started on a hidden desk) still gets its music.
+    QTimer::singleShot(kUnpaintedAudioStartMs, &app.frame(), [&audio] { audio.start(); });
     return QApplication::exec();
 }
 
