@@ -13,8 +13,9 @@ namespace corvale {
 // The game's Audio. The sound back end behind it is made by start(), which the game calls once
 // its first frame is on the screen, or at the first wave sound asked for before then. Music
 // asked for earlier waits: start() plays the last track asked for unless a stop came after it,
-// so the music ends as it would have, only a frame or two later. Without a back end (the module
-// could not be loaded) everything is skipped silently, as with a missing sound device.
+// so the music ends as it would have, only later by the time the back end takes to load.
+// Without a back end (the module could not be loaded) everything is skipped silently, as with a
+// missing sound device.
 class DeferredAudio final : public Audio {
 public:
     using BackEndMaker = std::function<std::unique_ptr<Audio>()>;
