@@ -23,11 +23,6 @@ constexpr int kLoadMs = 2000;
 
 }  // namespace
 
-void QtAudio::chooseBackend()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
 QtAudio::QtAudio(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 QtAudio::~QtAudio()

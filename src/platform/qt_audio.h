@@ -15,7 +15,8 @@ namespace corvale {
 
 // Wave sounds with QSoundEffect, music with QMediaPlayer. Names are files of the game's data
 // folder. Whatever fails (a missing file, no sound device, an unplayable track) is skipped
-// without a word: the game carries on silent.
+// without a word: the game carries on silent. The game reaches it through the audio module
+// (platform/audio_module.h), built on Qt Multimedia, which it loads after its first frame.
 class QtAudio final : public QObject, public Audio {
     Q_OBJECT
 public:
@@ -26,10 +27,6 @@ public:
     void playSoundSync(const std::string& name) override;
     void playMedia(const std::string& track, bool musicOff) override;
     void stopMedia() override;
-
-    // Chooses Qt's ffmpeg media back end (it plays mp3 without further plugins) unless the
-    // environment names another. Call before the application object is made.
-    static void chooseBackend();
 
     // The playing time of a wave file from its header; 0 when it cannot be told.
     static double waveSeconds(const QString& path);

@@ -35,12 +35,14 @@ case "$mode" in
         deb=$(find "$work/deb" -maxdepth 1 -name '*.deb')
         [ -f "$deb" ] || fail "cpack made no package"
         contents=$(dpkg-deb --contents "$deb")
-        for path in ./usr/bin/corvale ./usr/share/applications/$id.desktop \
+        for path in ./usr/bin/corvale ./usr/libexec/corvale/corvale_audio.so \
+            ./usr/share/applications/$id.desktop \
             ./usr/share/icons/hicolor/48x48/apps/corvale.png ./usr/share/corvale/names.txt; do
             grep -q " $path\$" <<< "$contents" || fail "the package lacks $path"
         done
-        # dpkg-shlibdeps worked out the libraries from the executable; the fonts are the
-        # package's own list (the round gothic's words and figures are fonts-gotico-antiqua's).
+        # dpkg-shlibdeps worked out the libraries from the executable and its audio module; the
+        # fonts are the package's own list (the round gothic's words and figures are
+        # fonts-gotico-antiqua's).
         depends=$(dpkg-deb --field "$deb" Depends)
         for package in libqt6widgets6 libqt6multimedia6 libstdc++6 fonts-blankenburg \
             fonts-gotico-antiqua; do
@@ -55,7 +57,8 @@ esac
 # Only what a player needs: no tests, benchmarks or screenshot driver.
 extra=$(cd "$prefix" && find . -type f ! -path './share/corvale/*' \
     ! -path './share/icons/hicolor/*/apps/corvale.png' ! -path ./bin/corvale \
-    ! -path ./libexec/corvale/corvale ! -path "./share/applications/$id.desktop" \
+    ! -path ./libexec/corvale/corvale ! -path ./libexec/corvale/corvale_audio.so \
+    ! -path "./share/applications/$id.desktop" \
     ! -path "./share/metainfo/$id.metainfo.xml")
 [ -z "$extra" ] || fail "installed beyond what a player needs: $extra"
 [ -f "$prefix/share/corvale/names.txt" ] || fail "the data is not installed in share/corvale"

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
+#include "platform/deferred_audio.h"
 #include "platform/fonts.h"
-#include "platform/qt_audio.h"
 
 // UI tests run offscreen with one QApplication for the whole executable, and the screens draw
 // with the faces the game maps its font names to.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    corvale::QtAudio::chooseBackend();
+    corvale::chooseMediaBackend();
     QApplication app(argc, argv);
     corvale::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
