@@ -165,8 +165,8 @@ TEST(SaveLoadPlay, ADaySavedAfterItsPaymentIsNeitherPaidAgainNorRefunded)
 // both have played on: nothing a screen shows between match days and nothing a later step
 // reads, so the two games cannot part over it (the test hands it over only once both have
 // played, which proves it). Everything else must come out of the file.
-// - the Hall of Champions: it belongs to the run, not to a game; every start writes "hof.sav"
-//   from the run's own Hall and nothing reads it back, so a load begins with the run's Hall;
+// - the Hall of Champions: it is kept in "hof.sav", not in a game; the start-up reads it and
+//   the title and every save write it back, so a load keeps the Hall the run already holds;
 // - the donation message: the day log shows it at the day end that sets it, and the next
 //   day end sets it again before it is shown;
 // - the live match but today's opponent (the file holds him), the box score, the
