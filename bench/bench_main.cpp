@@ -12,6 +12,8 @@
 // (--benchmark_repetitions; --benchmark_enable_random_interleaving=true spreads the noise of
 // a busy machine over both cases); it is printed only when both of its cases ran. The lines go
 // to the error stream, so that the results on the output stream stay in the chosen format.
+// The program exits with 1 when a ratio it printed is over its limit, so that a script or a
+// person running it sees the failure; a ratio whose cases did not run is no failure.
 
 #include <benchmark/benchmark.h>
 
@@ -57,9 +59,11 @@ public:
     }
     void Finalize() override { display_.Finalize(); }
 
-    void printRatios() const
+    // Prints the ratios; returns how many are over their limit.
+    int printRatios() const
     {
         bool first = true;
+        int over = 0;
         for (const Ratio& r : Ratios) {
             const double measured = median(r.measured);
             const double against = median(r.against);
@@ -67,12 +71,14 @@ public:
             if (first) std::fprintf(stderr, "\nRatios of this run (real time, median):\n");
             first = false;
             const double ratio = measured / against;
+            if (r.atMost > 0 && ratio > r.atMost) ++over;
             if (r.atMost > 0)
                 std::fprintf(stderr, "  %-24s / %-28s %7.2f  (at most %.1f)%s\n", r.measured,
                              r.against, ratio, r.atMost, ratio <= r.atMost ? "" : "  OVER");
             else
                 std::fprintf(stderr, "  %-24s / %-28s %7.2f\n", r.measured, r.against, ratio);
         }
+        return over;
     }
 
 private:
@@ -102,7 +108,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter(*benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    const int over = reporter.printRatios();
     benchmark::Shutdown();
+    if (over > 0) {
+        std::fprintf(stderr, "\ncorvale_bench: %d ratio%s over the limit\n", over,
+                     over == 1 ? " is" : "s are");
+        return 1;
+    }
     return 0;
 }

@@ -57,18 +57,12 @@ bool writeHallOfFameFile(const GameState& state, const std::string& folder)
     return replaceFile(pathInFolder(folder, HallOfFameFile), hallOfFameText(state));
 }
 
-HallOfFameRead readHallOfFameFile(GameState& state, const std::string& folder)
+bool parseHallOfFame(std::string_view bytes, GameState& state)
 {
-    state.hall = {};
-    const std::string path = pathInFolder(folder, HallOfFameFile);
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) return HallOfFameRead::Missing;
-
     SlotArray<HallEntry, HallSlots> hall;
     ItemReader reader(bytes);
-    bool damaged = false;
     int lastLine = 0;
-    for (int i = 1; i <= HallSlots && !damaged; ++i) {
+    for (int i = 1; i <= HallSlots; ++i) {
         std::vector<ItemReader::Item> items;
         for (int k = 0; k < 5; ++k) {
             auto item = reader.next();
@@ -76,28 +70,36 @@ HallOfFameRead readHallOfFameFile(GameState& state, const std::string& folder)
             items.push_back(std::move(*item));
         }
         // Five items, all on one line of their own.
-        if (items.size() != 5 || items[0].line == lastLine) {
-            damaged = true;
-            break;
-        }
+        if (items.size() != 5 || items[0].line == lastLine) return false;
         for (const auto& item : items)
-            if (item.line != items[0].line) damaged = true;
+            if (item.line != items[0].line) return false;
         lastLine = items[0].line;
+        // A name the file could not hold as it is written back: a double quote or a line end
+        // in it, or more after its closing quote.
+        const ItemReader::Item& name = items[0];
+        if (name.textAfterQuote || name.text.find_first_of("\"\r\n") != std::string::npos)
+            return false;
         const auto wins = parseInt(items[1].text);
         const auto losses = parseInt(items[2].text);
         const auto kills = parseInt(items[3].text);
         const auto age = parseInt(items[4].text);
-        if (!wins || !losses || !kills || !age) {
-            damaged = true;
-            break;
-        }
+        if (!wins || !losses || !kills || !age) return false;
         hall[i] = HallEntry{items[0].text, *wins, *losses, *kills, *age};
     }
-    if (damaged) {
+    state.hall = hall;
+    return true;
+}
+
+HallOfFameRead readHallOfFameFile(GameState& state, const std::string& folder)
+{
+    state.hall = {};
+    const std::string path = pathInFolder(folder, HallOfFameFile);
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) return HallOfFameRead::Missing;
+    if (!parseHallOfFame(bytes, state)) {
         replaceFile(path + ".damaged", bytes);
         return HallOfFameRead::Damaged;
     }
-    state.hall = hall;
     return HallOfFameRead::Loaded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace corvale {
 
@@ -15,6 +16,11 @@ std::string hallOfFameText(const GameState& state);
 
 // Writes "hof.sav" in `folder` (created or replaced). False when it could not be written.
 bool writeHallOfFameFile(const GameState& state, const std::string& folder);
+
+// Reads the bytes of "hof.sav" into the Hall of Champions: true when they hold the 50 lines,
+// each name one the file writes back as it is (no double quote or line end in it, nothing
+// after its closing quote); else false with the Hall as it was.
+bool parseHallOfFame(std::string_view bytes, GameState& state);
 
 // What reading the file back found.
 enum class HallOfFameRead { Loaded, Missing, Damaged };

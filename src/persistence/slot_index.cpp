@@ -24,7 +24,9 @@ constexpr std::array<SlotSet, 8> kCodes = {{
     {false, false, true},   // 7
 }};
 
-std::optional<int> parseCode(const std::string& text)
+}  // namespace
+
+std::optional<int> parseSlotIndex(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -35,11 +37,9 @@ std::optional<int> parseCode(const std::string& text)
     const char* first = text.data() + begin;
     const char* last = text.data() + end;
     auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last) return std::nullopt;
+    if (ec != std::errc() || ptr != last || !isSlotCode(value)) return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 bool isSlotCode(int code)
 {
@@ -105,8 +105,7 @@ bool readSlotIndex(GameState& state, const std::string& folder)
 {
     std::string bytes;
     if (readWholeFile(pathInFolder(folder, SlotIndexFile), bytes)) {
-        const std::optional<int> code = parseCode(bytes);
-        if (code && isSlotCode(*code)) {
+        if (const std::optional<int> code = parseSlotIndex(bytes)) {
             state.ui.saveSlotsCode = *code;
             return false;
         }
@@ -139,10 +138,14 @@ bool dropMissingSlotFiles(GameState& state, const std::string& folder)
     return true;
 }
 
+std::string slotIndexText(const GameState& state)
+{
+    return std::to_string(state.ui.saveSlotsCode) + "\r\n";
+}
+
 bool writeSlotIndex(const GameState& state, const std::string& folder)
 {
-    return replaceFile(pathInFolder(folder, SlotIndexFile),
-                       std::to_string(state.ui.saveSlotsCode) + "\r\n");
+    return replaceFile(pathInFolder(folder, SlotIndexFile), slotIndexText(state));
 }
 
 }  // namespace corvale

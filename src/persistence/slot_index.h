@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvale {
 
@@ -33,6 +34,10 @@ std::optional<int> lowestFreeSlot(int code);
 // The name of save slot k: "col1.sav" .. "col3.sav".
 std::string slotFileName(int k);
 
+// The code the bytes of "svi.col" hold: one number 0 to 7, blanks and line ends around it
+// allowed; none for anything else.
+std::optional<int> parseSlotIndex(std::string_view bytes);
+
 // Reads "svi.col" in `folder` into UiState.saveSlotsCode. A missing or unreadable file, or
 // one that does not hold a code 0 to 7, is rebuilt from the slot files that exist and can be
 // read, and written back. Returns true when the file was rebuilt.
@@ -45,8 +50,11 @@ int withoutMissingSlotFiles(int code, const std::string& folder);
 // code, writes "svi.col" back. Returns true when a slot was dropped.
 bool dropMissingSlotFiles(GameState& state, const std::string& folder);
 
-// Writes UiState.saveSlotsCode to "svi.col" in `folder` (one line, CR LF). False when the
-// file could not be written.
+// The bytes of "svi.col" for UiState.saveSlotsCode: the code on one line, CR LF.
+std::string slotIndexText(const GameState& state);
+
+// Writes UiState.saveSlotsCode to "svi.col" in `folder` (slotIndexText). False when the file
+// could not be written.
 bool writeSlotIndex(const GameState& state, const std::string& folder);
 
 // The code of the slot files that exist and can be read in `folder`.

@@ -82,6 +82,10 @@ TEST_F(HallOfFameFileTest, DamagedFileIsAnEmptyHallAndIsKept)
         "\"A\",1,2,3\r\n" + freeLines(49),              // missing item
         "\"A\",1,2,3,4,5\r\n" + freeLines(49),          // extra item
         "\"A\",1,2,3,99999999999\r\n" + freeLines(49),  // beyond 32 bits
+        // Names the Hall could not write back as they were read.
+        "A\"B,1,2,3,4\r\n" + freeLines(49),      // a double quote
+        "\"A\rB\",1,2,3,4\r\n" + freeLines(49),  // a line end
+        "\"A\" B,1,2,3,4\r\n" + freeLines(49),   // more after the closing quote
     };
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes.substr(0, 20));

@@ -232,6 +232,10 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
         w.seasonWins = between(0, 20);
         w.seasonLosses = between(0, 20);
         w.seasonKills = between(0, w.seasonWins);
+        // The season's record is part of the career's.
+        w.careerWins = std::max(w.careerWins, w.seasonWins);
+        w.careerLosses = std::max(w.careerLosses, w.seasonLosses);
+        w.careerKills = std::max(w.careerKills, w.seasonKills);
         w.leaguePoints = between(0, 60);
         w.injuryPercent = between(0, 50);
         w.injuryDays = between(0, 36);

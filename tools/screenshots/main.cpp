@@ -1,6 +1,6 @@
 // Plays a seeded game on the real screens and saves pictures of the main screens of a season:
-// the day hub, the fight in mid-match, the filled day log, the standings, the championship
-// bracket and the contract phase.
+// the day hub, the standings, the armory with a shop weapon chosen, the school's upgrades, the
+// fight in mid-match, the filled day log, the championship bracket and the contract phase.
 //
 //   corvale_screenshots <data folder> <output folder> [seed] [jpg|png]
 //
@@ -92,6 +92,12 @@ public:
         // The day hub and the standings in mid-season.
         if (!open("nextday") || !save(app_.frame().grab(), "nextday")) return 1;
         if (!open("standing") || !save(app_.frame().grab(), "standing")) return 1;
+
+        // The armory over the roster, its second shop weapon chosen, and the school's upgrades
+        // over the day hub, the first offer bought. What a visit buys is taken back after the
+        // picture, so the later pictures are of the same game.
+        if (!open("mainrost") || !popupPicture("armory", "Image3", "armory")) return 1;
+        if (!open("nextday") || !popupPicture("ludusup", "Command1", "ludusup")) return 1;
 
         // One day on the screens: a wager on the schedule, the fight in mid-match, then its day
         // log filled.
@@ -200,11 +206,34 @@ private:
         return next;
     }
 
-    // The player in each pop-up: the first order, the day log run (and pictured), OK elsewhere.
+    // Opens the pop-up `name` over the current screen, clicks `choose` in it and saves it as it
+    // stands over the frame; then puts the game back as it was before the visit.
+    bool popupPicture(const char* name, const char* choose, const char* picture)
+    {
+        const GameState before = state_;
+        pictured_ = name;
+        chooseInPicture_ = choose;
+        popupShot_ = QPixmap();
+        app_.showPopup(name);
+        settle();
+        pictured_.clear();
+        state_ = before;
+        if (popupShot_.isNull())
+            return fail(std::string("the pop-up ") + name + " did not open") == 0;
+        return save(popupShot_, picture);
+    }
+
+    // The player in each pop-up: the pictured one as popupPicture asks, the first order, the day
+    // log run (and pictured), OK elsewhere.
     void answer(Popup& p)
     {
         const QString name = p.objectName();
-        if (name == "sched") {
+        if (!pictured_.isEmpty() && name == pictured_) {
+            click(p.findChild<QWidget*>(chooseInPicture_));
+            settle();
+            popupShot_ = withPopup(p);
+            click(p.findChild<QWidget*>("Image1"));  // Exit
+        } else if (name == "sched") {
             click(p.findChild<QWidget*>("Image2"));  // the first match's wagers
             click(p.findChild<QWidget*>("Image7"));  // 100 on its first side
         } else if (name == "aflog") {
@@ -282,7 +311,9 @@ private:
     SilentAudio audio_;
     YesDialogs dialogs_;
     App app_;
-    QPixmap fightShot_, dayLogShot_;
+    QPixmap fightShot_, dayLogShot_, popupShot_;
+    QString pictured_;                  // the pop-up popupPicture waits for
+    const char* chooseInPicture_ = "";  // the control clicked in it first
 };
 
 }  // namespace

@@ -216,14 +216,5 @@ TEST_F(ArmoryUi, TheGoldStandsOnALightGround)
     });
 }
 
-// Renders the armory to /tmp for a look: run with --gtest_also_run_disabled_tests.
-TEST_F(ArmoryUi, DISABLED_RendersToAPicture)
-{
-    visit([&](Popup& p) {
-        click(findIn(&p, "Image3"));
-        p.grab().save("/tmp/armory.png");
-    });
-}
-
 }  // namespace
 }  // namespace corvale::test

@@ -99,13 +99,5 @@ TEST_F(LudusUpgradesUi, TheOfferButtonsStandOnTheParchment)
     });
 }
 
-// Renders the screen to /tmp for a look: run with --gtest_also_run_disabled_tests.
-TEST_F(LudusUpgradesUi, DISABLED_RendersToAPicture)
-{
-    state.ownedUpgrades[2] = {"gaininfluence", 20};
-    state.ownedUpgrades[3] = {"chancetohit", 5};
-    visit([&](Popup& p) { p.grab().save("/tmp/ludusup.png"); });
-}
-
 }  // namespace
 }  // namespace corvale::test
