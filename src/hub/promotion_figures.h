@@ -1,11 +1,10 @@
 #pragma once
 
-// The figures a promotion's box shows, read from the tables the day's earnings draw from
-// (matchday/earnings.h), so the box always tells what the match day will do: the earnings and
-// attendance percents as ranges and the Influence cost. Header-only: the picture maker paints
-// the same figures into the promotion pictures.
+// The figures a promotion's box shows, read from the tables the day's earnings draw from (the
+// promotion's row and matchday/earnings.h), so the box always tells what the match day will
+// do: the earnings and attendance percents as ranges and the Influence cost. Header-only: the
+// picture maker paints the same figures into the promotion pictures.
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -19,19 +18,6 @@ struct PromotionFigures {
     std::string attendance;  // "+3-8%"
     int influenceCost = 0;
 };
-
-// The earnings percent a promotion of the promotions' order (0-5) can add. Round of Drinks
-// earns by its own roll, nothing at all on a low one.
-inline IntRange promotionEarningsPercent(std::size_t i)
-{
-    if (i != RoundOfDrinksRow) return PromotionEffects[i].earnings;
-    IntRange r{DrinksNothingRoll > 0 ? 0 : RoundOfDrinksBands[0].percent.min, 0};
-    for (const DrinksBand& band : RoundOfDrinksBands) {
-        r.min = std::min(r.min, band.percent.min);
-        r.max = std::max(r.max, band.percent.max);
-    }
-    return r;
-}
 
 inline std::string percentRangeText(IntRange r)
 {
@@ -47,9 +33,9 @@ inline std::string percentRangeText(IntRange r)
 inline PromotionFigures promotionFigures(int row)
 {
     if (row < 1 || row > static_cast<int>(Promotions.size())) return {};
-    const auto i = static_cast<std::size_t>(row - 1);
-    return {percentRangeText(promotionEarningsPercent(i)),
-            percentRangeText(PromotionEffects[i].attendance), Promotions[i].influenceCost};
+    const Promotion& p = Promotions[static_cast<std::size_t>(row - 1)];
+    return {percentRangeText(promotionEarningsPercent(p)), percentRangeText(p.attendance),
+            p.influenceCost};
 }
 
 }  // namespace corvale

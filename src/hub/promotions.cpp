@@ -19,7 +19,7 @@ const Promotion* promotionRow(int row)
 bool promotionBought(const GameState& state, int row)
 {
     const Promotion* p = promotionRow(row);
-    return p && state.dayLedger.*(p->bought) == 1;
+    return p && p->boughtIn(state.dayLedger);
 }
 
 bool togglePromotion(GameState& state, int row)

@@ -1,5 +1,7 @@
 #include "matchday/earnings.h"
 
+#include <algorithm>
+
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
 #include "state/rounding.h"
@@ -11,14 +13,6 @@ namespace {
 constexpr std::int32_t GoldMissionKind = 1;
 constexpr int ShowmanChance = 2;
 constexpr int ShowmanCrowd = 5000;
-
-std::int32_t* promotionBonus(DayLedger& d, std::size_t i)
-{
-    std::int32_t* const bonuses[6] = {&d.smallParchmentBonus, &d.largeParchmentBonus,
-                                      &d.silkBannerBonus,     &d.roundOfDrinksBonus,
-                                      &d.courtDrinksBonus,    &d.courtPartyBonus};
-    return bonuses[i];
-}
 
 int draw(RandomSource& rng, IntRange r)
 {
@@ -38,11 +32,8 @@ constexpr int mostDayEarnings()
 {
     int earnings = ArenaEarnings.back().max;
     earnings += AttendanceBonusBands.back().percent.max * earnings / 100;
-    for (std::size_t i = 0; i < PromotionEffects.size(); ++i) {
-        const int percent = i == RoundOfDrinksRow ? RoundOfDrinksBands.back().percent.max
-                                                  : PromotionEffects[i].earnings.max;
-        earnings += percent * earnings / 100;
-    }
+    for (const Promotion& p : Promotions)
+        earnings += promotionEarningsPercent(p).max * earnings / 100;
     earnings *= KingMultipliers.back().factor;
     earnings += (earnings * 25 + 50) / 100;
     earnings += (earnings * 4 + 50) / 100;
@@ -54,13 +45,6 @@ static_assert(AttendanceBonusBands.back().percent.max * DayBaseEarningsMost / 10
 static_assert(mostDayEarnings() == DayEarningsMost);
 
 }  // namespace
-
-std::array<std::int32_t, 6> promotionFlags(const DayLedger& d)
-{
-    std::array<std::int32_t, 6> flags{};
-    for (std::size_t i = 0; i < Promotions.size(); ++i) flags[i] = d.*Promotions[i].bought;
-    return flags;
-}
 
 bool computeDayEarnings(GameState& s, RandomSource& rng)
 {
@@ -74,7 +58,6 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     const std::string noTrait;
     const std::string& trait =
         primary >= 1 && primary <= RosterSlots ? s.roster[primary].trait : noTrait;
-    const auto flags = promotionFlags(d);
 
     // 1-3: the crowd.
     const int quarter = capacity / 4;
@@ -87,9 +70,9 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     int earnings = draw(rng, ArenaEarnings[static_cast<std::size_t>(level - 1)]);
     d.earnings = earnings;
     d.baseEarnings = earnings;
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        if (flags[i] != 1) continue;
-        const int percent = draw(rng, PromotionEffects[i].attendance);
+    for (const Promotion& p : Promotions) {
+        if (!p.boughtIn(d)) continue;
+        const int percent = draw(rng, p.attendance);
         attendance += percent * attendance / 100;
     }
     if (attendance > capacity) attendance = capacity;
@@ -105,13 +88,15 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     }
 
     // 9-14: the promotions' earnings and the King.
-    bool anyPromotion = false;
-    for (std::int32_t f : flags) anyPromotion = anyPromotion || f == 1;
+    const bool anyPromotion = std::any_of(Promotions.begin(), Promotions.end(),
+                                          [&d](const Promotion& p) { return p.boughtIn(d); });
     if (anyPromotion) {
-        for (std::size_t i = 0; i < flags.size(); ++i) {
-            if (flags[i] != 1) continue;
+        for (const Promotion& p : Promotions) {
+            if (!p.boughtIn(d)) continue;
             int bonus = 0;
-            if (i == RoundOfDrinksRow) {
+            if (p.earnings) {
+                bonus = draw(rng, *p.earnings) * earnings / 100;
+            } else {
                 const int roll = rng.randomInt(1, 100);
                 if (roll > DrinksNothingRoll) {
                     for (const DrinksBand& band : RoundOfDrinksBands) {
@@ -120,15 +105,13 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
                         break;
                     }
                 }
-            } else {
-                bonus = draw(rng, PromotionEffects[i].earnings) * earnings / 100;
             }
-            *promotionBonus(d, i) = bonus;
+            d.*p.bonus = bonus;
             earnings += bonus;
         }
         int king = rng.randomInt(1, KingRollMax);
-        if (flags[4] == 1) king -= draw(rng, CourtDrinksKingCut);
-        if (flags[5] == 1) king -= draw(rng, CourtPartyKingCut);
+        for (const Promotion& p : Promotions)
+            if (p.kingCut && p.boughtIn(d)) king -= draw(rng, *p.kingCut);
         if (trait == TraitHighSociety) king = plusPercentRounded(king, -2);
         if (trait == TraitInfamousFamily) king = plusPercentRounded(king, 5);
         if (king <= KingAttendsRoll) {

@@ -4,6 +4,7 @@
 // at once. The figures stay in DayLedger for the pre-fight screen, the breakdown and the box
 // score.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -13,11 +14,6 @@
 #include "state/tables.h"
 
 namespace corvale {
-
-struct IntRange {
-    int min;
-    int max;
-};
 
 // Base earnings by arena level 1-4.
 inline constexpr std::array<IntRange, 4> ArenaEarnings = {
@@ -48,22 +44,6 @@ inline constexpr std::array<KingMultiplier, 3> KingMultipliers = {
      {80, KingMultiplierTexts[1], 3},
      {100, KingMultiplierTexts[2], 5}}};
 
-// The attendance and earnings percents of the six promotions, in the promotions' order.
-// Round of Drinks (RoundOfDrinksRow) earns by its own roll (RoundOfDrinksBands); its earnings
-// range is unused.
-struct PromotionEffect {
-    IntRange attendance;
-    IntRange earnings;
-};
-inline constexpr std::array<PromotionEffect, 6> PromotionEffects = {{
-    {{3, 8}, {3, 9}},
-    {{5, 10}, {6, 15}},
-    {{8, 20}, {8, 24}},
-    {{2, 30}, {0, 0}},
-    {{11, 31}, {10, 30}},
-    {{15, 40}, {15, 40}},
-}};
-inline constexpr std::size_t RoundOfDrinksRow = 3;
 // Round of Drinks: a roll 1-100; up to 25 earns nothing, then the percent ranges below.
 struct DrinksBand {
     int highestRoll;
@@ -73,13 +53,21 @@ inline constexpr int DrinksNothingRoll = 25;
 inline constexpr std::array<DrinksBand, 3> RoundOfDrinksBands = {
     {{60, {1, 10}}, {90, {15, 30}}, {100, {25, 75}}}};
 
+// The earnings percent a promotion can add: its own range, or for one that earns by the
+// Round of Drinks roll, from nothing at all (a low roll) to its highest band's top.
+constexpr IntRange promotionEarningsPercent(const Promotion& p)
+{
+    if (p.earnings) return *p.earnings;
+    IntRange r{DrinksNothingRoll > 0 ? 0 : RoundOfDrinksBands[0].percent.min, 0};
+    for (const DrinksBand& band : RoundOfDrinksBands) {
+        r.min = std::min(r.min, band.percent.min);
+        r.max = std::max(r.max, band.percent.max);
+    }
+    return r;
+}
+
 inline constexpr int KingRollMax = 1000;
 inline constexpr int KingAttendsRoll = 50;  // a King's roll this low brings him
-inline constexpr IntRange CourtDrinksKingCut = {1, 20};
-inline constexpr IntRange CourtPartyKingCut = {15, 100};
-
-// The promotion flags of today in the promotions' order.
-std::array<std::int32_t, 6> promotionFlags(const DayLedger& d);
 
 // Works out and pays today's attendance and earnings when they are not worked out yet
 // (DayLedger.attendance 0); true when it ran. The attendance bonus starts at 0 each time.

@@ -66,13 +66,10 @@ EarningsBreakdown earningsBreakdown(const GameState& s)
     b.base = "Base Earnings Total: " + std::to_string(d.baseEarnings);
     if (d.attendanceBonus > 0)
         b.attendanceBonus = "Attendance Bonus: " + std::to_string(d.attendanceBonus);
-    const auto flags = promotionFlags(d);
-    const std::int32_t bonuses[6] = {d.smallParchmentBonus, d.largeParchmentBonus,
-                                     d.silkBannerBonus,     d.roundOfDrinksBonus,
-                                     d.courtDrinksBonus,    d.courtPartyBonus};
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (flags[i] != 1) continue;
-        b.promotion[i] = std::string(Promotions[i].name) + " Bonus: " + std::to_string(bonuses[i]);
+    for (std::size_t i = 0; i < Promotions.size(); ++i) {
+        const Promotion& p = Promotions[i];
+        if (p.boughtIn(d))
+            b.promotion[i] = std::string(p.name) + " Bonus: " + std::to_string(d.*p.bonus);
     }
     if (d.kingAttends == 1) b.king = "The King's Multiplier: " + d.kingMultiplierText;
     b.total = "Final Earnings Total: " + std::to_string(d.earnings);

@@ -43,11 +43,12 @@ PrefightView prefightView(const GameState& state);
 // The lines of the earnings breakdown: Label1, Label2 .. Label8 (shown when not empty),
 // Label13 and Label12.
 struct EarningsBreakdown {
-    std::string base;                      // Label1
-    std::string attendanceBonus;           // Label2, "" = hidden
-    std::array<std::string, 6> promotion;  // Label3 .. Label8, "" = hidden
-    std::string king;                      // Label13, "" when the King stays away
-    std::string total;                     // Label12
+    std::string base;             // Label1
+    std::string attendanceBonus;  // Label2, "" = hidden
+    // One line per row of Promotions, from Label3 on; "" = hidden.
+    std::array<std::string, Promotions.size()> promotion;
+    std::string king;   // Label13, "" when the King stays away
+    std::string total;  // Label12
 
     bool operator==(const EarningsBreakdown&) const = default;
 };

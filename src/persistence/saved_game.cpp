@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "persistence/slot_index.h"
 #include "state/game_state.h"
 #include "state/match_state.h"
+#include "state/tables.h"
 
 namespace corvale {
 namespace {
@@ -248,21 +250,14 @@ void walkSavedGame(Io& io, S& s)
     CORVALE_EACH(dr, 1, 5, trait);
     io.endLine();
     // 64 to 66
+    // The promotions in their order, each its flag and its bonus, two to a statement.
     auto& d = s.dayLedger;
-    io.item(d.smallParchmentBought);
-    io.item(d.smallParchmentBonus);
-    io.item(d.largeParchmentBought);
-    io.item(d.largeParchmentBonus);
-    io.endLine();
-    io.item(d.silkBannerBought);
-    io.item(d.silkBannerBonus);
-    io.item(d.roundOfDrinksBought);
-    io.item(d.roundOfDrinksBonus);
-    io.endLine();
-    io.item(d.courtDrinksBought);
-    io.item(d.courtDrinksBonus);
-    io.item(d.courtPartyBought);
-    io.item(d.courtPartyBonus);
+    static_assert(Promotions.size() == 6, "the file holds six promotions in three statements");
+    for (std::size_t i = 0; i < Promotions.size(); ++i) {
+        if (i > 0 && i % 2 == 0) io.endLine();
+        io.item(d.*Promotions[i].bought);
+        io.item(d.*Promotions[i].bonus);
+    }
     // The day's crowd stands in the spare item after the promotions, which files from before
     // held as 0: a day saved after its one payment loads as paid, so entering the pre-fight
     // screen pays nothing again and the promotions stay shut. An older file loads unpaid.

@@ -467,13 +467,11 @@ void checkDay(const GameState& s, ValueCheck& c)
     const DayLedger& d = s.dayLedger;
     c.range(d.betsTotal, 0, RivalMatchSlots * 500, many("day's stakes"));
     c.range(d.attendance, 0, ArenaLevelRanges.back().capacity.max, "today's attendance");
-    const std::int32_t bonuses[] = {d.smallParchmentBonus, d.largeParchmentBonus,
-                                    d.silkBannerBonus,     d.roundOfDrinksBonus,
-                                    d.courtDrinksBonus,    d.courtPartyBonus};
     for (std::size_t i = 0; i < Promotions.size(); ++i) {
+        const Promotion& p = Promotions[i];
         const int row = static_cast<int>(i) + 1;
-        c.range(d.*Promotions[i].bought, 0, 1, "mark", "promotion", row);
-        c.range(bonuses[i], 0, MaxSavedGold, "gold", "promotion", row);
+        c.range(d.*p.bought, 0, 1, "mark", "promotion", row);
+        c.range(d.*p.bonus, 0, MaxSavedGold, "gold", "promotion", row);
     }
     if (d.bribeOffer != 0)
         c.range(d.bribeOffer, BribeOfferRange.min, BribeOfferRange.max, "bribe offer");

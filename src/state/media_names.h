@@ -305,6 +305,15 @@ inline constexpr Picture kPictures[] = {
     {"btn_ok_small.png", 97, 33},
 };
 
+// Whether `file` is one of the pictures above. A table that names a picture checks each name
+// with it, so a name the data folder lacks stops the build.
+constexpr bool hasPicture(std::string_view file)
+{
+    for (const Picture& p : kPictures)
+        if (p.file == file) return true;
+    return false;
+}
+
 // "glad1.jpg" to "glad90.jpg".
 inline constexpr int kPortraitCount = 90;
 inline constexpr int kPortraitWidth = 160;

@@ -4,12 +4,15 @@
 // case-sensitively: never change their spelling. Tables are std::array, so the entry for
 // a game number n (1-based, as rolls and kinds are) is Table[n - 1].
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "state/day.h"
+#include "state/media_names.h"
 
 namespace corvale {
 
@@ -158,21 +161,48 @@ inline constexpr std::array<std::string_view, 3> DonationMessages = {
     "You gain 100 Gold from a Shadowy Donation!", "You gain 250 Gold from the local Treasury!",
     "You gain 500 Gold from a secret Royal source!"};
 
-// The six promotions of a match day, by check box 1-6, with their Influence cost and the
-// day-ledger flag that is 1 while it is bought for the coming match day.
-struct Promotion {
-    std::string_view name;
-    int influenceCost;
-    std::int32_t DayLedger::*bought;
+// An inclusive range of whole numbers, one randomInt draw.
+struct IntRange {
+    int min;
+    int max;
 };
+
+// The six promotions of a match day, by check box 1-6 in screen order. Each row is the whole
+// promotion: every screen, rule and file that handles promotions goes through this table.
+struct Promotion {
+    std::string_view name;             // the promotion screen's and the earnings tally's name
+    int influenceCost;                 // paid when bought, given back when unticked
+    std::int32_t DayLedger::*bought;   // 1 while bought for the coming match day
+    std::int32_t DayLedger::*bonus;    // the gold it added to today's earnings
+    std::string_view picture;          // the promotion screen's picture of its name and figures
+    IntRange attendance;               // percent the match day adds to the crowd
+    std::optional<IntRange> earnings;  // percent it adds to the earnings, or ByDrinksRoll
+    std::optional<IntRange> kingCut;   // how far it lowers the King's roll, or NoKingCut
+
+    constexpr bool boughtIn(const DayLedger& d) const { return d.*bought == 1; }
+};
+// A promotion that earns by the Round of Drinks roll (RoundOfDrinksBands, matchday/earnings.h)
+// instead of a percent range, and one that leaves the King's roll as it is.
+inline constexpr std::optional<IntRange> ByDrinksRoll = std::nullopt;
+inline constexpr std::optional<IntRange> NoKingCut = std::nullopt;
+// clang-format off
 inline constexpr std::array<Promotion, 6> Promotions = {{
-    {"Small Parchment on Wall", 1, &DayLedger::smallParchmentBought},
-    {"Large Parchment on Wall", 2, &DayLedger::largeParchmentBought},
-    {"Silk Banner on Tavern Door", 3, &DayLedger::silkBannerBought},
-    {"Round of Drinks", 1, &DayLedger::roundOfDrinksBought},
-    {"Round of Drinks for King's Court", 4, &DayLedger::courtDrinksBought},
-    {"Party for King's Court", 5, &DayLedger::courtPartyBought},
+    {"Small Parchment on Wall", 1, &DayLedger::smallParchmentBought,
+     &DayLedger::smallParchmentBonus, "promo1.png", {3, 8}, IntRange{3, 9}, NoKingCut},
+    {"Large Parchment on Wall", 2, &DayLedger::largeParchmentBought,
+     &DayLedger::largeParchmentBonus, "promo2.png", {5, 10}, IntRange{6, 15}, NoKingCut},
+    {"Silk Banner on Tavern Door", 3, &DayLedger::silkBannerBought,
+     &DayLedger::silkBannerBonus, "promo3.png", {8, 20}, IntRange{8, 24}, NoKingCut},
+    {"Round of Drinks", 1, &DayLedger::roundOfDrinksBought,
+     &DayLedger::roundOfDrinksBonus, "promo4.png", {2, 30}, ByDrinksRoll, NoKingCut},
+    {"Round of Drinks for King's Court", 4, &DayLedger::courtDrinksBought,
+     &DayLedger::courtDrinksBonus, "promo5.png", {11, 31}, IntRange{10, 30}, IntRange{1, 20}},
+    {"Party for King's Court", 5, &DayLedger::courtPartyBought,
+     &DayLedger::courtPartyBonus, "promo6.png", {15, 40}, IntRange{15, 40}, IntRange{15, 100}},
 }};
+// clang-format on
+static_assert(std::all_of(Promotions.begin(), Promotions.end(),
+                          [](const Promotion& p) { return media::hasPicture(p.picture); }));
 
 // The manager's name (characters) and the most any of his four ratings reaches.
 inline constexpr int ManagerNameMaxLength = 20;

@@ -23,6 +23,21 @@ TEST(Promotions, EachRowHasItsOwnDayLedgerFlag)
     EXPECT_EQ(s.dayLedger.smallParchmentBought, 1);
 }
 
+// Every row reaches two day-ledger fields of its own: a row's flag and bonus written leave
+// every other row's, and each other, as they were.
+TEST(Promotions, EachRowHasItsOwnFlagAndBonus)
+{
+    for (std::size_t row = 0; row < Promotions.size(); ++row) {
+        DayLedger d;
+        d.*Promotions[row].bought = 1;
+        d.*Promotions[row].bonus = 70;
+        for (std::size_t other = 0; other < Promotions.size(); ++other) {
+            EXPECT_EQ(d.*Promotions[other].bought, other == row ? 1 : 0) << row << " " << other;
+            EXPECT_EQ(d.*Promotions[other].bonus, other == row ? 70 : 0) << row << " " << other;
+        }
+    }
+}
+
 // The party costs 5 and gives back 5; the give-back needs no Influence left.
 TEST(TogglePromotion, BuysAndGivesBackForTheFullCost)
 {

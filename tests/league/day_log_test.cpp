@@ -79,9 +79,10 @@ GameState dayEnd()
     s.dayLedger.betsTotal = 350;
     s.dayLedger.kingAttends = 1;
     s.dayLedger.brewFizzled = 1;
-    s.dayLedger.silkBannerBought = 1;
-    s.dayLedger.courtPartyBought = 1;
-    s.dayLedger.silkBannerBonus = 80;
+    for (std::size_t i = 0; i < Promotions.size(); ++i) {  // all bought, each with its bonus
+        s.dayLedger.*Promotions[i].bought = 1;
+        s.dayLedger.*Promotions[i].bonus = 80 + static_cast<int>(i);
+    }
     s.rivalMatches[3].betPanelOpen = 1;
     s.match.tacticLocked = 1;
     s.match.attackTactic = 2;
@@ -135,9 +136,12 @@ TEST(DayLog, RunsItsStepsInOrderWithThePausesAndPopUps)
     EXPECT_EQ(s.dayLedger.betsTotal, 0);
     EXPECT_EQ(s.dayLedger.kingAttends, 0);
     EXPECT_EQ(s.dayLedger.brewFizzled, 0);
-    EXPECT_EQ(s.dayLedger.silkBannerBought, 0);
-    EXPECT_EQ(s.dayLedger.courtPartyBought, 0);
-    EXPECT_EQ(s.dayLedger.silkBannerBonus, 80);  // bonuses are overwritten when next computed
+    for (std::size_t i = 0; i < Promotions.size(); ++i) {
+        const Promotion& p = Promotions[i];
+        EXPECT_EQ(s.dayLedger.*p.bought, 0) << p.name;
+        // bonuses are overwritten when next computed
+        EXPECT_EQ(s.dayLedger.*p.bonus, 80 + static_cast<int>(i)) << p.name;
+    }
     EXPECT_EQ(s.rivalMatches[3].betPanelOpen, 0);
     EXPECT_EQ(s.match.tacticLocked, 0);
     EXPECT_EQ(s.match.attackTactic, 0);

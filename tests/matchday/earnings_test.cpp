@@ -32,9 +32,7 @@ GameState arena(int level, int capacity)
 
 void allPromotions(GameState& s)
 {
-    DayLedger& d = s.dayLedger;
-    d.smallParchmentBought = d.largeParchmentBought = d.silkBannerBought = 1;
-    d.roundOfDrinksBought = d.courtDrinksBought = d.courtPartyBought = 1;
+    for (const Promotion& p : Promotions) s.dayLedger.*p.bought = 1;
 }
 
 struct EarningsCase {
@@ -74,6 +72,8 @@ std::vector<Draw> kingDraws(int king)
             {3, 8, 5},          {3, 9, 5},    {1, 1000, king}};
 }
 const SetUp smallParchment = [](GameState& s) { s.dayLedger.smallParchmentBought = 1; };
+const SetUp courtDrinks = [](GameState& s) { s.dayLedger.courtDrinksBought = 1; };
+const SetUp courtParty = [](GameState& s) { s.dayLedger.courtPartyBought = 1; };
 SetUp smallParchmentAnd(std::string_view trait)
 {
     return [trait](GameState& s) {
@@ -113,6 +113,13 @@ const EarningsCase Cases[] = {
     {"KingTwice", 1, 5000, smallParchment, plus(kingDraws(50), {{1, 100, 50}}), 4200, 210, 0, 1,
      "2X", {5, -1, -1, -1, -1, -1}},
     {"KingStaysAwayAt51", 1, 5000, smallParchment, kingDraws(51), 4200, 105, 0, 0, "", {}},
+    // Each court promotion alone cuts the King's roll by its own range only.
+    {"CourtDrinksAloneCutsTheKingsRoll", 1, 5000, courtDrinks,
+     {{1250, 5000, 4000}, {1, 100, 50}, {50, 150, 100}, {11, 31, 11}, {10, 30, 10},
+      {1, 1000, 70}, {1, 20, 20}, {1, 100, 81}}, 4440, 550, 0, 1, "5X", {0, 0, 0, 0, 10, 0}},
+    {"CourtPartyAloneCutsTheKingsRoll", 1, 5000, courtParty,
+     {{1250, 5000, 4000}, {1, 100, 50}, {50, 150, 100}, {15, 40, 20}, {15, 40, 20},
+      {1, 1000, 60}, {15, 100, 15}, {1, 100, 50}}, 4800, 240, 0, 1, "2X", {0, 0, 0, 0, 0, 20}},
     {"HighSocietyBringsHimAt51", 1, 5000, smallParchmentAnd(TraitHighSociety),
      plus(kingDraws(51), {{1, 100, 80}}), 4200, 315, 0, 1, "3X", {}},
     {"InfamousFamilyStillAt48", 1, 5000, smallParchmentAnd(TraitInfamousFamily),
@@ -162,6 +169,7 @@ TEST_P(DayEarnings, DrawsInOrderAndPaysOnce)
     EXPECT_EQ(d.kingMultiplierText, c.multiplier);
     EXPECT_DOUBLE_EQ(s.ludus.gold, 1000.0 + c.earnings);
     if (!c.promotionBonuses.empty()) {
+        // Read by name, so a row of the promotions' table on another row's field shows too.
         const std::int32_t got[6] = {d.smallParchmentBonus, d.largeParchmentBonus,
                                      d.silkBannerBonus,     d.roundOfDrinksBonus,
                                      d.courtDrinksBonus,    d.courtPartyBonus};

@@ -324,13 +324,8 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     }
     DayLedger& d = s.dayLedger;
     d.attendance = between(0, s.arenaLevels[s.ludus.arenaLevel].capacity);
-    for (std::int32_t* bought :
-         {&d.smallParchmentBought, &d.largeParchmentBought, &d.silkBannerBought,
-          &d.roundOfDrinksBought, &d.courtDrinksBought, &d.courtPartyBought})
-        *bought = between(0, 1);
-    for (std::int32_t* bonus : {&d.smallParchmentBonus, &d.largeParchmentBonus, &d.silkBannerBonus,
-                                &d.roundOfDrinksBonus, &d.courtDrinksBonus, &d.courtPartyBonus})
-        *bonus = between(0, 900);
+    for (const Promotion& p : Promotions) d.*p.bought = between(0, 1);
+    for (const Promotion& p : Promotions) d.*p.bonus = between(0, 900);
     // The day's notes: the payment's figures on a paid day (the King perhaps with them), the
     // marks, the clans and news names from the random texts, the match type, a "brew" day's
     // bonus held by today's opponent.

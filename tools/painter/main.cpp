@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 // The game's own tables, for the figures the promotion pictures show.
 #include "hub/promotion_figures.h"
@@ -853,6 +855,14 @@ void glyph(QPainter& p, const QRectF& r, const QString& text, QColor c)
     caption(p, r, text, r.height() * 0.9, c, true, kBookFont);
 }
 
+// The row 1-6 of the promotion whose picture `file` is, if it is one.
+std::optional<int> promotionRowOf(std::string_view file)
+{
+    for (std::size_t i = 0; i < corvale::Promotions.size(); ++i)
+        if (corvale::Promotions[i].picture == file) return static_cast<int>(i) + 1;
+    return std::nullopt;
+}
+
 QImage smallPicture(const media::Picture& pic)
 {
     const QString name = qs(pic.file);
@@ -864,12 +874,11 @@ QImage smallPicture(const media::Picture& pic)
         const Order& o = kOrders[name.mid(9, 1).toInt() - 1];
         return plaqueButton(w, h, o.text, o.colour, seed);
     }
-    if (name.startsWith("promo")) {
+    if (const auto row = promotionRowOf(pic.file)) {
         // the promotion's name, then its figures as the match day draws them: the earnings
         // and attendance percents and the Influence cost, each over a small caption
-        const int row = name.mid(5, 1).toInt();
-        const corvale::Promotion& promo = corvale::Promotions[static_cast<std::size_t>(row - 1)];
-        const corvale::PromotionFigures figures = corvale::promotionFigures(row);
+        const corvale::Promotion& promo = corvale::Promotions[static_cast<std::size_t>(*row - 1)];
+        const corvale::PromotionFigures figures = corvale::promotionFigures(*row);
         QImage img = strip(w, h, QColor(120, 30, 30), seed, false);
         QPainter p(&img);
         caption(p, QRectF(10, 2, w * 0.49 - 10, h - 4), qs(promo.name), h * 0.36,

@@ -34,21 +34,22 @@ PromotionScreen::PromotionScreen(App& app, QWidget* parent) : Screen(app, parent
 {
     setBackground("bg_notices.jpg");
     resize(1358, 737);
-    for (int row = 1; row <= 6; ++row) {
+    for (std::size_t i = 0; i < Promotions.size(); ++i) {
+        const Promotion& p = Promotions[i];
+        const int row = static_cast<int>(i) + 1;
         const int top = RowTop + (row - 1) * RowStep;
         auto* box = new QCheckBox(this);
         box->setObjectName(QString("Check%1").arg(row));
         box->setGeometry(RowLeft, top + (PictureHeight - 26) / 2, 26, 26);
         box->setCursor(hubHandCursor(app));
-        const Promotion& p = Promotions[static_cast<std::size_t>(row - 1)];
         box->setToolTip(qs(p.name));
         // Only the player's click buys or gives back; the load sets the boxes silently.
         connect(box, &QCheckBox::clicked, this, [this, row] { toggle(row); });
-        boxes_[static_cast<std::size_t>(row - 1)] = box;
+        boxes_[i] = box;
 
         QLabel* picture = makeLabel(this, QString("Image%1").arg(row), PictureLeft, top,
                                     PictureWidth, PictureHeight);
-        if (!showPicture(app, picture, QString("promo%1.png").arg(row))) {
+        if (!showPicture(app, picture, qs(p.picture))) {
             const PromotionFigures figures = promotionFigures(row);
             picture->setText(QString("%1   %2   %3   (%4)")
                                  .arg(qs(p.name), qs(figures.earnings), qs(figures.attendance))
@@ -64,8 +65,8 @@ void PromotionScreen::load()
 {
     fillHubStatusBar(*this);
     const GameState& state = app_.state();
-    for (int row = 1; row <= 6; ++row)
-        boxes_[static_cast<std::size_t>(row - 1)]->setChecked(promotionBought(state, row));
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setChecked(promotionBought(state, static_cast<int>(i) + 1));
 }
 
 void PromotionScreen::toggle(int row)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/screen.h"
+#include "state/tables.h"
 
 class QCheckBox;
 
@@ -18,7 +19,7 @@ public:
 private:
     void toggle(int row);
 
-    std::array<QCheckBox*, 6> boxes_{};
+    std::array<QCheckBox*, Promotions.size()> boxes_{};  // Check1 on, one per promotion
 };
 
 }  // namespace corvale

@@ -23,7 +23,7 @@ QString q(const std::string& t)
     return QString::fromStdString(t);
 }
 
-QLabel* text(QWidget* parent, const char* name, QRect r, double points, const QString& colour,
+QLabel* text(QWidget* parent, const QString& name, QRect r, double points, const QString& colour,
              const QString& family = Body)
 {
     QLabel* l = makeLabel(parent, name, r.x(), r.y(), r.width(), r.height());
@@ -175,13 +175,14 @@ EarningsBreakdownPopup::EarningsBreakdownPopup(App& app, QWidget* parent) : Popu
                    Qt::WindowTitleHint);
     setFixedSize(600, 600);
     setBackground("bg_earntally.jpg");
-    constexpr std::array<const char*, 10> Names = {"Label1",  "Label2", "Label3", "Label4",
-                                                   "Label5",  "Label6", "Label7", "Label8",
-                                                   "Label13", "Label12"};
-    for (std::size_t i = 0; i < Names.size(); ++i) {
-        lines_[i] = text(this, Names[i], {40, LinesTop + static_cast<int>(i) * LineStep, 520, 34},
-                         i == Names.size() - 1 ? 16 : 14, i == Names.size() - 1 ? Cream : "white");
-        if (i >= 1 && i <= 7) lines_[i]->hide();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const QString name = i == KingLine    ? QStringLiteral("Label13")
+                             : i == TotalLine ? QStringLiteral("Label12")
+                                              : QString("Label%1").arg(i + 1);
+        const bool total = i == TotalLine;
+        lines_[i] = text(this, name, {40, LinesTop + static_cast<int>(i) * LineStep, 520, 34},
+                         total ? 16 : 14, total ? Cream : "white");
+        if (i >= 1 && i < KingLine) lines_[i]->hide();
     }
     close_ = pictureButton(app_, this, "Image1", "btn_close.png", "Close", {202, 470, 196, 105},
                            "Close Earnings Report screen");
@@ -197,16 +198,17 @@ void EarningsBreakdownPopup::load()
     lines_[0]->setText(q(b.base));
     lines_[1]->setText(q(b.attendanceBonus));
     lines_[1]->setVisible(!b.attendanceBonus.empty());
-    for (std::size_t i = 0; i < 6; ++i) {
-        lines_[i + 2]->setText(q(b.promotion[i]));
-        lines_[i + 2]->setVisible(!b.promotion[i].empty());
+    for (std::size_t i = 0; i < b.promotion.size(); ++i) {
+        QLabel* line = lines_[FirstPromotionLine + i];
+        line->setText(q(b.promotion[i]));
+        line->setVisible(!b.promotion[i].empty());
     }
-    lines_[8]->setText(q(b.king));
-    lines_[9]->setText(q(b.total));
+    lines_[KingLine]->setText(q(b.king));
+    lines_[TotalLine]->setText(q(b.total));
     // The lines shown stand one under the other, the final total last.
     int top = LinesTop;
     for (QLabel* line : lines_) {
-        if (line->isHidden() || (line == lines_[8] && line->text().isEmpty())) continue;
+        if (line->isHidden() || (line == lines_[KingLine] && line->text().isEmpty())) continue;
         line->move(line->x(), top);
         top += LineStep;
     }

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <array>
+#include <cstddef>
 
 #include "platform/controls.h"
 #include "platform/screen.h"
+#include "state/tables.h"
 
 namespace corvale {
 
@@ -35,7 +37,12 @@ public:
     void load() override;
 
 private:
-    std::array<QLabel*, 10> lines_{};  // Label1 .. Label8, Label13, Label12
+    // Label1 (base), Label2 (attendance bonus), one line per promotion from Label3 on,
+    // Label13 (the King) and Label12 (the total), top to bottom.
+    static constexpr std::size_t FirstPromotionLine = 2;
+    static constexpr std::size_t KingLine = FirstPromotionLine + Promotions.size();
+    static constexpr std::size_t TotalLine = KingLine + 1;
+    std::array<QLabel*, TotalLine + 1> lines_{};
     ClickLabel* close_;
 };
 

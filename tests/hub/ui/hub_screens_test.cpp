@@ -151,6 +151,23 @@ TEST_F(HubScreenTest, PromotionBoxesShowTheFlagsAndBuyOnlyOnTheClick)
     EXPECT_EQ(state.ludus.influence, 1);
 }
 
+// Each box has its own promotion's name as its tool tip and its own picture beside it.
+TEST_F(HubScreenTest, EachPromotionBoxShowsItsOwnPromotion)
+{
+    app.switchScreen("notices");
+    for (int row = 1; row <= static_cast<int>(Promotions.size()); ++row) {
+        const Promotion& p = Promotions[static_cast<std::size_t>(row - 1)];
+        auto* box = find<QCheckBox>(QString("Check%1").arg(row).toUtf8().constData());
+        ASSERT_NE(box, nullptr) << row;
+        EXPECT_EQ(box->toolTip().toStdString(), p.name) << row;
+        auto* picture = find<QLabel>(QString("Image%1").arg(row).toUtf8().constData());
+        ASSERT_NE(picture, nullptr) << row;
+        const QImage own = app.picture(QString("promo%1.png").arg(row)).toImage();
+        ASSERT_FALSE(own.isNull()) << row;
+        EXPECT_EQ(picture->pixmap().toImage(), own) << row;
+    }
+}
+
 // --- standing -------------------------------------------------------------------------------
 
 TEST_F(HubScreenTest, StandingsFollowTheLeaguePoints)
