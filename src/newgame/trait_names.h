@@ -1,9 +1,9 @@
 #pragma once
 
 // The traits the rules compare with a warrior's trait, each named once and taken whole from
-// TraitList: a name that is not in the list leaves its constant empty, and the assert below
-// it stops the build, so a typo cannot silently switch an effect off. Every trait rule
-// compares one of these whole texts, exactly and case-sensitively.
+// TraitList: a name that is not in the list does not compile, so a typo cannot silently switch
+// an effect off. Every trait rule compares one of these whole texts, exactly and
+// case-sensitively.
 
 #include <string_view>
 
@@ -21,70 +21,48 @@ constexpr std::string_view traitNamed(std::string_view name)
     return {};
 }
 
+// The whole text of a trait of TraitList, for the constants below; only evaluated while
+// compiling, where a name the list lacks stops the build.
+consteval std::string_view knownTrait(std::string_view name)
+{
+    const std::string_view found = traitNamed(name);
+    if (found.empty()) throw "not the name of a trait of TraitList";
+    return found;
+}
+
 // In the order of TraitList.
-inline constexpr std::string_view TraitAdhd = traitNamed("ADHD");
-static_assert(!TraitAdhd.empty());
-inline constexpr std::string_view TraitAllBrawn = traitNamed("All Brawn, No Brain");
-static_assert(!TraitAllBrawn.empty());
-inline constexpr std::string_view TraitAmbidextrous = traitNamed("Ambidextrous");
-static_assert(!TraitAmbidextrous.empty());
-inline constexpr std::string_view TraitAtychiphobia = traitNamed("Atychiphobia");
-static_assert(!TraitAtychiphobia.empty());
-inline constexpr std::string_view TraitBookworm = traitNamed("Bookworm");
-static_assert(!TraitBookworm.empty());
-inline constexpr std::string_view TraitBlindAsABat = traitNamed("Blind As A Bat");
-static_assert(!TraitBlindAsABat.empty());
-inline constexpr std::string_view TraitBloodRage = traitNamed("Blood Rage");
-static_assert(!TraitBloodRage.empty());
-inline constexpr std::string_view TraitTroublemaker = traitNamed("Troublemaker");
-static_assert(!TraitTroublemaker.empty());
-inline constexpr std::string_view TraitGreedyPig = traitNamed("Greedy Pig");
-static_assert(!TraitGreedyPig.empty());
+inline constexpr std::string_view TraitAdhd = knownTrait("ADHD");
+inline constexpr std::string_view TraitAllBrawn = knownTrait("All Brawn, No Brain");
+inline constexpr std::string_view TraitAmbidextrous = knownTrait("Ambidextrous");
+inline constexpr std::string_view TraitAtychiphobia = knownTrait("Atychiphobia");
+inline constexpr std::string_view TraitBookworm = knownTrait("Bookworm");
+inline constexpr std::string_view TraitBlindAsABat = knownTrait("Blind As A Bat");
+inline constexpr std::string_view TraitBloodRage = knownTrait("Blood Rage");
+inline constexpr std::string_view TraitTroublemaker = knownTrait("Troublemaker");
+inline constexpr std::string_view TraitGreedyPig = knownTrait("Greedy Pig");
 inline constexpr std::string_view TraitDestructivePersonality =
-    traitNamed("Destructive Personality");
-static_assert(!TraitDestructivePersonality.empty());
-inline constexpr std::string_view TraitTotallyFearless = traitNamed("Totally Fearless");
-static_assert(!TraitTotallyFearless.empty());
-inline constexpr std::string_view TraitGodlikeBeauty = traitNamed("Godlike Beauty");
-static_assert(!TraitGodlikeBeauty.empty());
-inline constexpr std::string_view TraitTimelessSoul = traitNamed("Timeless Soul");
-static_assert(!TraitTimelessSoul.empty());
-inline constexpr std::string_view TraitHighSociety = traitNamed("High Society");
-static_assert(!TraitHighSociety.empty());
-inline constexpr std::string_view TraitChemist = traitNamed("Chemist");
-static_assert(!TraitChemist.empty());
-inline constexpr std::string_view TraitMasterManipulator = traitNamed("Master Manipulator");
-static_assert(!TraitMasterManipulator.empty());
-inline constexpr std::string_view TraitSoreLoser = traitNamed("Sore Loser");
-static_assert(!TraitSoreLoser.empty());
-inline constexpr std::string_view TraitWellKnownShowman = traitNamed("Well Known Showman");
-static_assert(!TraitWellKnownShowman.empty());
-inline constexpr std::string_view TraitBornAdventurer = traitNamed("Born Adventurer");
-static_assert(!TraitBornAdventurer.empty());
-inline constexpr std::string_view TraitHomebody = traitNamed("Homebody");
-static_assert(!TraitHomebody.empty());
-inline constexpr std::string_view TraitPartyAnimal = traitNamed("Party Animal");
-static_assert(!TraitPartyAnimal.empty());
-inline constexpr std::string_view TraitPrisonHardened = traitNamed("Prison Hardened");
-static_assert(!TraitPrisonHardened.empty());
-inline constexpr std::string_view TraitInfamousFamily = traitNamed("Infamous Family");
-static_assert(!TraitInfamousFamily.empty());
-inline constexpr std::string_view TraitBrewAllergy = traitNamed("Brew Allergy");
-static_assert(!TraitBrewAllergy.empty());
-inline constexpr std::string_view TraitHardOfHearing = traitNamed("Hard of Hearing");
-static_assert(!TraitHardOfHearing.empty());
-inline constexpr std::string_view TraitExhaustedRage = traitNamed("Exhausted Rage");
-static_assert(!TraitExhaustedRage.empty());
-inline constexpr std::string_view TraitFastHealer = traitNamed("Fast Healer");
-static_assert(!TraitFastHealer.empty());
-inline constexpr std::string_view TraitGloryHound = traitNamed("Glory Hound");
-static_assert(!TraitGloryHound.empty());
+    knownTrait("Destructive Personality");
+inline constexpr std::string_view TraitTotallyFearless = knownTrait("Totally Fearless");
+inline constexpr std::string_view TraitGodlikeBeauty = knownTrait("Godlike Beauty");
+inline constexpr std::string_view TraitTimelessSoul = knownTrait("Timeless Soul");
+inline constexpr std::string_view TraitHighSociety = knownTrait("High Society");
+inline constexpr std::string_view TraitChemist = knownTrait("Chemist");
+inline constexpr std::string_view TraitMasterManipulator = knownTrait("Master Manipulator");
+inline constexpr std::string_view TraitSoreLoser = knownTrait("Sore Loser");
+inline constexpr std::string_view TraitWellKnownShowman = knownTrait("Well Known Showman");
+inline constexpr std::string_view TraitBornAdventurer = knownTrait("Born Adventurer");
+inline constexpr std::string_view TraitHomebody = knownTrait("Homebody");
+inline constexpr std::string_view TraitPartyAnimal = knownTrait("Party Animal");
+inline constexpr std::string_view TraitPrisonHardened = knownTrait("Prison Hardened");
+inline constexpr std::string_view TraitInfamousFamily = knownTrait("Infamous Family");
+inline constexpr std::string_view TraitBrewAllergy = knownTrait("Brew Allergy");
+inline constexpr std::string_view TraitHardOfHearing = knownTrait("Hard of Hearing");
+inline constexpr std::string_view TraitExhaustedRage = knownTrait("Exhausted Rage");
+inline constexpr std::string_view TraitFastHealer = knownTrait("Fast Healer");
+inline constexpr std::string_view TraitGloryHound = knownTrait("Glory Hound");
 inline constexpr std::string_view TraitCongenitalHeartDefect =
-    traitNamed("Congenital Heart Defect");
-static_assert(!TraitCongenitalHeartDefect.empty());
-inline constexpr std::string_view TraitRareAgingDisorder = traitNamed("Rare Aging Disorder");
-static_assert(!TraitRareAgingDisorder.empty());
-inline constexpr std::string_view TraitHealingBlood = traitNamed("Healing Blood");
-static_assert(!TraitHealingBlood.empty());
+    knownTrait("Congenital Heart Defect");
+inline constexpr std::string_view TraitRareAgingDisorder = knownTrait("Rare Aging Disorder");
+inline constexpr std::string_view TraitHealingBlood = knownTrait("Healing Blood");
 
 }  // namespace corvale
