@@ -4,27 +4,19 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "persistence/hall_of_fame_file.h"
 #include "personnel/retirement.h"
 #include "records/record_rows.h"
 #include "state/game_state.h"
 
-namespace {
-
-void check(bool ok)
-{
-    if (!ok) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace corvale;
+    using fuzz::check;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     GameState state;

@@ -4,10 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "hub/hub_frame_table.h"
 #include "persistence/hall_of_fame_file.h"
 #include "persistence/saved_game.h"
@@ -16,11 +16,6 @@
 #include "state/game_state.h"
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok) std::abort();
-}
 
 template <int N>
 bool slotOrNone(std::int64_t v)
@@ -39,6 +34,7 @@ bool slot(std::int64_t v)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace corvale;
+    using fuzz::check;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     GameState state;

@@ -4,25 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "persistence/slot_index.h"
 #include "state/game_state.h"
-
-namespace {
-
-void check(bool ok)
-{
-    if (!ok) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace corvale;
+    using fuzz::check;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::optional<int> code = parseSlotIndex(bytes);
     if (!code) return 0;

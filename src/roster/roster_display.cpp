@@ -6,13 +6,6 @@
 namespace corvale {
 namespace {
 
-// An away warrior with a quest under way shows his quest line: days left, or a major quest
-// whose outcome is still to be told.
-bool onQuest(const RosterWarrior& w)
-{
-    return w.questUnderWay();
-}
-
 std::array<std::string, 5> statTexts(const RosterWarrior& w)
 {
     return {std::to_string(w.strength), std::to_string(w.speed), std::to_string(w.agility),
@@ -101,7 +94,8 @@ RowView rowView(const GameState& state, int slot)
     row.energy = w.energy;
     if (row.occupied && w.isAway()) {
         row.awayShown = true;
-        row.awayLine = onQuest(w) ? questLine(w) : suspensionLine(w);
+        // Away with a quest under way: his quest line; else he is suspended.
+        row.awayLine = w.questUnderWay() ? questLine(w) : suspensionLine(w);
     }
     return row;
 }

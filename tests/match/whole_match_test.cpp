@@ -8,9 +8,24 @@
 #include "match/match_fixture.h"
 #include "match/match_setup.h"
 #include "match/round_driver.h"
+#include "state/favour_names.h"
 
 namespace corvale {
 namespace {
+
+// A whole match with the game's own attacks, from the set-up to the follow-up, on `seed`.
+MatchEnd playWholeMatch(GameState& state, std::uint64_t seed, Pacer& pacer,
+                        test::RecordingHost& host)
+{
+    SeededRandom rng(seed);
+    TextLists lists = test::fixtureLists();
+    test::RecordingAudio audio;
+    TranscriptFightView view;
+    view.recordLines = false;
+    MatchContext ctx{state, rng, lists, pacer, audio, view};
+    prepareMatch(state, rng);
+    return runMatch(ctx, attacks::arenaAttacks(), host);
+}
 
 // The driver with the game's own attacks, from the set-up to the follow-up, over many seeds.
 TEST(WholeMatch, TheGamesAttacksAlwaysBringTheMatchToOneEnd)
@@ -27,16 +42,9 @@ TEST(WholeMatch, TheGamesAttacksAlwaysBringTheMatchToOneEnd)
         state.ludus.gold = 500;
         state.calendar.matchType = seed % 5 == 0 ? "suddendeath" : seed % 5 == 1 ? "lion" : "";
         state.match.tacticLocked = 1;
-        SeededRandom rng(seed);
-        TextLists lists = test::fixtureLists();
         test::InstantPacer pacer;
-        test::RecordingAudio audio;
-        TranscriptFightView view;
-        view.recordLines = false;
-        MatchContext ctx{state, rng, lists, pacer, audio, view};
-        prepareMatch(state, rng);
         test::RecordingHost host;
-        const MatchEnd end = runMatch(ctx, attacks::arenaAttacks(), host);
+        const MatchEnd end = playWholeMatch(state, seed, pacer, host);
         const MatchState& m = state.match;
         ASSERT_NE(end, MatchEnd::Abandoned) << seed;
         ASSERT_TRUE((m.playerWon != 0) != (m.playerLost != 0)) << seed;
@@ -95,7 +103,7 @@ TEST(WholeMatch, TheFastestWarriorsStillBringTheMatchToAnEnd)
         {"every blow made harder",
          [](GameState& s) {
              s.match.cautiousTactic = 1;
-             s.activeFavor.name = "Rocks in Their Shoes";
+             s.activeFavor.name = FavourRocks;
              s.activeFavor.daysLeft = 3;
          }},
         {"bribed, aggressive and half tired",
@@ -117,16 +125,9 @@ TEST(WholeMatch, TheFastestWarriorsStillBringTheMatchToAnEnd)
             w.energy = 100;
             state.match.tacticLocked = 1;
             c.setUp(state);
-            SeededRandom rng(seed);
-            TextLists lists = test::fixtureLists();
             GivingUpPacer pacer(20000);
-            test::RecordingAudio audio;
-            TranscriptFightView view;
-            view.recordLines = false;
-            MatchContext ctx{state, rng, lists, pacer, audio, view};
-            prepareMatch(state, rng);
             test::RecordingHost host;
-            ASSERT_NE(runMatch(ctx, attacks::arenaAttacks(), host), MatchEnd::Abandoned);
+            ASSERT_NE(playWholeMatch(state, seed, pacer, host), MatchEnd::Abandoned);
             EXPECT_TRUE((state.match.playerWon == 1) != (state.match.playerLost == 1));
             EXPECT_GT(state.boxScore.playerHits + state.boxScore.opponentHits, 0);
         }
