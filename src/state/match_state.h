@@ -83,6 +83,12 @@ inline bool favourActive(const GameState& s, std::string_view name)
 {
     return s.activeFavor.name == name;
 }
+// Whether a favour is named in ActiveFavor: the favour in force, or one whose days have run out
+// but that has not been ended yet (endFavour), whose boost it still holds.
+inline bool anyFavourNamed(const GameState& s)
+{
+    return !s.activeFavor.name.empty();
+}
 inline bool hasTrait(const RosterWarrior& w, std::string_view fullText)
 {
     return w.trait == fullText;
