@@ -12,7 +12,7 @@ namespace corvale {
 namespace {
 
 struct Donation {
-    std::string_view favour;
+    FavourName favour;
     int gold;
     std::string_view message;
 };

@@ -57,7 +57,7 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     const int primary = s.ludus.primarySlot;
     const bool fighting = primary >= 1 && primary <= RosterSlots;
     // The traits are the primary fighter's; with none chosen, no trait counts.
-    auto fighterHas = [&s, primary, fighting](std::string_view trait) {
+    auto fighterHas = [&s, primary, fighting](TraitName trait) {
         return fighting && hasTrait(s.roster[primary], trait);
     };
 

@@ -11,6 +11,7 @@
 #include "season/new_season.h"
 #include "state/favour_names.h"
 #include "state/match_state.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
 #include "support/scripted_random.h"
@@ -215,7 +216,7 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
 {
     const RigCase& c = GetParam();
     GameState s = test::leagueDay();
-    s.activeFavor.name = FavourRigTheMatch;
+    test::setFavour(s, FavourRigTheMatch);
     s.activeFavor.daysLeft = c.daysLeft;
     s.match.playerWon = c.playerWon;
     s.calendar.day = c.day;
@@ -236,7 +237,7 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
     if (!c.intoNewSeason) return;
 
     GameState plain = s;
-    plain.activeFavor.name = FavourSpoilsOfWar;
+    test::setFavour(plain, FavourSpoilsOfWar);
     playNewSeasonsFirstDayEnd(s, plain, 4);
 }
 

@@ -22,6 +22,7 @@
 #include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/match_state.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
@@ -74,7 +75,7 @@ GameState dayState()
     s.calendar.season = 1;
     s.ludus.gold = 500;
     s.ludus.influence = 10;
-    s.activeFavor.name = "Extra Practice";
+    test::setFavour(s, FavourPractice);
     s.activeFavor.daysLeft = 3;
     return s;
 }
@@ -630,7 +631,7 @@ TEST_P(NextBribe, BandsAndTheManipulatorsThreePercent)
     GameState s = dayState();
     s.calendar.season = c.season;
     s.league[4].intangibles = c.intangibles;
-    if (c.manipulator) s.roster[1].trait = std::string(TraitMasterManipulator);
+    if (c.manipulator) test::setTrait(s.roster[1], TraitMasterManipulator);
     ScriptedRandom rng{{1, c.rollMax, c.roll}};
     if (c.offered) rng.expect(75, 400, 333);
     drawNextBribeOffer(s, rng);
@@ -700,7 +701,7 @@ TEST_P(SoreLoser, TwoInAHundredWhateverTheOutcome)
     const SoreCase& c = GetParam();
     GameState s = dayState();
     s.match.playerWon = WonByDefeat;  // a win: the trait's chance holds after wins too
-    if (c.sore) s.roster[1].trait = std::string(TraitSoreLoser);
+    if (c.sore) test::setTrait(s.roster[1], TraitSoreLoser);
     s.roster[1].daysAway = c.daysAway;
     ScriptedRandom rng{{1, 100, c.roll}};
     rollSoreLoser(s, rng);

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 namespace corvale {
 namespace {
 
 // A trait is found by its whole name only: a shorter name that begins another trait's name,
-// another letter case or a name with its colon finds nothing.
+// another letter case or a name with its colon finds nothing. What is found views the list's
+// own whole text.
 TEST(TraitNamed, FindsTheWholeTextByTheWholeNameOnly)
 {
     struct Case {
@@ -25,7 +27,11 @@ TEST(TraitNamed, FindsTheWholeTextByTheWholeNameOnly)
         {"Blood Rage:", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(traitNamed(c.name), c.text) << c.name;
+    for (const Case& c : cases) {
+        const std::optional<TraitName> found = TraitName::find(c.name);
+        ASSERT_EQ(found.has_value(), !c.text.empty()) << c.name;
+        if (found) EXPECT_EQ(found->text().data(), c.text.data()) << c.name;  // the same bytes
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "state/tables.h"
 #include "support/event_log.h"
 #include "support/fake_services.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 
@@ -147,7 +148,7 @@ GameState dirtySeasonEnd()
 
 TEST(Ageing, EveryRosterSlotRollsOnceAndTheTraitsTestTheirWholeText)
 {
-    std::string nearlyTimeless(TraitTimelessSoul);
+    std::string nearlyTimeless(TraitTimelessSoul.text());
     nearlyTimeless.back() = 's';
     struct Case {
         std::string trait;
@@ -155,10 +156,10 @@ TEST(Ageing, EveryRosterSlotRollsOnceAndTheTraitsTestTheirWholeText)
         int age;
     };
     const Case cases[] = {
-        {std::string(TraitTimelessSoul), 5, 29},
-        {std::string(TraitTimelessSoul), 6, 30},
-        {std::string(TraitRareAgingDisorder), 4, 31},
-        {std::string(TraitRareAgingDisorder), 5, 30},
+        {std::string(TraitTimelessSoul.text()), 5, 29},
+        {std::string(TraitTimelessSoul.text()), 6, 30},
+        {std::string(TraitRareAgingDisorder.text()), 4, 31},
+        {std::string(TraitRareAgingDisorder.text()), 5, 30},
         {nearlyTimeless, 1, 30},
         {"Timeless Soul", 1, 30},
         {"Rare Aging Disorder:", 1, 30},
@@ -459,7 +460,7 @@ TEST_P(RosterHealingTest, ThreeDaysAndAtMostOneRollOfEach)
     const HealCase c = GetParam();
     GameState state;
     state.manager.healing = 20;
-    state.activeFavor.name = "Sneak In a Secret Healer";
+    test::setFavour(state, FavourSecretHealer);
     for (RosterWarrior& w : state.roster) w.injury = "Healthy";
     for (LeagueWarrior& w : state.league) w.injury = "Healthy";
     RosterWarrior& w = state.roster[2];
@@ -502,7 +503,7 @@ TEST(NewSeasonHealing, HealingRatingOfOneOrLessNeverHelpsAndTheHealerNeedsHisFav
     for (int healing : {0, 1}) {
         GameState state;
         state.manager.healing = healing;
-        state.activeFavor.name = "Sneak In a Secret Healer";
+        test::setFavour(state, FavourSecretHealer);
         for (RosterWarrior& w : state.roster) w.injury = "Healthy";
         for (LeagueWarrior& w : state.league) w.injury = "Healthy";
         state.roster[1].name = "Injured";
