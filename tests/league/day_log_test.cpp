@@ -188,7 +188,7 @@ GameState everyStepDay()
     s.league[9].injuryDays = 3;
     s.ownedUpgrades[1] = {"gaingold", 30};
     s.manager.healing = 10;
-    s.activeFavor = {"Shadowy Donation", "Random: + 100 Gold", 3, 0};
+    s.activeFavor = {std::string(FavourShadowyDonation.text()), "Random: + 100 Gold", 3, 0};
     s.mission.text = "Collect 5,000 Gold = Gain 2 League Pts (Leader)";
     s.mission.kind = MissionCollectGold;
     s.mission.target = 5000;

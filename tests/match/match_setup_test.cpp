@@ -146,7 +146,7 @@ TEST_F(SetupTest, RegularWelcomeWeaponAndFavour)
     w.weaponName = "Mace";
     w.weaponDamageMin = 3;
     w.weaponDamageMax = 9;
-    state.activeFavor = {"Drugged", "Your opponent may miss a turn", 3, 0};
+    state.activeFavor = {std::string(FavourDrugged.text()), "Your opponent may miss a turn", 3, 0};
     const FightSetup out = prepareMatch(state, rng);
     EXPECT_EQ(
         out.welcome,

@@ -257,8 +257,7 @@ TEST(MatchDriver, RoundLossShowsTheSumOfTheTurn)
     // Round 1 draws 1-100 for: Prison Hardened, Healing Blood, the wine, the attitude drift, the
     // crowd roar, Blind As A Bat, the sandals, then Ambidextrous.
     f.rng.script(1, 100, {100, 100, 100, 100, 100, 100, 100, 1});
-    f.state.roster[1].trait =
-        "Ambidextrous: Can use both hands with ease, 3% chance of an extra bonus attack during combat";
+    test::setTrait(f.state.roster[1], TraitAmbidextrous);
     f.run();
     // Round 1: the first attack (7) and the Ambidextrous extra attack (7) show as 14.
     EXPECT_NE(std::find(f.view.lines.begin(), f.view.lines.end(), "round damage opponent 14-"),
@@ -390,8 +389,7 @@ TEST(MatchDriver, SpeedRatingOf400AlwaysWinsTheInitiative)
 TEST(MatchDriver, PrisonHardenedBoostWearsOffWhenTheMatchEnds)
 {
     DriverFixture f;
-    f.state.roster[1].trait =
-        "Prison Hardened: Spent time in a royal prison, 2% chance of gaining +5 to all his stats during combat, which wears off at the end";
+    test::setTrait(f.state.roster[1], TraitPrisonHardened);
     f.rng.script(1, 100, {2});  // the boost of round 1
     f.run();
     EXPECT_EQ(f.state.roster[1].strength, 50);

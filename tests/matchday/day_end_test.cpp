@@ -433,29 +433,29 @@ TEST(FavourClock, ATwoDayFavourRunsTwoDayEndsThenTwoNewOffers)
     ScriptedRandom none;
     runFavourClock(s, none);
     EXPECT_EQ(s.activeFavor.daysLeft, 1);
-    EXPECT_EQ(s.activeFavor.name, "Extra Practice");
+    EXPECT_TRUE(favourActive(s, FavourPractice));
     ScriptedRandom rng;
     offerDraws(rng, 1, {1, 1, 11});  // row 1 twice more, then row 11
     runFavourClock(s, rng);
     EXPECT_TRUE(rng.exhausted());
-    EXPECT_EQ(s.activeFavor.name, "");
-    EXPECT_EQ(s.favorOffers[1].name, "Shadowy Donation");
+    EXPECT_FALSE(anyFavourNamed(s));
+    EXPECT_EQ(s.favorOffers[1].name, FavourShadowyDonation.text());
     EXPECT_EQ(s.favorOffers[1].influenceCost, 1);
     EXPECT_EQ(s.favorOffers[1].days, 3);
-    EXPECT_EQ(s.favorOffers[2].name, "Muddy Field");
+    EXPECT_EQ(s.favorOffers[2].name, FavourMuddyField.text());
     EXPECT_EQ(s.favorOffers[2].influenceCost, 2);
     EXPECT_EQ(s.favorOffers[2].days, 4);
     // With no favour in force the offers are drawn again at every day end.
     ScriptedRandom again;
     offerDraws(again, 3, {2});
     runFavourClock(s, again);
-    EXPECT_EQ(s.favorOffers[1].name, "Royal Support");
-    EXPECT_EQ(s.favorOffers[2].name, "Treasurer's Favor");
+    EXPECT_EQ(s.favorOffers[1].name, FavourRoyalSupport.text());
+    EXPECT_EQ(s.favorOffers[2].name, FavourTreasurersFavor.text());
 }
 
 struct ExpiryCase {
     const char* name;
-    const char* favour;
+    FavourName favour;
     int target;
     std::array<int, 3> loss;  // per slot, on each of the five stats
 };
@@ -472,7 +472,7 @@ TEST_P(FavourExpiry, EachSlotLosesWhatTheFavourGaveIt)
     s.roster[3].name = "Gaius Tullus";
     s.roster[3].strength = 40;
     s.roster[3].intangibles = 35;
-    s.activeFavor.name = c.favour;
+    test::setFavour(s, c.favour);
     s.activeFavor.daysLeft = 1;
     s.activeFavor.targetSlot = c.target;
     const GameState before = s;
@@ -484,14 +484,14 @@ TEST_P(FavourExpiry, EachSlotLosesWhatTheFavourGaveIt)
         EXPECT_EQ(s.roster[slot].strength, before.roster[slot].strength - loss) << slot;
         EXPECT_EQ(s.roster[slot].intangibles, before.roster[slot].intangibles - loss) << slot;
     }
-    EXPECT_EQ(s.activeFavor.name, "");
+    EXPECT_FALSE(anyFavourNamed(s));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FavourExpiry,
-    ::testing::Values(ExpiryCase{"Blessing", "Blessing By a Priest", 0, {3, 3, 3}},
-                      ExpiryCase{"AvengingSpirit", "Avenging Spirit", 2, {0, 15, 0}},
-                      ExpiryCase{"UnholyVengeance", "Unholy Vengeance", 3, {0, 0, 30}}),
+    ::testing::Values(ExpiryCase{"Blessing", FavourBlessingByAPriest, 0, {3, 3, 3}},
+                      ExpiryCase{"AvengingSpirit", FavourAvengingSpirit, 2, {0, 15, 0}},
+                      ExpiryCase{"UnholyVengeance", FavourUnholyVengeance, 3, {0, 0, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegularDayEnd, GoldNeverStaysBelowZero)

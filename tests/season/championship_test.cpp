@@ -355,7 +355,7 @@ TEST(SemiFinalFavour, ALastDayEndsTheFavourThroughItsBoost)
     EXPECT_EQ(s.roster[2].strength, 60);
     EXPECT_EQ(s.roster[2].intangibles, 40);
     EXPECT_EQ(s.roster[1].strength, 60);
-    EXPECT_EQ(s.activeFavor.name, "");
+    EXPECT_FALSE(anyFavourNamed(s));
     EXPECT_EQ(s.favorOffers[1].name, "Iron Skin");  // no new offers
     EXPECT_EQ(s.favorOffers[1].influenceCost, 0);
 }

@@ -131,8 +131,9 @@ GameState dirtySeasonEnd()
     }
     for (auto& row : s.headToHead)
         for (HeadToHead& h : row) h = {3, 2};
-    s.activeFavor = {"Skim From The Till", "Your earnings from matches are +25%", 3, 0};
-    s.favorOffers[1] = {"Shadowy Donation", "Random: + 100 Gold", 4, 1};
+    s.activeFavor = {std::string(FavourSkimFromTheTill.text()),
+                     "Your earnings from matches are +25%", 3, 0};
+    s.favorOffers[1] = {std::string(FavourShadowyDonation.text()), "Random: + 100 Gold", 4, 1};
     s.favorOffers[2] = {"", "", 0, 2};
     s.ownedUpgrades[1] = {"gaingold", 12};
     s.dayLedger.brewBonusSlot = 6;  // a "brew" bonus record left over from the old season
@@ -225,7 +226,7 @@ TEST(NewSeasonRollover, ResetsTheSeasonAndWritesNothingElse)
     EXPECT_GE(state.match.opponentIndex, 1);
     EXPECT_LE(state.match.opponentIndex, 9);
     // The favour in force keeps its offers, unpriced.
-    EXPECT_EQ(state.favorOffers[1].name, "Shadowy Donation");
+    EXPECT_EQ(state.favorOffers[1].name, FavourShadowyDonation.text());
     EXPECT_EQ(state.favorOffers[1].days, 4);
     EXPECT_EQ(state.favorOffers[1].influenceCost, 0);
     EXPECT_EQ(state.favorOffers[2].influenceCost, 0);
@@ -420,7 +421,7 @@ TEST(NewSeasonOffers, FavourOffersWithAndWithoutAFavourInForce)
         const ActiveFavor favour = state.activeFavor;
         test::ScriptedRandom none;
         renewFavourOffers(state, none);
-        EXPECT_EQ(state.favorOffers[1].name, "Shadowy Donation");
+        EXPECT_EQ(state.favorOffers[1].name, FavourShadowyDonation.text());
         EXPECT_EQ(state.favorOffers[1].description, "Random: + 100 Gold");
         EXPECT_EQ(state.favorOffers[1].days, 4);
         EXPECT_EQ(state.favorOffers[1].influenceCost, 0);
@@ -584,7 +585,7 @@ TEST(NewSeasonHealing, RecoveryKeepsOwnedUpgradesAndTheFavourBoost)
     for (RosterWarrior& w : state.roster) w.injury = "Healthy";
     state.ownedUpgrades[1] = {"allstats", 2};
     state.ownedUpgrades[2] = {"onestatstr", 3};
-    state.activeFavor = {"Avenging Spirit", "", 3, 1};
+    state.activeFavor = {std::string(FavourAvengingSpirit.text()), "", 3, 1};
     RosterWarrior& w = state.roster[1];
     w.name = "Injured";
     w.injury = "Torn Muscle";
