@@ -2,11 +2,11 @@
 
 // The name of a row of a table the rules look rows up in by name: a favour of FavorTable or a
 // trait of TraitList. A rule is asked about a favour or a trait by such a name (favourActive,
-// hasTrait in state/match_state.h), never by a text: only the table's lookup makes a name, so a
-// text the table lacks cannot reach a rule. The state keeps the row's text (ActiveFavor.name,
+// hasTrait in state/match_state.h), never by a text: a name is only made while compiling, from
+// a text its table's lookup finds, so a text the table lacks cannot reach a rule. No rule turns
+// a text it has read into a name. The state keeps the row's text (ActiveFavor.name,
 // RosterWarrior.trait), which is what the saved game holds and a screen shows.
 
-#include <optional>
 #include <string_view>
 
 namespace corvale {
@@ -16,21 +16,13 @@ namespace corvale {
 template <class Lookup>
 class TableName {
 public:
-    // The row `text` names, or nothing.
-    static constexpr std::optional<TableName> find(std::string_view text)
-    {
-        const std::string_view found = Lookup::find(text);
-        if (found.empty()) return std::nullopt;
-        return TableName(found);
-    }
-
-    // The same for a named constant; only evaluated while compiling, where a text that names
-    // no row stops the build.
+    // The row `text` names, for a named constant; only evaluated while compiling, where a text
+    // that names no row stops the build.
     static consteval TableName known(std::string_view text)
     {
-        const std::optional<TableName> found = find(text);
-        if (!found) throw "not the name of a row of the table";
-        return *found;
+        const std::string_view found = Lookup::find(text);
+        if (found.empty()) throw "not the name of a row of the table";
+        return TableName(found);
     }
 
     // The row's text, as the state keeps it.

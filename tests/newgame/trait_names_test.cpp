@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string_view>
 
 namespace corvale {
@@ -28,9 +27,9 @@ TEST(TraitNamed, FindsTheWholeTextByTheWholeNameOnly)
         {"", ""},
     };
     for (const Case& c : cases) {
-        const std::optional<TraitName> found = TraitName::find(c.name);
-        ASSERT_EQ(found.has_value(), !c.text.empty()) << c.name;
-        if (found) EXPECT_EQ(found->text().data(), c.text.data()) << c.name;  // the same bytes
+        const std::string_view found = TraitLookup::find(c.name);
+        EXPECT_EQ(found, c.text) << c.name;
+        if (!c.text.empty()) EXPECT_EQ(found.data(), c.text.data());  // the same bytes
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string_view>
 
 namespace corvale {
@@ -26,17 +25,18 @@ TEST(FavourNamed, FindsAFavourByItsExactName)
         {"", ""},
     };
     for (const Case& c : cases) {
-        const std::optional<FavourName> found = FavourName::find(c.name);
-        ASSERT_EQ(found.has_value(), !c.found.empty()) << c.name;
-        if (found) EXPECT_EQ(found->text().data(), c.found.data()) << c.name;  // the same bytes
+        const std::string_view found = FavourLookup::find(c.name);
+        EXPECT_EQ(found, c.found) << c.name;
+        if (!c.found.empty()) EXPECT_EQ(found.data(), c.found.data());  // the same bytes
     }
 }
 
-// A constant is the name the lookup finds, and two favours' names differ.
-TEST(FavourNamed, AConstantIsTheNameItsTextFinds)
+// A constant holds the table's own text, and two favours' names differ.
+TEST(FavourNamed, AConstantIsTheTablesText)
 {
     static_assert(FavourMuddyField.text() == "Muddy Field");
-    EXPECT_EQ(FavourName::find("Muddy Field"), FavourMuddyField);
+    EXPECT_EQ(FavourMuddyField.text().data(), FavorTable[10].name.data());
+    EXPECT_EQ(FavourMuddyField, FavourName::known("Muddy Field"));
     EXPECT_NE(FavourMuddyField, FavourDrugged);
 }
 
