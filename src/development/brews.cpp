@@ -7,6 +7,7 @@
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "state/halls.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -101,8 +102,8 @@ const InjuryTier& tierFor(const InjuryTier (&tiers)[3], int roll)
 // The danger roll as the warrior's trait moves it.
 int traitShiftedDangerRoll(const RosterWarrior& w, int roll)
 {
-    if (w.trait == TraitChemist) return roll + BrewTraitShift;
-    if (w.trait == TraitBrewAllergy) return roll - BrewTraitShift;
+    if (hasTrait(w, TraitChemist)) return roll + BrewTraitShift;
+    if (hasTrait(w, TraitBrewAllergy)) return roll - BrewTraitShift;
     return roll;
 }
 

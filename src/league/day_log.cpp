@@ -9,6 +9,7 @@
 #include "match/match_day_end.h"
 #include "newgame/trait_names.h"
 #include "roster/warrior_stats.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -58,7 +59,7 @@ void countDaysAway(GameState& s, RandomSource& rng)
     for (RosterWarrior& w : s.roster) {
         const int roll = rng.randomInt(1, 100);
         const bool onQuest = w.questKind == QuestMinor || w.questKind == QuestMajor;
-        if (w.trait == TraitBornAdventurer && w.daysAway > 0 && onQuest &&
+        if (hasTrait(w, TraitBornAdventurer) && w.daysAway > 0 && onQuest &&
             roll <= BornAdventurerChance)
             w.daysAway -= 1;
     }
@@ -70,7 +71,7 @@ void bookwormStudies(GameState& s, RandomSource& rng)
     if (!s.roster.inRange(slot)) return;
     const int roll = rng.randomInt(1, 100);
     RosterWarrior& w = s.roster[slot];
-    if (w.trait != TraitBookworm || roll != 1) return;
+    if (!hasTrait(w, TraitBookworm) || roll != 1) return;
     for (Stat stat : AllStats) changeLastingStat(w, stat, 1);
 }
 
@@ -80,9 +81,9 @@ bool specialEventDue(GameState& s, RandomSource& rng)
     const int slot = s.ludus.primarySlot;
     if (s.roster.inRange(slot)) {
         if (awayCount(s) >= 2) return false;
-        const std::string& trait = s.roster[slot].trait;
-        if (trait == TraitTroublemaker) e += TroublemakerShift;
-        if (trait == TraitHomebody) e += HomebodyShift;
+        const RosterWarrior& w = s.roster[slot];
+        if (hasTrait(w, TraitTroublemaker)) e += TroublemakerShift;
+        if (hasTrait(w, TraitHomebody)) e += HomebodyShift;
     }
     return e <= SpecialEventChance && canSuspendSomeone(s);
 }

@@ -3,6 +3,7 @@
 #include "match/injury.h"
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -27,12 +28,12 @@ void healRosterSlot(GameState& s, RandomSource& rng, int slot)
     const int base = rng.randomInt(1, BaseDayRoll);
     if (s.ludus.primarySlot != slot || base <= PrimaryBaseDayMax) daysOff += 1;
     const int trait = rng.randomInt(1, FastHealerRoll);
-    if (w.trait == TraitFastHealer && trait <= FastHealerMax) daysOff += 1;
+    if (hasTrait(w, TraitFastHealer) && trait <= FastHealerMax) daysOff += 1;
     const int manager = rng.randomInt(1, ManagerDayRoll);
     const int rating = rng.randomInt(1, ManagerRatingRoll);
     if (rating < s.manager.healing && manager <= ManagerDayMax) daysOff += 1;
     const int favour = rng.randomInt(1, SecretHealerRoll);
-    if (s.activeFavor.name == FavourSecretHealer && favour <= SecretHealerMax) daysOff += 1;
+    if (favourActive(s, FavourSecretHealer) && favour <= SecretHealerMax) daysOff += 1;
     w.injuryDays -= daysOff;
     if (w.injuryDays >= 1) return;
     cureInjury(s, slot);

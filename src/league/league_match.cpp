@@ -6,6 +6,7 @@
 #include "match/injury.h"
 #include "match/replacement.h"
 #include "state/favour_names.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -152,7 +153,7 @@ LeagueMatchLine simmat(GameState& s, RandomSource& rng, const TextLists& lists, 
         }
         const std::string killed = l.name;
         line.result = killed + " was KILLED and " + w.name + " wins!";
-        if (s.activeFavor.name == FavourSpoilsOfWar) s.ludus.gold += SpoilsOfWarGold;
+        if (favourActive(s, FavourSpoilsOfWar)) s.ludus.gold += SpoilsOfWarGold;
         recordLeagueMatchDeath(s, w.name, killed, day.playersNotice);
         for (int r = 1; r <= RosterSlots; ++r) s.headToHead[r][loser] = HeadToHead{};
         deathNews(s, day, w.name, killed);

@@ -12,7 +12,7 @@ namespace corvale {
 namespace {
 
 struct Donation {
-    std::string_view favour;
+    FavourName favour;
     int gold;
     std::string_view message;
 };
@@ -29,7 +29,7 @@ void createsched(GameState& s, RandomSource& rng)
     s.dayLedger.donationMessage.clear();
     const int roll = rng.randomInt(1, 1000);
     for (const Donation& d : Donations) {
-        if (s.activeFavor.name != d.favour) continue;
+        if (!favourActive(s, d.favour)) continue;
         if (roll <= DonationChance) {
             s.ludus.gold += d.gold;
             s.dayLedger.donationMessage = std::string(d.message);
@@ -53,7 +53,7 @@ void createsched(GameState& s, RandomSource& rng)
 void rigTodaysOpponent(GameState& s)
 {
     const int opponent = s.match.opponentIndex;
-    if (s.activeFavor.name != FavourRigTheMatch || !s.league.inRange(opponent)) return;
+    if (!favourActive(s, FavourRigTheMatch) || !s.league.inRange(opponent)) return;
     addToAllStats(s.league[opponent], -RigTheMatchPoints);
     s.dayLedger.riggedSlot = opponent;
 }

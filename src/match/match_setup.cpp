@@ -81,7 +81,7 @@ void restWarriors(GameState& s, RandomSource& rng)
         if (w.trainingFee != 0 || slot == s.ludus.primarySlot) continue;
         const int gain = rng.randomInt(2, 5);
         const int roll = rng.randomInt(1, 100);
-        if (w.trait == TraitPartyAnimal && roll <= 40) w.energy += 1;
+        if (hasTrait(w, TraitPartyAnimal) && roll <= 40) w.energy += 1;
         w.energy += gain;
         if (w.energy > 100) w.energy = 100;
     }

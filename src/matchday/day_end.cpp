@@ -103,7 +103,7 @@ int bribeRollMax(int season)
 void drawNextBribeOffer(GameState& s, RandomSource& rng)
 {
     const int p = s.ludus.primarySlot;
-    const bool manipulator = validRosterSlot(p) && s.roster[p].trait == TraitMasterManipulator;
+    const bool manipulator = validRosterSlot(p) && hasTrait(s.roster[p], TraitMasterManipulator);
     drawBribeOffer(s, rng, bribeRollMax(s.calendar.season), manipulator);
 }
 
@@ -130,7 +130,7 @@ void rollSoreLoser(GameState& s, RandomSource& rng)
     const int p = s.ludus.primarySlot;
     if (!validRosterSlot(p)) return;
     RosterWarrior& w = s.roster[p];
-    if (w.daysAway < 1 && w.trait == TraitSoreLoser && roll <= SoreLoserChance) {
+    if (w.daysAway < 1 && hasTrait(w, TraitSoreLoser) && roll <= SoreLoserChance) {
         w.daysAway = 1;
         s.ludus.primarySlot = 0;
     }

@@ -4,6 +4,7 @@
 
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
+#include "state/match_state.h"
 #include "state/rounding.h"
 #include "state/tables.h"
 
@@ -53,18 +54,20 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     const int level =
         s.ludus.arenaLevel >= 1 && s.ludus.arenaLevel <= ArenaLevelSlots ? s.ludus.arenaLevel : 1;
     const int capacity = s.arenaLevels[level].capacity;
-    const std::string& favour = s.activeFavor.name;
     const int primary = s.ludus.primarySlot;
-    const std::string noTrait;
-    const std::string& trait =
-        primary >= 1 && primary <= RosterSlots ? s.roster[primary].trait : noTrait;
+    const bool fighting = primary >= 1 && primary <= RosterSlots;
+    // The traits are the primary fighter's; with none chosen, no trait counts.
+    auto fighterHas = [&s, primary, fighting](TraitName trait) {
+        return fighting && hasTrait(s.roster[primary], trait);
+    };
 
     // 1-3: the crowd.
     const int quarter = capacity / 4;
     int attendance = rng.randomInt(quarter, capacity);
-    if (favour == FavourCharismaticImage) attendance = plusPercentRounded(attendance, 20);
+    if (favourActive(s, FavourCharismaticImage)) attendance = plusPercentRounded(attendance, 20);
     const int showmanRoll = rng.randomInt(1, 100);
-    if (trait == TraitWellKnownShowman && showmanRoll <= ShowmanChance) attendance += ShowmanCrowd;
+    if (fighterHas(TraitWellKnownShowman) && showmanRoll <= ShowmanChance)
+        attendance += ShowmanCrowd;
 
     // 4-6: base earnings, the promotions' crowds, the capacity.
     int earnings = draw(rng, ArenaEarnings[static_cast<std::size_t>(level - 1)]);
@@ -112,8 +115,8 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
         int king = rng.randomInt(1, KingRollMax);
         for (const Promotion& p : Promotions)
             if (p.kingCut && p.boughtIn(d)) king -= draw(rng, *p.kingCut);
-        if (trait == TraitHighSociety) king = plusPercentRounded(king, -2);
-        if (trait == TraitInfamousFamily) king = plusPercentRounded(king, 5);
+        if (fighterHas(TraitHighSociety)) king = plusPercentRounded(king, -2);
+        if (fighterHas(TraitInfamousFamily)) king = plusPercentRounded(king, 5);
         if (king <= KingAttendsRoll) {
             d.kingAttends = 1;
             const int roll = rng.randomInt(1, 100);
@@ -127,9 +130,9 @@ bool computeDayEarnings(GameState& s, RandomSource& rng)
     }
 
     // 15: the favours and Godlike Beauty on the earnings as they stand.
-    if (favour == FavourBribeTheArenamaster) earnings = plusPercentRounded(earnings, -30);
-    if (favour == FavourSkimFromTheTill) earnings = plusPercentRounded(earnings, 25);
-    if (trait == TraitGodlikeBeauty) earnings = plusPercentRounded(earnings, 4);
+    if (favourActive(s, FavourBribeTheArenamaster)) earnings = plusPercentRounded(earnings, -30);
+    if (favourActive(s, FavourSkimFromTheTill)) earnings = plusPercentRounded(earnings, 25);
+    if (fighterHas(TraitGodlikeBeauty)) earnings = plusPercentRounded(earnings, 4);
 
     // 16: paid.
     d.attendance = attendance;

@@ -3,6 +3,7 @@
 #include "matchday/earnings.h"
 #include "newgame/day_one.h"
 #include "newgame/trait_names.h"
+#include "state/match_state.h"
 #include "state/number_format.h"
 #include "state/tables.h"
 
@@ -21,7 +22,7 @@ bool chooseAttitude(GameState& s, std::int32_t attitude)
     if (d.battleAttitude == attitude) return false;
     const int p = s.ludus.primarySlot;
     if (attitude == AttitudeCautious && p >= 1 && p <= RosterSlots &&
-        s.roster[p].trait == TraitTotallyFearless)
+        hasTrait(s.roster[p], TraitTotallyFearless))
         return false;
     d.battleAttitude = attitude;
     return true;

@@ -2,6 +2,7 @@
 
 #include "newgame/trait_names.h"
 #include "personnel/contract_replies.h"
+#include "state/match_state.h"
 #include "state/rounding.h"
 
 namespace corvale {
@@ -104,7 +105,7 @@ ContractTalk openContractTalk(GameState& state, RandomSource& rng, int slot)
     }
     state.ui.contractTalkSlot = slot;
 
-    if (w.trait == TraitGreedyPig) {
+    if (hasTrait(w, TraitGreedyPig)) {
         for (ContractOffer& offer : state.contractOffers)
             offer.goldPerSeason += roundHundredthsHalfEven(offer.goldPerSeason * 5LL);
     }

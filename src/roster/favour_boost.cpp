@@ -8,11 +8,10 @@ namespace corvale {
 int favourStatBoost(const GameState& state, int slot)
 {
     if (slot < 1 || slot > RosterSlots || state.roster[slot].isEmpty()) return 0;
-    const ActiveFavor& f = state.activeFavor;
-    if (f.name == FavourBlessingByAPriest) return BlessingBoost;
-    if (f.targetSlot != slot) return 0;
-    if (f.name == FavourAvengingSpirit) return AvengingSpiritBoost;
-    if (f.name == FavourUnholyVengeance) return UnholyVengeanceBoost;
+    if (favourActive(state, FavourBlessingByAPriest)) return BlessingBoost;
+    if (state.activeFavor.targetSlot != slot) return 0;
+    if (favourActive(state, FavourAvengingSpirit)) return AvengingSpiritBoost;
+    if (favourActive(state, FavourUnholyVengeance)) return UnholyVengeanceBoost;
     return 0;
 }
 

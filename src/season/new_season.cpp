@@ -49,8 +49,7 @@ void healRosterSlot(GameState& state, RandomSource& rng, int slot)
     const int b = rng.randomInt(1, HealingRatingRoll);
     if (b < state.manager.healing && a <= HealingRollMax) --w.injuryDays;
     const int healer = rng.randomInt(1, SecretHealerRoll);
-    if (state.activeFavor.name == FavourSecretHealer && healer <= SecretHealerRollMax)
-        --w.injuryDays;
+    if (favourActive(state, FavourSecretHealer) && healer <= SecretHealerRollMax) --w.injuryDays;
     if (w.injuryDays >= 1) return;
     cureInjury(state, slot);
 }
@@ -70,8 +69,8 @@ void ageWarriors(GameState& state, RandomSource& rng)
     for (RosterWarrior& w : state.roster) {
         ++w.age;
         const int roll = rng.randomInt(1, 100);
-        if (w.trait == TraitTimelessSoul && roll <= TimelessSoulChance) --w.age;
-        if (w.trait == TraitRareAgingDisorder && roll <= RareAgingDisorderChance) ++w.age;
+        if (hasTrait(w, TraitTimelessSoul) && roll <= TimelessSoulChance) --w.age;
+        if (hasTrait(w, TraitRareAgingDisorder) && roll <= RareAgingDisorderChance) ++w.age;
     }
     for (LeagueWarrior& w : state.league) ++w.age;
 }
@@ -112,7 +111,7 @@ void openNewSeason(GameState& state, RandomSource& rng)
 void renewFavourOffers(GameState& state, RandomSource& rng)
 {
     for (FavorOffer& o : state.favorOffers) o.influenceCost = 0;
-    if (!state.activeFavor.name.empty()) return;
+    if (anyFavourNamed(state)) return;
     drawFavorOffers(state, rng);
 }
 

@@ -7,6 +7,7 @@
 #include "persistence/saved_game.h"
 #include "state/favour_names.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 
 namespace corvale {
@@ -24,7 +25,7 @@ bool loadSavedGame(GameState& state, RandomSource& rng, const TextLists& lists,
     // Between match days Rig The Match in force has weakened today's opponent, as the file's
     // stats hold him: the day end gives exactly him his points back.
     state.dayLedger.riggedSlot =
-        state.activeFavor.name == FavourRigTheMatch ? state.match.opponentIndex : 0;
+        favourActive(state, FavourRigTheMatch) ? state.match.opponentIndex : 0;
     return true;
 }
 

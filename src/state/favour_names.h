@@ -1,80 +1,73 @@
 #pragma once
 
-// The favour names the rules compare with ActiveFavor.name, each typed once and taken from
-// FavorTable: a name that is not in the table does not compile, so a typo cannot silently
-// switch an effect off. Every rule that gives a favour its effect compares one of these,
-// exactly and case-sensitively.
+// The favour names the rules ask favourActive about, each typed once and taken from FavorTable:
+// a name that is not in the table does not compile, so a typo cannot silently switch an effect
+// off. A favour is found by its exact name, case-sensitively.
 
 #include <string_view>
 
 #include "state/favor_table.h"
+#include "state/table_name.h"
 
 namespace corvale {
 
-// The name of a favour of FavorTable; empty if there is no such favour.
-constexpr std::string_view favourNamed(std::string_view name)
-{
-    for (const FavorRow& f : FavorTable) {
-        if (f.name == name) return f.name;
+struct FavourLookup {
+    // FavorTable's text of the favour called `name`; empty if there is no such favour.
+    static constexpr std::string_view find(std::string_view name)
+    {
+        for (const FavorRow& f : FavorTable) {
+            if (f.name == name) return f.name;
+        }
+        return {};
     }
-    return {};
-}
-
-// The name of a favour of FavorTable, for the constants below; only evaluated while compiling,
-// where a name the table lacks stops the build.
-consteval std::string_view knownFavour(std::string_view name)
-{
-    const std::string_view found = favourNamed(name);
-    if (found.empty()) throw "not the name of a favour of FavorTable";
-    return found;
-}
+};
 
 // In the order of FavorTable.
-inline constexpr std::string_view FavourShadowyDonation = knownFavour("Shadowy Donation");
-inline constexpr std::string_view FavourTreasurersFavor = knownFavour("Treasurer's Favor");
-inline constexpr std::string_view FavourRoyalSupport = knownFavour("Royal Support");
-inline constexpr std::string_view FavourSpoilsOfWar = knownFavour("Spoils of War");
-inline constexpr std::string_view FavourTheFixIsIn = knownFavour("The Fix is In");
-inline constexpr std::string_view FavourPractice = knownFavour("Extra Practice");
-inline constexpr std::string_view FavourLuck = knownFavour("A Little More Luck");
-inline constexpr std::string_view FavourAcid = knownFavour("A Drop of Acid on the Blade");
-inline constexpr std::string_view FavourRage = knownFavour("A Little More Rage");
-inline constexpr std::string_view FavourConditionalBribes = knownFavour("Conditional Bribes");
-inline constexpr std::string_view FavourMuddyField = knownFavour("Muddy Field");
-inline constexpr std::string_view FavourOdorOfTheSkunk = knownFavour("Odor of the Skunk");
-inline constexpr std::string_view FavourWhatTheyGet = knownFavour("That's What They Get!");
-inline constexpr std::string_view FavourSwigOfGoodAle = knownFavour("A Swig of Good Ale");
-inline constexpr std::string_view FavourMoney = knownFavour("Money Fixes Everything");
-inline constexpr std::string_view FavourFearIsAGoodWeapon = knownFavour("Fear is a Good Weapon");
-inline constexpr std::string_view FavourPoisonThemAhead = knownFavour("Poison Them Ahead of Time");
-inline constexpr std::string_view FavourBlessingByAPriest = knownFavour("Blessing By a Priest");
-inline constexpr std::string_view FavourRigTheMatch = knownFavour("Rig The Match");
-inline constexpr std::string_view FavourSlipThemBadFood = knownFavour("Slip Them Some Bad Food");
-inline constexpr std::string_view FavourPain = knownFavour("I Like The Pain");
-inline constexpr std::string_view FavourWontMakeThatMistake =
-    knownFavour("I Won't Make That Mistake Again");
-inline constexpr std::string_view FavourCobra = knownFavour("Cobra Venomed Weapon");
-inline constexpr std::string_view FavourBloodIsMyGlory = knownFavour("Blood is My Glory");
-inline constexpr std::string_view FavourDeathLesson = knownFavour("Death Has a Lesson");
-inline constexpr std::string_view FavourCharismaticImage = knownFavour("Charismatic Image");
-inline constexpr std::string_view FavourGods = knownFavour("The Gods Are On My Side");
-inline constexpr std::string_view FavourPouches = knownFavour("Pulled Punches, Full Pouches");
-inline constexpr std::string_view FavourAvengingSpirit = knownFavour("Avenging Spirit");
-inline constexpr std::string_view FavourRageNeverDies = knownFavour("Our Rage Will Never Die");
-inline constexpr std::string_view FavourUnholyVengeance = knownFavour("Unholy Vengeance");
-inline constexpr std::string_view FavourRocks = knownFavour("Rocks in Their Shoes");
-inline constexpr std::string_view FavourSecretHealer = knownFavour("Sneak In a Secret Healer");
-inline constexpr std::string_view FavourFerociousDrive = knownFavour("Ferocious Drive");
-inline constexpr std::string_view FavourExpertlyMadeSandals = knownFavour("Expertly Made Sandals");
-inline constexpr std::string_view FavourThornyShield = knownFavour("Thorny Shield");
-inline constexpr std::string_view FavourDrugged = knownFavour("Drugged");
-inline constexpr std::string_view FavourFireWithFire = knownFavour("Fight Fire With Fire");
-inline constexpr std::string_view FavourIllegalTactics = knownFavour("Illegal Tactics");
-inline constexpr std::string_view FavourBloodForGold = knownFavour("Blood For Gold");
-inline constexpr std::string_view FavourBribeTheArenamaster = knownFavour("Bribe the Arenamaster");
-inline constexpr std::string_view FavourSkimFromTheTill = knownFavour("Skim From The Till");
-inline constexpr std::string_view FavourExtraPadding = knownFavour("Extra Padding");
-inline constexpr std::string_view FavourPlate = knownFavour("Hidden Plate Shirt");
-inline constexpr std::string_view FavourSwigTheFinestWine = knownFavour("Swig The Finest Wine");
+inline constexpr FavourName FavourShadowyDonation = FavourName::known("Shadowy Donation");
+inline constexpr FavourName FavourTreasurersFavor = FavourName::known("Treasurer's Favor");
+inline constexpr FavourName FavourRoyalSupport = FavourName::known("Royal Support");
+inline constexpr FavourName FavourSpoilsOfWar = FavourName::known("Spoils of War");
+inline constexpr FavourName FavourTheFixIsIn = FavourName::known("The Fix is In");
+inline constexpr FavourName FavourPractice = FavourName::known("Extra Practice");
+inline constexpr FavourName FavourLuck = FavourName::known("A Little More Luck");
+inline constexpr FavourName FavourAcid = FavourName::known("A Drop of Acid on the Blade");
+inline constexpr FavourName FavourRage = FavourName::known("A Little More Rage");
+inline constexpr FavourName FavourConditionalBribes = FavourName::known("Conditional Bribes");
+inline constexpr FavourName FavourMuddyField = FavourName::known("Muddy Field");
+inline constexpr FavourName FavourOdorOfTheSkunk = FavourName::known("Odor of the Skunk");
+inline constexpr FavourName FavourWhatTheyGet = FavourName::known("That's What They Get!");
+inline constexpr FavourName FavourSwigOfGoodAle = FavourName::known("A Swig of Good Ale");
+inline constexpr FavourName FavourMoney = FavourName::known("Money Fixes Everything");
+inline constexpr FavourName FavourFearIsAGoodWeapon = FavourName::known("Fear is a Good Weapon");
+inline constexpr FavourName FavourPoisonThemAhead = FavourName::known("Poison Them Ahead of Time");
+inline constexpr FavourName FavourBlessingByAPriest = FavourName::known("Blessing By a Priest");
+inline constexpr FavourName FavourRigTheMatch = FavourName::known("Rig The Match");
+inline constexpr FavourName FavourSlipThemBadFood = FavourName::known("Slip Them Some Bad Food");
+inline constexpr FavourName FavourPain = FavourName::known("I Like The Pain");
+inline constexpr FavourName FavourWontMakeThatMistake =
+    FavourName::known("I Won't Make That Mistake Again");
+inline constexpr FavourName FavourCobra = FavourName::known("Cobra Venomed Weapon");
+inline constexpr FavourName FavourBloodIsMyGlory = FavourName::known("Blood is My Glory");
+inline constexpr FavourName FavourDeathLesson = FavourName::known("Death Has a Lesson");
+inline constexpr FavourName FavourCharismaticImage = FavourName::known("Charismatic Image");
+inline constexpr FavourName FavourGods = FavourName::known("The Gods Are On My Side");
+inline constexpr FavourName FavourPouches = FavourName::known("Pulled Punches, Full Pouches");
+inline constexpr FavourName FavourAvengingSpirit = FavourName::known("Avenging Spirit");
+inline constexpr FavourName FavourRageNeverDies = FavourName::known("Our Rage Will Never Die");
+inline constexpr FavourName FavourUnholyVengeance = FavourName::known("Unholy Vengeance");
+inline constexpr FavourName FavourRocks = FavourName::known("Rocks in Their Shoes");
+inline constexpr FavourName FavourSecretHealer = FavourName::known("Sneak In a Secret Healer");
+inline constexpr FavourName FavourFerociousDrive = FavourName::known("Ferocious Drive");
+inline constexpr FavourName FavourExpertlyMadeSandals = FavourName::known("Expertly Made Sandals");
+inline constexpr FavourName FavourThornyShield = FavourName::known("Thorny Shield");
+inline constexpr FavourName FavourDrugged = FavourName::known("Drugged");
+inline constexpr FavourName FavourFireWithFire = FavourName::known("Fight Fire With Fire");
+inline constexpr FavourName FavourIllegalTactics = FavourName::known("Illegal Tactics");
+inline constexpr FavourName FavourBloodForGold = FavourName::known("Blood For Gold");
+inline constexpr FavourName FavourBribeTheArenamaster = FavourName::known("Bribe the Arenamaster");
+inline constexpr FavourName FavourSkimFromTheTill = FavourName::known("Skim From The Till");
+inline constexpr FavourName FavourExtraPadding = FavourName::known("Extra Padding");
+inline constexpr FavourName FavourPlate = FavourName::known("Hidden Plate Shirt");
+inline constexpr FavourName FavourSwigTheFinestWine = FavourName::known("Swig The Finest Wine");
 
 }  // namespace corvale

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "state/game_state.h"
+#include "state/table_name.h"
 
 namespace corvale {
 
@@ -79,13 +80,21 @@ inline bool suddenDeathMatch(const GameState& s)
 {
     return s.calendar.matchType == MatchTypeSuddenDeath;
 }
-inline bool favourActive(const GameState& s, std::string_view name)
+// Whether `favour` is the favour named in ActiveFavor.
+inline bool favourActive(const GameState& s, FavourName favour)
 {
-    return s.activeFavor.name == name;
+    return s.activeFavor.name == favour.text();
 }
-inline bool hasTrait(const RosterWarrior& w, std::string_view fullText)
+// Whether a favour is named in ActiveFavor: the favour in force, or one whose days have run out
+// but that has not been ended yet (endFavour), whose boost it still holds.
+inline bool anyFavourNamed(const GameState& s)
 {
-    return w.trait == fullText;
+    return !s.activeFavor.name.empty();
+}
+// Whether `trait` is the warrior's trait.
+inline bool hasTrait(const RosterWarrior& w, TraitName trait)
+{
+    return w.trait == trait.text();
 }
 
 // Adds n (which may be negative) to the warrior's five stats and, with baseToo, to the five

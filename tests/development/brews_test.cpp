@@ -6,6 +6,7 @@
 #include "persistence/save_game.h"
 #include "state/tables.h"
 #include "support/fake_services.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 
@@ -114,23 +115,20 @@ TEST_F(BrewFixture, IntoleranceHarmsOnlyBelowItsValue)
 TEST_F(BrewFixture, GateAndDangerRoll)
 {
     const int d = 5;  // offer 2
-    const std::string chemist(
-        "Chemist: Knowledgable as to the usage of Brews, 3% less likely to suffer from ill "
-        "effects by using them");
-    const std::string allergy(
-        "Brew Allergy: Can use Brews, but the chance of negative effects when using them, both "
-        "after drinking and during combat is +3%");
     struct Row {
-        std::string trait;
+        std::optional<TraitName> trait;
         int gate, roll;
         bool harmed;
     };
-    for (const Row& c : {Row{"", 51, 0, false}, Row{"", 50, d, true}, Row{"", 50, d + 1, false},
-                         Row{chemist, 50, d - 3, true}, Row{chemist, 50, d - 2, false},
-                         Row{allergy, 50, d + 3, true}, Row{allergy, 50, d + 4, false}}) {
-        SCOPED_TRACE(testing::Message() << c.trait.substr(0, 8) << " " << c.gate << " " << c.roll);
+    for (const Row& c :
+         {Row{test::NoTrait, 51, 0, false}, Row{test::NoTrait, 50, d, true},
+          Row{test::NoTrait, 50, d + 1, false}, Row{TraitChemist, 50, d - 3, true},
+          Row{TraitChemist, 50, d - 2, false}, Row{TraitBrewAllergy, 50, d + 3, true},
+          Row{TraitBrewAllergy, 50, d + 4, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.trait ? c.trait->text().substr(0, 8) : "") << " "
+                                        << c.gate << " " << c.roll);
         SetUp();
-        warrior().trait = c.trait;
+        test::setTrait(warrior(), c.trait);
         warrior().brewTaken = 0;
         rng.expect(1, 100, 10);
         rng.expect(1, 100, 100);

@@ -10,6 +10,8 @@
 #include "roster/roster_slots.h"
 #include "roster/warrior_stats.h"
 #include "state/favour_names.h"
+#include "state/match_state.h"
+#include "support/favours_and_traits.h"
 #include "support/scripted_random.h"
 
 namespace corvale {
@@ -33,8 +35,9 @@ std::array<int, 5> stats(const RosterWarrior& w)
     return {w.strength, w.speed, w.agility, w.durability, w.intangibles};
 }
 
-void offer(GameState& s, int k, const std::string& name, int cost, int days = 4)
+void offer(GameState& s, int k, FavourName favour, int cost, int days = 4)
 {
+    const std::string name(favour.text());
     s.favorOffers[k] = {name, name + " helps", days, cost};
 }
 
@@ -44,7 +47,7 @@ struct PurchaseCase {
     const char* what;
     double influence;
     int daysLeft;
-    const char* oldFavour;  // the name still set from an earlier favour
+    std::optional<FavourName> oldFavour;  // the name still set from an earlier favour
     bool emptied;
     bool buys;
 };
@@ -58,9 +61,9 @@ TEST_P(Purchase, BuysOnlyAnOfferTheSchoolCanPayWhileNoFavourRuns)
     s.roster[1] = fighter("Varro", 50);
     s.ludus.influence = c.influence;
     s.activeFavor.daysLeft = c.daysLeft;
-    s.activeFavor.name = c.oldFavour;
-    offer(s, 1, "Extra Padding", 2, 5);
-    offer(s, 2, "Spoils of War", 1, 3);
+    test::setFavour(s, c.oldFavour);
+    offer(s, 1, FavourExtraPadding, 2, 5);
+    offer(s, 2, FavourSpoilsOfWar, 1, 3);
     if (c.emptied) {
         s.favorOffers[1].name.clear();
         s.favorOffers[1].description.clear();
@@ -75,7 +78,7 @@ TEST_P(Purchase, BuysOnlyAnOfferTheSchoolCanPayWhileNoFavourRuns)
         EXPECT_EQ(s, before);
         return;
     }
-    EXPECT_EQ(s.activeFavor.name, "Extra Padding");
+    EXPECT_TRUE(favourActive(s, FavourExtraPadding));
     EXPECT_EQ(s.activeFavor.description, "Extra Padding helps");
     EXPECT_EQ(s.activeFavor.daysLeft, 5);
     EXPECT_EQ(s.activeFavor.targetSlot, 1);
@@ -87,11 +90,11 @@ TEST_P(Purchase, BuysOnlyAnOfferTheSchoolCanPayWhileNoFavourRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Purchase,
-    ::testing::Values(PurchaseCase{"exact cost", 2, 0, "", false, true},
-                      PurchaseCase{"old favour out of days", 3, 0, "Spoils of War", false, true},
-                      PurchaseCase{"one short", 1, 0, "", false, false},
-                      PurchaseCase{"favour running", 10, 1, "Spoils of War", false, false},
-                      PurchaseCase{"emptied offer", 10, 0, "", true, false}));
+    ::testing::Values(PurchaseCase{"exact cost", 2, 0, test::NoFavour, false, true},
+                      PurchaseCase{"old favour out of days", 3, 0, FavourSpoilsOfWar, false, true},
+                      PurchaseCase{"one short", 1, 0, test::NoFavour, false, false},
+                      PurchaseCase{"favour running", 10, 1, FavourSpoilsOfWar, false, false},
+                      PurchaseCase{"emptied offer", 10, 0, test::NoFavour, true, false}));
 
 TEST(BuyFavour, RigTheMatchLowersAllFiveStatsOfTodaysOpponent)
 {
@@ -104,7 +107,7 @@ TEST(BuyFavour, RigTheMatchLowersAllFiveStatsOfTodaysOpponent)
     s.league[6].durability = 43;
     s.league[6].intangibles = 44;
     s.ludus.influence = 1;
-    offer(s, 2, std::string(FavourRigTheMatch), 1);
+    offer(s, 2, FavourRigTheMatch, 1);
     test::ScriptedRandom rng{{1, 3, 1}};
     ASSERT_TRUE(buyFavour(s, rng, 2));
     const LeagueWarrior& o = s.league[6];
@@ -119,7 +122,7 @@ TEST(BuyFavour, TheTargetIsDrawnAgainPastEmptySlots)
     GameState s;
     s.roster[3] = fighter("Varro", 50);
     s.ludus.influence = 2;
-    offer(s, 1, std::string(FavourAvengingSpirit), 2);
+    offer(s, 1, FavourAvengingSpirit, 2);
     test::ScriptedRandom rng{{1, 3, 1}, {1, 3, 2}, {1, 3, 3}};
     ASSERT_TRUE(buyFavour(s, rng, 1));
     EXPECT_TRUE(rng.exhausted());
@@ -131,7 +134,7 @@ TEST(BuyFavour, WithNobodyOnTheRosterOneDrawNamesTheTarget)
 {
     GameState s;
     s.ludus.influence = 2;
-    offer(s, 1, std::string(FavourUnholyVengeance), 2);
+    offer(s, 1, FavourUnholyVengeance, 2);
     test::ScriptedRandom rng{{1, 3, 2}};
     ASSERT_TRUE(buyFavour(s, rng, 1));
     EXPECT_EQ(s.activeFavor.targetSlot, 2);
@@ -143,7 +146,7 @@ TEST(BuyFavour, WithNobodyOnTheRosterOneDrawNamesTheTarget)
 enum class Meanwhile { Nothing, TargetReplaced, SignedIntoEmptySlot, PrimaryBrewReset, Injury };
 
 struct LifecycleCase {
-    std::string_view favour;
+    FavourName favour;
     Meanwhile meanwhile;
 };
 
@@ -157,7 +160,7 @@ GameState runDays(const LifecycleCase& c, bool withFavour)
     s.ludus.primarySlot = 2;
     s.ludus.influence = 5;
     if (withFavour) {
-        offer(s, 1, std::string(c.favour), 2);
+        offer(s, 1, c.favour, 2);
         test::ScriptedRandom rng{{1, 3, 2}};
         EXPECT_TRUE(buyFavour(s, rng, 1));
     }
@@ -203,14 +206,13 @@ TEST_P(BoostLifecycle, TheEndLeavesEveryWarriorAsIfNoFavourHadBeenBought)
         if (!with.roster[slot].isEmpty())
             EXPECT_EQ(stats(with.roster[slot]), stats(without.roster[slot]));
     }
-    EXPECT_TRUE(with.activeFavor.name.empty());
+    EXPECT_FALSE(anyFavourNamed(with));
 }
 
 std::vector<LifecycleCase> lifecycleCases()
 {
     std::vector<LifecycleCase> cases;
-    for (std::string_view f :
-         {FavourBlessingByAPriest, FavourAvengingSpirit, FavourUnholyVengeance})
+    for (FavourName f : {FavourBlessingByAPriest, FavourAvengingSpirit, FavourUnholyVengeance})
         for (Meanwhile m :
              {Meanwhile::Nothing, Meanwhile::TargetReplaced, Meanwhile::SignedIntoEmptySlot,
               Meanwhile::PrimaryBrewReset, Meanwhile::Injury})
@@ -226,7 +228,7 @@ TEST(BoostLifecycle, WhileTheFavourRunsTheSlotsHoldTheirBoost)
     s.roster[1] = fighter("Varro", 50);
     s.roster[2] = fighter("Crixus", 60);
     s.ludus.influence = 5;
-    offer(s, 1, std::string(FavourBlessingByAPriest), 2);
+    offer(s, 1, FavourBlessingByAPriest, 2);
     test::ScriptedRandom rng{{1, 3, 1}};
     ASSERT_TRUE(buyFavour(s, rng, 1));
     EXPECT_EQ(stats(s.roster[1]), (std::array<int, 5>{53, 54, 55, 56, 57}));
@@ -240,7 +242,9 @@ TEST(BoostLifecycle, ReleasingTheTargetEndsHisSlotsBoost)
 {
     GameState s;
     s.roster[2] = fighter("Crixus", 60);
-    s.activeFavor = {std::string(FavourAvengingSpirit), "", 3, 2};
+    test::setFavour(s, FavourAvengingSpirit);
+    s.activeFavor.daysLeft = 3;
+    s.activeFavor.targetSlot = 2;
     emptyRosterSlot(s, 2);
     EXPECT_EQ(s.activeFavor.targetSlot, 0);
     s.activeFavor.targetSlot = 1;

@@ -15,6 +15,7 @@
 #include "newgame/trait_names.h"
 #include "support/event_log.h"
 #include "support/fake_services.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 
@@ -187,7 +188,7 @@ GameState everyStepDay()
     s.league[9].injuryDays = 3;
     s.ownedUpgrades[1] = {"gaingold", 30};
     s.manager.healing = 10;
-    s.activeFavor = {"Shadowy Donation", "Random: + 100 Gold", 3, 0};
+    s.activeFavor = {std::string(FavourShadowyDonation.text()), "Random: + 100 Gold", 3, 0};
     s.mission.text = "Collect 5,000 Gold = Gain 2 League Pts (Leader)";
     s.mission.kind = MissionCollectGold;
     s.mission.target = 5000;
@@ -288,7 +289,7 @@ struct EventCase {
     const char* name;
     int primary;
     int away;  // slots 2 and 3 away when 2, slot 2 when 1
-    const char* trait;
+    std::optional<TraitName> trait;
     int roll;
     bool due;
 };
@@ -303,7 +304,7 @@ TEST_P(SpecialEvent, RollsAlwaysAndOpensUnderTheGate)
     s.ludus.primarySlot = c.primary;
     if (c.away >= 1) s.roster[2].daysAway = 2;
     if (c.away >= 2) s.roster[3].daysAway = 2;
-    s.roster[1].trait = c.trait;
+    test::setTrait(s.roster[1], c.trait);
     test::ScriptedRandom rng{{1, 1000, c.roll}};
     EXPECT_EQ(specialEventDue(s, rng), c.due);
     EXPECT_TRUE(rng.exhausted());
@@ -311,15 +312,15 @@ TEST_P(SpecialEvent, RollsAlwaysAndOpensUnderTheGate)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpecialEvent,
-    ::testing::Values(
-        EventCase{"TwoPercent", 1, 0, "", 20, true}, EventCase{"AboveTwenty", 1, 0, "", 21, false},
-        EventCase{"TwoAwayWithAPrimary", 1, 2, "", 1, false},
-        EventCase{"TwoAwayWithoutAPrimary", 0, 2, "", 1, true},
-        EventCase{"OneAway", 1, 1, "", 1, true},
-        EventCase{"TroublemakerAddsFourPercent", 1, 0, TraitTroublemaker.data(), 60, true},
-        EventCase{"TroublemakerLimit", 1, 0, TraitTroublemaker.data(), 61, false},
-        EventCase{"HomebodyIsNeverCalledOut", 1, 0, TraitHomebody.data(), 1, false},
-        EventCase{"TraitsActOnlyForAPrimary", 0, 0, TraitTroublemaker.data(), 60, false}),
+    ::testing::Values(EventCase{"TwoPercent", 1, 0, test::NoTrait, 20, true},
+                      EventCase{"AboveTwenty", 1, 0, test::NoTrait, 21, false},
+                      EventCase{"TwoAwayWithAPrimary", 1, 2, test::NoTrait, 1, false},
+                      EventCase{"TwoAwayWithoutAPrimary", 0, 2, test::NoTrait, 1, true},
+                      EventCase{"OneAway", 1, 1, test::NoTrait, 1, true},
+                      EventCase{"TroublemakerAddsFourPercent", 1, 0, TraitTroublemaker, 60, true},
+                      EventCase{"TroublemakerLimit", 1, 0, TraitTroublemaker, 61, false},
+                      EventCase{"HomebodyIsNeverCalledOut", 1, 0, TraitHomebody, 1, false},
+                      EventCase{"TraitsActOnlyForAPrimary", 0, 0, TraitTroublemaker, 60, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpecialEvent, NobodyToSuspendMeansNoEvent)
@@ -376,15 +377,14 @@ TEST(DayLog, IncomeIntoleranceQuestDaysAndBookworm)
     EXPECT_EQ(s.roster[2].brewIntolerance, 5);
     EXPECT_EQ(s.roster[3].brewIntolerance, 4);
 
-    const std::string adventurer(TraitBornAdventurer);
     s.roster[1] = {};
-    s.roster[1].trait = adventurer;
+    test::setTrait(s.roster[1], TraitBornAdventurer);
     s.roster[1].daysAway = 1;  // reaches 0: no extra day
     s.roster[1].questKind = "minor";
-    s.roster[2].trait = adventurer;
+    test::setTrait(s.roster[2], TraitBornAdventurer);
     s.roster[2].daysAway = 2;
     s.roster[2].questKind = "major";
-    s.roster[3].trait = adventurer;
+    test::setTrait(s.roster[3], TraitBornAdventurer);
     s.roster[3].daysAway = 3;  // suspended, not on a quest
     test::ScriptedRandom quest{{1, 100, 1}, {1, 100, 20}, {1, 100, 1}};
     countDaysAway(s, quest);
@@ -392,7 +392,7 @@ TEST(DayLog, IncomeIntoleranceQuestDaysAndBookworm)
     EXPECT_EQ(s.roster[2].daysAway, 0);
     EXPECT_EQ(s.roster[3].daysAway, 2);
 
-    s.roster[2].trait = std::string(TraitBookworm);
+    test::setTrait(s.roster[2], TraitBookworm);
     s.roster[2].strength = s.roster[2].baseStrength = 10;
     test::ScriptedRandom none;
     bookwormStudies(s, none);  // no primary: no draw

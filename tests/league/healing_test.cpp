@@ -9,6 +9,7 @@
 #include "roster/owned_upgrades.h"
 #include "state/favour_names.h"
 #include "state/tables.h"
+#include "support/favours_and_traits.h"
 #include "support/scripted_random.h"
 
 namespace corvale {
@@ -46,9 +47,9 @@ TEST_P(RosterHealing, TakesItsDaysAndCuresBelowOne)
     w.injuryDays = c.days;
     w.injuryPercent = 10;
     if (c.primary) s.ludus.primarySlot = 2;
-    if (c.fastHealer) w.trait = std::string(TraitFastHealer);
+    if (c.fastHealer) test::setTrait(w, TraitFastHealer);
     s.manager.healing = c.healing;
-    if (c.secretHealer) s.activeFavor.name = std::string(FavourSecretHealer);
+    if (c.secretHealer) test::setFavour(s, FavourSecretHealer);
     test::ScriptedRandom rng{
         {1, 1000, c.r1}, {1, 100, c.r2}, {1, 1000, c.r3}, {1, 40, c.r4}, {1, 1000, c.r5}};
     healwar(s, rng);
@@ -124,7 +125,7 @@ TEST(RosterHealing, TheCureGivesBackTheCutAndKeepsPaidUpgradesAndTheFavour)
     EXPECT_EQ(w.baseStrength, 23);
     s.ownedUpgrades[1] = {std::string(AllStatsUpgradeCode), 2};
     s.ownedUpgrades[2] = {std::string(statUpgradeCode(Stat::Strength)), 5};
-    s.activeFavor.name = "Blessing By a Priest";
+    test::setFavour(s, FavourBlessingByAPriest);
     w.strength = 99;  // today's boosts go
     test::ScriptedRandom rng{{1, 1000, 1}, {1, 100, 1}, {1, 1000, 1}, {1, 40, 1}, {1, 1000, 1}};
     healwar(s, rng);

@@ -8,6 +8,7 @@
 #include "league_fixture.h"
 #include "match/attack_contract.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 
@@ -181,7 +182,7 @@ TEST(LeagueDeath, WritesTheMemorialTheSuccessorAndTheKillersRecord)
     s.headToHead[1][2] = {3, 1};
     s.headToHead[3][2] = {0, 2};
     s.headToHead[1][3] = {5, 5};
-    s.activeFavor.name = FavourSpoilsOfWar;
+    test::setFavour(s, FavourSpoilsOfWar);
     s.ludus.gold = 100;
     const TextLists lists = test::fixtureLists();
     test::ScriptedRandom rng;

@@ -11,6 +11,7 @@
 #include "season/new_season.h"
 #include "state/favour_names.h"
 #include "state/match_state.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
 #include "support/scripted_random.h"
@@ -109,7 +110,7 @@ void scheduleDraws(test::ScriptedRandom& rng, int donationRoll, int next)
 }
 
 struct DonationCase {
-    const char* favour;
+    std::optional<FavourName> favour;
     int missionKind;
     int roll;
     double gold;
@@ -124,7 +125,7 @@ TEST_P(Donations, PayOnTheRollAndCountForAGoldMissionEveryDay)
     const DonationCase& c = GetParam();
     GameState s = test::leagueDay();
     s.ludus.gold = 1000;
-    s.activeFavor.name = c.favour;
+    test::setFavour(s, c.favour);
     s.mission.kind = c.missionKind;
     s.dayLedger.donationMessage = "yesterday's";
     test::ScriptedRandom rng;
@@ -139,16 +140,16 @@ TEST_P(Donations, PayOnTheRollAndCountForAGoldMissionEveryDay)
 
 INSTANTIATE_TEST_SUITE_P(
     Favours, Donations,
-    ::testing::Values(DonationCase{"Shadowy Donation", 1, 400, 1100, 100,
+    ::testing::Values(DonationCase{FavourShadowyDonation, 1, 400, 1100, 100,
                                    "You gain 100 Gold from a Shadowy Donation!"},
-                      DonationCase{"Shadowy Donation", 1, 401, 1000, 100, ""},
-                      DonationCase{"Treasurer's Favor", 1, 1, 1250, 250,
+                      DonationCase{FavourShadowyDonation, 1, 401, 1000, 100, ""},
+                      DonationCase{FavourTreasurersFavor, 1, 1, 1250, 250,
                                    "You gain 250 Gold from the local Treasury!"},
-                      DonationCase{"Royal Support", 4, 2, 1500, 0,
+                      DonationCase{FavourRoyalSupport, 4, 2, 1500, 0,
                                    "You gain 500 Gold from a secret Royal source!"},
-                      DonationCase{"Royal Support", 1, 999, 1000, 500, ""},
-                      DonationCase{"", 1, 1, 1000, 0, ""},
-                      DonationCase{"Skim From The Till", 1, 1, 1000, 0, ""}),
+                      DonationCase{FavourRoyalSupport, 1, 999, 1000, 500, ""},
+                      DonationCase{test::NoFavour, 1, 1, 1000, 0, ""},
+                      DonationCase{FavourSkimFromTheTill, 1, 1, 1000, 0, ""}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct RigCase {
@@ -215,7 +216,7 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
 {
     const RigCase& c = GetParam();
     GameState s = test::leagueDay();
-    s.activeFavor.name = FavourRigTheMatch;
+    test::setFavour(s, FavourRigTheMatch);
     s.activeFavor.daysLeft = c.daysLeft;
     s.match.playerWon = c.playerWon;
     s.calendar.day = c.day;
@@ -236,7 +237,7 @@ TEST_P(RigTheMatch, MovesTheWeakeningToTheNextOpponent)
     if (!c.intoNewSeason) return;
 
     GameState plain = s;
-    plain.activeFavor.name = FavourSpoilsOfWar;
+    test::setFavour(plain, FavourSpoilsOfWar);
     playNewSeasonsFirstDayEnd(s, plain, 4);
 }
 

@@ -6,6 +6,7 @@
 #include "match/range_random.h"
 #include "newgame/trait_names.h"
 #include "newgame/traits.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale {
 namespace {
@@ -25,7 +26,7 @@ struct SetupTest : public ::testing::Test {
 struct StartWpCase {
     const char* name;
     const char* matchType;
-    const char* favour;
+    std::optional<FavourName> favour;
     int illegalRoll;
     int barred;
     int playerWp, opponentWp;
@@ -38,7 +39,7 @@ TEST_P(StartingWp, FavoursReplaceTheStartValue)
 {
     const StartWpCase& c = GetParam();
     state.calendar.matchType = c.matchType;
-    state.activeFavor.name = c.favour;
+    test::setFavour(state, c.favour);
     state.ludus.barredSlot = c.barred;
     rng.script(1, 100, {50, c.illegalRoll});  // attitude, Illegal Tactics
     const FightSetup out = prepareMatch(state, rng);
@@ -52,14 +53,14 @@ TEST_P(StartingWp, FavoursReplaceTheStartValue)
 INSTANTIATE_TEST_SUITE_P(
     Match, StartingWp,
     ::testing::Values(
-        StartWpCase{"plain", "", "", 1, 0, 40, 40, false},
-        StartWpCase{"endurance", "endurance", "", 1, 0, 70, 70, false},
-        StartWpCase{"endurance_fear", "endurance", "Fear is a Good Weapon", 1, 0, 70, 35, false},
-        StartWpCase{"poison", "", "Poison Them Ahead of Time", 1, 0, 40, 30, false},
-        StartWpCase{"arenamaster", "", "Bribe the Arenamaster", 1, 0, 40, 20, false},
-        StartWpCase{"illegal_40_fires", "endurance", "Illegal Tactics", 40, 0, 70, 10, true},
-        StartWpCase{"illegal_41_not", "", "Illegal Tactics", 41, 0, 40, 40, false},
-        StartWpCase{"illegal_while_barred", "", "Illegal Tactics", 1, 2, 40, 40, false}),
+        StartWpCase{"plain", "", test::NoFavour, 1, 0, 40, 40, false},
+        StartWpCase{"endurance", "endurance", test::NoFavour, 1, 0, 70, 70, false},
+        StartWpCase{"endurance_fear", "endurance", FavourFearIsAGoodWeapon, 1, 0, 70, 35, false},
+        StartWpCase{"poison", "", FavourPoisonThemAhead, 1, 0, 40, 30, false},
+        StartWpCase{"arenamaster", "", FavourBribeTheArenamaster, 1, 0, 40, 20, false},
+        StartWpCase{"illegal_40_fires", "endurance", FavourIllegalTactics, 40, 0, 70, 10, true},
+        StartWpCase{"illegal_41_not", "", FavourIllegalTactics, 41, 0, 40, 40, false},
+        StartWpCase{"illegal_while_barred", "", FavourIllegalTactics, 1, 2, 40, 40, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetupTest, IllegalTacticsMarkOfTheLastMatchIsClearedWhateverHappens)
@@ -145,7 +146,7 @@ TEST_F(SetupTest, RegularWelcomeWeaponAndFavour)
     w.weaponName = "Mace";
     w.weaponDamageMin = 3;
     w.weaponDamageMax = 9;
-    state.activeFavor = {"Drugged", "Your opponent may miss a turn", 3, 0};
+    state.activeFavor = {std::string(FavourDrugged.text()), "Your opponent may miss a turn", 3, 0};
     const FightSetup out = prepareMatch(state, rng);
     EXPECT_EQ(
         out.welcome,
@@ -180,7 +181,7 @@ TEST_F(SetupTest, RestingWarriorsRegainEnergy)
 {
     state.roster[2].energy = 98;  // resting
     state.roster[3].energy = 50;  // an empty slot still gains
-    state.roster[3].trait = std::string(TraitPartyAnimal);
+    test::setTrait(state.roster[3], TraitPartyAnimal);
     state.roster[1].energy = 60;  // the primary gains nothing
     rng.script(2, 5, {5, 2});
     rng.script(1, 100, {50, 50, 100, 40});  // attitude, Illegal Tactics, slot 2, slot 3
@@ -212,10 +213,11 @@ TEST_F(SetupTest, StartFixesTheRatingsBeforeThePerformanceBonus)
 
 TEST(MatchTraits, EveryTraitTheMatchTestsIsInTheTraitList)
 {
-    for (std::string_view t : {TraitPrisonHardened, TraitHealingBlood, TraitBlindAsABat,
-                               TraitAmbidextrous, TraitPartyAnimal, TraitAtychiphobia,
-                               TraitDestructivePersonality, TraitExhaustedRage, TraitGloryHound}) {
-        EXPECT_NE(std::find(TraitList.begin(), TraitList.end(), t), TraitList.end()) << t;
+    for (TraitName t : {TraitPrisonHardened, TraitHealingBlood, TraitBlindAsABat, TraitAmbidextrous,
+                        TraitPartyAnimal, TraitAtychiphobia, TraitDestructivePersonality,
+                        TraitExhaustedRage, TraitGloryHound}) {
+        EXPECT_NE(std::find(TraitList.begin(), TraitList.end(), t.text()), TraitList.end())
+            << t.text();
     }
 }
 

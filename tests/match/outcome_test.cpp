@@ -6,6 +6,7 @@
 #include "match/range_random.h"
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale {
 namespace {
@@ -183,7 +184,7 @@ TEST(Outcome, EnergyLossEdges)
     f.rng.script(1, 220, {1});
     matchEnergyLoss(f.state, f.rng, false);
     EXPECT_EQ(w.energy, 49);  // 2 - 1 stays 1
-    w.trait = std::string(TraitExhaustedRage);
+    test::setTrait(w, TraitExhaustedRage);
     w.energy = 50;
     f.state.match.playerWp = 6;
     f.rng.script(0, 6, {6});
@@ -230,11 +231,11 @@ TEST(Outcome, FavoursAndTraitsOfAResult)
 {
     OutcomeFixture f;
     GameState& s = f.state;
-    s.activeFavor.name = FavourConditionalBribes;
+    test::setFavour(s, FavourConditionalBribes);
     s.mission.kind = 1;
     s.ludus.gold = 100;
     s.match.playerWon = 1;
-    s.roster[1].trait = std::string(TraitGloryHound);
+    test::setTrait(s.roster[1], TraitGloryHound);
     f.rng.script(1, 100, {100, 50, 4});  // Destructive Personality, the bribe, Glory Hound
     f.rng.script(0, 200, {200});
     youwi(f.ctx);
@@ -243,7 +244,7 @@ TEST(Outcome, FavoursAndTraitsOfAResult)
     EXPECT_EQ(s.roster[1].leaguePoints, 2);
 
     OutcomeFixture k;
-    k.state.activeFavor.name = FavourSpoilsOfWar;
+    test::setFavour(k.state, FavourSpoilsOfWar);
     k.state.mission.kind = 1;
     k.state.match.playerWon = 2;
     youwi(k.ctx);
@@ -251,14 +252,14 @@ TEST(Outcome, FavoursAndTraitsOfAResult)
     EXPECT_EQ(k.state.mission.progress, 1000);
 
     OutcomeFixture d;
-    d.state.activeFavor.name = FavourSpoilsOfWar;
+    test::setFavour(d.state, FavourSpoilsOfWar);
     d.state.match.playerLost = 2;
     hewin(d.ctx);
     EXPECT_EQ(d.state.ludus.gold, 1000);
 
     OutcomeFixture l;
-    l.state.activeFavor.name = FavourWontMakeThatMistake;
-    l.state.roster[1].trait = std::string(TraitAtychiphobia);
+    test::setFavour(l.state, FavourWontMakeThatMistake);
+    test::setTrait(l.state.roster[1], TraitAtychiphobia);
     l.state.match.playerLost = 1;
     l.rng.script(1, 100, {1});
     hewin(l.ctx);
@@ -270,7 +271,7 @@ TEST(Outcome, FavoursAndTraitsOfAResult)
 TEST(Outcome, AtychiphobiaLowersBaseValuesToo)
 {
     OutcomeFixture f;
-    f.state.roster[1].trait = std::string(TraitAtychiphobia);
+    test::setTrait(f.state.roster[1], TraitAtychiphobia);
     f.state.match.playerLost = 1;
     f.rng.script(1, 100, {1});
     hewin(f.ctx);

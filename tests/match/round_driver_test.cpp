@@ -10,6 +10,7 @@
 #include "match/match_texts.h"
 #include "match/range_random.h"
 #include "support/fake_services.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 
 namespace corvale {
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         DriverCase{"extra_attacks_stop_once_the_match_is_won",
                    [](DriverFixture& f) {
-                       f.state.activeFavor.name = "Expertly Made Sandals";
+                       test::setFavour(f.state, FavourExpertlyMadeSandals);
                        f.rng.fallback(1, 100, 1);  // every later chance would succeed
                        f.rng.script(1, 450, {1});
                        f.attacks.again.push_back([](MatchContext& c) {
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"fight_fire_with_fire_at_one_wp_loses_before_any_attack",
                    [](DriverFixture& f) {
                        f.state.match.playerWp = 1;
-                       f.state.activeFavor.name = "Fight Fire With Fire";
+                       test::setFavour(f.state, FavourFireWithFire);
                    },
                    [](DriverFixture& f) {
                        EXPECT_TRUE(f.attacks.calls.empty());
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"the_fix_is_in_wins_at_five_wp",
                    [](DriverFixture& f) {
                        f.state.match.opponentWp = 5;
-                       f.state.activeFavor.name = "The Fix is In";
+                       test::setFavour(f.state, FavourTheFixIsIn);
                    },
                    [](DriverFixture& f) {
                        EXPECT_TRUE(f.attacks.calls.empty());
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         DriverCase{"drugged_opponent_loses_his_turn",
                    [](DriverFixture& f) {
-                       f.state.activeFavor.name = "Drugged";
+                       test::setFavour(f.state, FavourDrugged);
                        f.rng.fallback(1, 100, 25);
                    },
                    [](DriverFixture& f) {
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         DriverCase{"muddy_field_makes_no_extra_roll",
                    [](DriverFixture& f) {
-                       f.state.activeFavor.name = "Muddy Field";
+                       test::setFavour(f.state, FavourMuddyField);
                        f.rng.fallback(1, 410, 1);
                    },
                    [](DriverFixture& f) {
@@ -256,8 +257,7 @@ TEST(MatchDriver, RoundLossShowsTheSumOfTheTurn)
     // Round 1 draws 1-100 for: Prison Hardened, Healing Blood, the wine, the attitude drift, the
     // crowd roar, Blind As A Bat, the sandals, then Ambidextrous.
     f.rng.script(1, 100, {100, 100, 100, 100, 100, 100, 100, 1});
-    f.state.roster[1].trait =
-        "Ambidextrous: Can use both hands with ease, 3% chance of an extra bonus attack during combat";
+    test::setTrait(f.state.roster[1], TraitAmbidextrous);
     f.run();
     // Round 1: the first attack (7) and the Ambidextrous extra attack (7) show as 14.
     EXPECT_NE(std::find(f.view.lines.begin(), f.view.lines.end(), "round damage opponent 14-"),
@@ -389,8 +389,7 @@ TEST(MatchDriver, SpeedRatingOf400AlwaysWinsTheInitiative)
 TEST(MatchDriver, PrisonHardenedBoostWearsOffWhenTheMatchEnds)
 {
     DriverFixture f;
-    f.state.roster[1].trait =
-        "Prison Hardened: Spent time in a royal prison, 2% chance of gaining +5 to all his stats during combat, which wears off at the end";
+    test::setTrait(f.state.roster[1], TraitPrisonHardened);
     f.rng.script(1, 100, {2});  // the boost of round 1
     f.run();
     EXPECT_EQ(f.state.roster[1].strength, 50);

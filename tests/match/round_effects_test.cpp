@@ -6,6 +6,7 @@
 #include "match/match_texts.h"
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale {
 namespace {
@@ -26,7 +27,7 @@ TEST(InjuryRounding, HalvesGoToTheEvenNeighbour)
 TEST_F(MatchFixture, PrisonHardenedAddsFiveToFourStatsAndAddsUp)
 {
     RosterWarrior& w = state.roster[1];
-    w.trait = std::string(TraitPrisonHardened);
+    test::setTrait(w, TraitPrisonHardened);
     rng.expect(1, 100, 2);
     prisonHardenedRound(state, rng);
     rng.expect(1, 100, 3);
@@ -45,8 +46,8 @@ TEST_F(MatchFixture, PrisonHardenedAddsFiveToFourStatsAndAddsUp)
 
 struct WpCase {
     const char* name;
-    const char* trait;
-    const char* favour;
+    std::optional<TraitName> trait;
+    std::optional<FavourName> favour;
     int wp;
     int healRoll, wineRoll;
     int expected;
@@ -57,8 +58,8 @@ class RoundWp : public MatchFixture, public ::testing::WithParamInterface<WpCase
 TEST_P(RoundWp, EachEffectJudgesTheWpTheLastLeft)
 {
     const WpCase& c = GetParam();
-    state.roster[1].trait = c.trait;
-    state.activeFavor.name = c.favour;
+    test::setTrait(state.roster[1], c.trait);
+    test::setFavour(state, c.favour);
     state.match.playerWp = c.wp;
     rng.expect(1, 100, c.healRoll);
     rng.expect(1, 100, c.wineRoll);
@@ -66,20 +67,18 @@ TEST_P(RoundWp, EachEffectJudgesTheWpTheLastLeft)
     EXPECT_EQ(state.match.playerWp, c.expected);
 }
 
-const std::string healing(TraitHealingBlood);
-
 INSTANTIATE_TEST_SUITE_P(
     Match, RoundWp,
-    ::testing::Values(WpCase{"healing_blood_38_to_40_then_no_ale", healing.c_str(),
-                             "A Swig of Good Ale", 38, 3, 100, 40},
-                      WpCase{"healing_blood_roll_4", healing.c_str(), "", 38, 4, 100, 38},
-                      WpCase{"healing_blood_at_40", healing.c_str(), "", 40, 1, 100, 40},
-                      WpCase{"ale_below_40", "", "A Swig of Good Ale", 39, 100, 100, 40},
-                      WpCase{"ferocious_drive", "", "Ferocious Drive", 20, 100, 100, 22},
-                      WpCase{"wine_35_passes_the_start", "", "Swig The Finest Wine", 40, 100, 35,
-                             50},
-                      WpCase{"wine_36", "", "Swig The Finest Wine", 40, 100, 36, 40},
-                      WpCase{"fire_with_fire", "", "Fight Fire With Fire", 1, 1, 1, 0}),
+    ::testing::Values(
+        WpCase{"healing_blood_38_to_40_then_no_ale", TraitHealingBlood, FavourSwigOfGoodAle, 38, 3,
+               100, 40},
+        WpCase{"healing_blood_roll_4", TraitHealingBlood, test::NoFavour, 38, 4, 100, 38},
+        WpCase{"healing_blood_at_40", TraitHealingBlood, test::NoFavour, 40, 1, 100, 40},
+        WpCase{"ale_below_40", test::NoTrait, FavourSwigOfGoodAle, 39, 100, 100, 40},
+        WpCase{"ferocious_drive", test::NoTrait, FavourFerociousDrive, 20, 100, 100, 22},
+        WpCase{"wine_35_passes_the_start", test::NoTrait, FavourSwigTheFinestWine, 40, 100, 35, 50},
+        WpCase{"wine_36", test::NoTrait, FavourSwigTheFinestWine, 40, 100, 36, 40},
+        WpCase{"fire_with_fire", test::NoTrait, FavourFireWithFire, 1, 1, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The mid-fight injury ------------------------------------------------------------------
@@ -94,7 +93,7 @@ TEST_F(MatchFixture, NoInjuryRollAtFortyAgainstForty)
 TEST_F(MatchFixture, FearIsAGoodWeaponLeavesTheRollOutOnce)
 {
     state.match.playerWp = state.match.opponentWp = 70;
-    state.activeFavor.name = FavourFearIsAGoodWeapon;
+    test::setFavour(state, FavourFearIsAGoodWeapon);
     state.ui.handOverValue = 99;
     EXPECT_EQ(midFightInjury(ctx), InjuryResult::None);
     EXPECT_EQ(state.ui.handOverValue, 0);
@@ -106,7 +105,7 @@ TEST_F(MatchFixture, FearIsAGoodWeaponLeavesTheRollOutOnce)
 TEST_F(MatchFixture, PoisonThemAheadOfTimeNeverRolls)
 {
     state.match.playerWp = 38;
-    state.activeFavor.name = FavourPoisonThemAhead;
+    test::setFavour(state, FavourPoisonThemAhead);
     state.ui.handOverValue = 99;
     EXPECT_EQ(midFightInjury(ctx), InjuryResult::None);
     EXPECT_EQ(state.ui.handOverValue, 0);
@@ -136,7 +135,7 @@ TEST_F(MatchFixture, AnInjuredFighterWhoFailsHisSaveSparesTheOther)
 TEST_F(MatchFixture, ExtraPaddingProtectsOnlyThePlayersWarrior)
 {
     state.match.playerWp = 38;
-    state.activeFavor.name = FavourExtraPadding;
+    test::setFavour(state, FavourExtraPadding);
     rng.expect(1, 1000, 1);
     rng.expect(1, 100, 1);
     rng.expect(1, 200, 200);
@@ -266,7 +265,7 @@ TEST_F(MatchFixture, PoisoningNeedsBothRolls)
 
 TEST_F(MatchFixture, BloodForGoldNeedsMoreThan75Gold)
 {
-    state.activeFavor.name = FavourBloodForGold;
+    test::setFavour(state, FavourBloodForGold);
     state.match.opponentWp = 30;
     state.ludus.gold = 75;
     EXPECT_FALSE(preAttackFavours(ctx));
@@ -283,7 +282,7 @@ TEST_F(MatchFixture, BloodForGoldNeedsMoreThan75Gold)
 
 TEST_F(MatchFixture, BadFoodStrikesOnAQuarter)
 {
-    state.activeFavor.name = FavourSlipThemBadFood;
+    test::setFavour(state, FavourSlipThemBadFood);
     state.match.opponentWp = 30;
     rng.expect(1, 100, 26);
     rng.expect(1, 10, 4);
@@ -297,7 +296,7 @@ TEST_F(MatchFixture, BadFoodStrikesOnAQuarter)
 
 TEST_F(MatchFixture, TheFixIsInWinsAtFiveOrLess)
 {
-    state.activeFavor.name = FavourTheFixIsIn;
+    test::setFavour(state, FavourTheFixIsIn);
     state.match.opponentWp = 6;
     EXPECT_FALSE(preAttackFavours(ctx));
     state.match.opponentWp = 5;

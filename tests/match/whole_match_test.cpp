@@ -9,6 +9,7 @@
 #include "match/match_setup.h"
 #include "match/round_driver.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale {
 namespace {
@@ -103,7 +104,7 @@ TEST(WholeMatch, TheFastestWarriorsStillBringTheMatchToAnEnd)
         {"every blow made harder",
          [](GameState& s) {
              s.match.cautiousTactic = 1;
-             s.activeFavor.name = FavourRocks;
+             test::setFavour(s, FavourRocks);
              s.activeFavor.daysLeft = 3;
          }},
         {"bribed, aggressive and half tired",

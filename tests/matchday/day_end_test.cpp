@@ -22,6 +22,7 @@
 #include "state/favor_table.h"
 #include "state/game_state.h"
 #include "state/match_state.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
@@ -74,7 +75,7 @@ GameState dayState()
     s.calendar.season = 1;
     s.ludus.gold = 500;
     s.ludus.influence = 10;
-    s.activeFavor.name = "Extra Practice";
+    test::setFavour(s, FavourPractice);
     s.activeFavor.daysLeft = 3;
     return s;
 }
@@ -432,29 +433,29 @@ TEST(FavourClock, ATwoDayFavourRunsTwoDayEndsThenTwoNewOffers)
     ScriptedRandom none;
     runFavourClock(s, none);
     EXPECT_EQ(s.activeFavor.daysLeft, 1);
-    EXPECT_EQ(s.activeFavor.name, "Extra Practice");
+    EXPECT_TRUE(favourActive(s, FavourPractice));
     ScriptedRandom rng;
     offerDraws(rng, 1, {1, 1, 11});  // row 1 twice more, then row 11
     runFavourClock(s, rng);
     EXPECT_TRUE(rng.exhausted());
-    EXPECT_EQ(s.activeFavor.name, "");
-    EXPECT_EQ(s.favorOffers[1].name, "Shadowy Donation");
+    EXPECT_FALSE(anyFavourNamed(s));
+    EXPECT_EQ(s.favorOffers[1].name, FavourShadowyDonation.text());
     EXPECT_EQ(s.favorOffers[1].influenceCost, 1);
     EXPECT_EQ(s.favorOffers[1].days, 3);
-    EXPECT_EQ(s.favorOffers[2].name, "Muddy Field");
+    EXPECT_EQ(s.favorOffers[2].name, FavourMuddyField.text());
     EXPECT_EQ(s.favorOffers[2].influenceCost, 2);
     EXPECT_EQ(s.favorOffers[2].days, 4);
     // With no favour in force the offers are drawn again at every day end.
     ScriptedRandom again;
     offerDraws(again, 3, {2});
     runFavourClock(s, again);
-    EXPECT_EQ(s.favorOffers[1].name, "Royal Support");
-    EXPECT_EQ(s.favorOffers[2].name, "Treasurer's Favor");
+    EXPECT_EQ(s.favorOffers[1].name, FavourRoyalSupport.text());
+    EXPECT_EQ(s.favorOffers[2].name, FavourTreasurersFavor.text());
 }
 
 struct ExpiryCase {
     const char* name;
-    const char* favour;
+    FavourName favour;
     int target;
     std::array<int, 3> loss;  // per slot, on each of the five stats
 };
@@ -471,7 +472,7 @@ TEST_P(FavourExpiry, EachSlotLosesWhatTheFavourGaveIt)
     s.roster[3].name = "Gaius Tullus";
     s.roster[3].strength = 40;
     s.roster[3].intangibles = 35;
-    s.activeFavor.name = c.favour;
+    test::setFavour(s, c.favour);
     s.activeFavor.daysLeft = 1;
     s.activeFavor.targetSlot = c.target;
     const GameState before = s;
@@ -483,14 +484,14 @@ TEST_P(FavourExpiry, EachSlotLosesWhatTheFavourGaveIt)
         EXPECT_EQ(s.roster[slot].strength, before.roster[slot].strength - loss) << slot;
         EXPECT_EQ(s.roster[slot].intangibles, before.roster[slot].intangibles - loss) << slot;
     }
-    EXPECT_EQ(s.activeFavor.name, "");
+    EXPECT_FALSE(anyFavourNamed(s));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FavourExpiry,
-    ::testing::Values(ExpiryCase{"Blessing", "Blessing By a Priest", 0, {3, 3, 3}},
-                      ExpiryCase{"AvengingSpirit", "Avenging Spirit", 2, {0, 15, 0}},
-                      ExpiryCase{"UnholyVengeance", "Unholy Vengeance", 3, {0, 0, 30}}),
+    ::testing::Values(ExpiryCase{"Blessing", FavourBlessingByAPriest, 0, {3, 3, 3}},
+                      ExpiryCase{"AvengingSpirit", FavourAvengingSpirit, 2, {0, 15, 0}},
+                      ExpiryCase{"UnholyVengeance", FavourUnholyVengeance, 3, {0, 0, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegularDayEnd, GoldNeverStaysBelowZero)
@@ -630,7 +631,7 @@ TEST_P(NextBribe, BandsAndTheManipulatorsThreePercent)
     GameState s = dayState();
     s.calendar.season = c.season;
     s.league[4].intangibles = c.intangibles;
-    if (c.manipulator) s.roster[1].trait = std::string(TraitMasterManipulator);
+    if (c.manipulator) test::setTrait(s.roster[1], TraitMasterManipulator);
     ScriptedRandom rng{{1, c.rollMax, c.roll}};
     if (c.offered) rng.expect(75, 400, 333);
     drawNextBribeOffer(s, rng);
@@ -700,7 +701,7 @@ TEST_P(SoreLoser, TwoInAHundredWhateverTheOutcome)
     const SoreCase& c = GetParam();
     GameState s = dayState();
     s.match.playerWon = WonByDefeat;  // a win: the trait's chance holds after wins too
-    if (c.sore) s.roster[1].trait = std::string(TraitSoreLoser);
+    if (c.sore) test::setTrait(s.roster[1], TraitSoreLoser);
     s.roster[1].daysAway = c.daysAway;
     ScriptedRandom rng{{1, 100, c.roll}};
     rollSoreLoser(s, rng);

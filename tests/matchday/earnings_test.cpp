@@ -9,6 +9,7 @@
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
 #include "state/game_state.h"
+#include "support/favours_and_traits.h"
 #include "support/scripted_random.h"
 
 namespace corvale {
@@ -74,20 +75,20 @@ std::vector<Draw> kingDraws(int king)
 const SetUp smallParchment = [](GameState& s) { s.dayLedger.smallParchmentBought = 1; };
 const SetUp courtDrinks = [](GameState& s) { s.dayLedger.courtDrinksBought = 1; };
 const SetUp courtParty = [](GameState& s) { s.dayLedger.courtPartyBought = 1; };
-SetUp smallParchmentAnd(std::string_view trait)
+SetUp smallParchmentAnd(TraitName trait)
 {
     return [trait](GameState& s) {
         s.dayLedger.smallParchmentBought = 1;
-        s.roster[1].trait = std::string(trait);
+        test::setTrait(s.roster[1], trait);
     };
 }
-SetUp favour(std::string_view name)
+SetUp favour(FavourName name)
 {
-    return [name](GameState& s) { s.activeFavor.name = std::string(name); };
+    return [name](GameState& s) { test::setFavour(s, name); };
 }
-SetUp trait(std::string_view text)
+SetUp trait(TraitName name)
 {
-    return [text](GameState& s) { s.roster[1].trait = std::string(text); };
+    return [name](GameState& s) { test::setTrait(s.roster[1], name); };
 }
 std::vector<Draw> plus(std::vector<Draw> d, std::initializer_list<Draw> more)
 {
@@ -142,8 +143,8 @@ const EarningsCase Cases[] = {
      0, "", {}},
     {"ArenamasterThenGodlike", 1, 5000,
      [](GameState& s) {
-         s.activeFavor.name = std::string(FavourBribeTheArenamaster);
-         s.roster[1].trait = std::string(TraitGodlikeBeauty);
+         test::setFavour(s, FavourBribeTheArenamaster);
+         test::setTrait(s.roster[1], TraitGodlikeBeauty);
      },
      plainLevelOne(105), 4000, 76, 0, 0, "", {}},
 };

@@ -70,7 +70,7 @@ TEST(HeadlessDay, WholeSeasonsFromNewWorldsKeepTheDayInOrder)
             EXPECT_GE(s.ludus.primarySlot, 0);
             EXPECT_LE(s.ludus.primarySlot, RosterSlots);
             EXPECT_EQ(s.dayLedger.battleAttitude, 2);  // the box score closed
-            if (s.activeFavor.name.empty()) EXPECT_NE(s.favorOffers[1].name, s.favorOffers[2].name);
+            if (!anyFavourNamed(s)) EXPECT_NE(s.favorOffers[1].name, s.favorOffers[2].name);
             if (::testing::Test::HasFailure()) return;
         }
         // The season stops on its last day, or sooner when nobody is left to fight.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "newgame/new_world.h"
+#include "newgame/trait_names.h"
+#include "state/favour_names.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 
@@ -284,8 +287,8 @@ TEST(NewWorldScript, EveryDrawInItsOrderAndRangeAndWhatItWrites)
     EXPECT_EQ(s.roster[3].baseStrength, 75);
     EXPECT_EQ(s.roster[2].intangibles, 71);
     EXPECT_EQ(s.roster[3].potential, 195);
-    EXPECT_EQ(s.roster[2].trait.rfind("Nothing Special: ", 0), 0u);
-    EXPECT_EQ(s.roster[3].trait.rfind("Healing Blood: ", 0), 0u);
+    EXPECT_EQ(s.roster[2].trait, TraitNothingSpecial);
+    EXPECT_TRUE(hasTrait(s.roster[3], TraitHealingBlood));
 
     EXPECT_EQ(s.league[9].portrait, 39);
     EXPECT_EQ(s.league[9].name, "First109 Sur209");
@@ -295,7 +298,7 @@ TEST(NewWorldScript, EveryDrawInItsOrderAndRangeAndWhatItWrites)
     EXPECT_EQ(s.league[5].strength, 45);
 
     EXPECT_EQ(s.freeAgents[1].name, "First150 Sur160");
-    EXPECT_EQ(s.freeAgents[1].trait.rfind("Nothing Special: ", 0), 0u);
+    EXPECT_EQ(s.freeAgents[1].trait, TraitNothingSpecial);
     EXPECT_EQ(s.freeAgents[2].heightFeet, 6);
     EXPECT_EQ(s.freeAgents[4].weight, 150);
     EXPECT_EQ(s.freeAgents[3].careerWins, 13);
@@ -331,10 +334,10 @@ TEST(NewWorldScript, EveryDrawInItsOrderAndRangeAndWhatItWrites)
         EXPECT_EQ(s.rivalMatches[m].oddsB, odds[m - 1][1]) << m;
     }
 
-    EXPECT_EQ(s.favorOffers[1].name, "The Fix is In");
+    EXPECT_EQ(s.favorOffers[1].name, FavourTheFixIsIn.text());
     EXPECT_EQ(s.favorOffers[1].influenceCost, 2);
     EXPECT_EQ(s.favorOffers[1].days, 6);
-    EXPECT_EQ(s.favorOffers[2].name, "Swig The Finest Wine");
+    EXPECT_EQ(s.favorOffers[2].name, FavourSwigTheFinestWine.text());
     EXPECT_EQ(s.favorOffers[2].influenceCost, 1);
     EXPECT_EQ(s.favorOffers[2].days, 2);
 

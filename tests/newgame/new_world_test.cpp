@@ -8,6 +8,7 @@
 #include "newgame/traits.h"
 #include "state/favor_table.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/tables.h"
 #include "state/world_tables.h"
 #include "support/fixture_lists.h"
@@ -175,7 +176,7 @@ void checkWorld(const GameState& s)
 
     EXPECT_NE(s.favorOffers[1].name, s.favorOffers[2].name);
     for (const FavorOffer& f : s.favorOffers) EXPECT_TRUE(inRange(f.influenceCost, 1, 2));
-    EXPECT_TRUE(s.activeFavor.name.empty());
+    EXPECT_FALSE(anyFavourNamed(s));
     for (int q = 1; q <= 3; ++q) EXPECT_FALSE(s.questOffers[q].place.empty());
     EXPECT_TRUE(s.dayLedger.bribeOffer == 0 || inRange(s.dayLedger.bribeOffer, 75, 400));
     const std::string& type = s.calendar.matchType;

@@ -2,6 +2,7 @@
 
 #include "newgame/offers_gen.h"
 #include "state/favor_table.h"
+#include "state/favour_names.h"
 #include "state/game_state.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
@@ -159,10 +160,10 @@ TEST(FavorOffers, SecondOfferIsDrawnAgainUntilItDiffers)
     test::ScriptedRandom rng{{1, 45, 39}, {2, 6, 2},  {1, 45, 39},
                              {1, 45, 39}, {1, 45, 1}, {2, 6, 6}};
     drawFavorOffers(state, rng);
-    EXPECT_EQ(state.favorOffers[1].name, "Illegal Tactics");
+    EXPECT_EQ(state.favorOffers[1].name, FavourIllegalTactics.text());
     EXPECT_EQ(state.favorOffers[1].influenceCost, 2);
     EXPECT_EQ(state.favorOffers[1].days, 2);
-    EXPECT_EQ(state.favorOffers[2].name, "Shadowy Donation");
+    EXPECT_EQ(state.favorOffers[2].name, FavourShadowyDonation.text());
     EXPECT_EQ(state.favorOffers[2].description, "Random: + 100 Gold");
     EXPECT_EQ(state.favorOffers[2].influenceCost, 1);
     EXPECT_EQ(state.favorOffers[2].days, 6);

@@ -8,7 +8,8 @@ namespace corvale {
 namespace {
 
 // A trait is found by its whole name only: a shorter name that begins another trait's name,
-// another letter case or a name with its colon finds nothing.
+// another letter case or a name with its colon finds nothing. What is found views the list's
+// own whole text.
 TEST(TraitNamed, FindsTheWholeTextByTheWholeNameOnly)
 {
     struct Case {
@@ -25,7 +26,11 @@ TEST(TraitNamed, FindsTheWholeTextByTheWholeNameOnly)
         {"Blood Rage:", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(traitNamed(c.name), c.text) << c.name;
+    for (const Case& c : cases) {
+        const std::string_view found = TraitLookup::find(c.name);
+        EXPECT_EQ(found, c.text) << c.name;
+        if (!c.text.empty()) EXPECT_EQ(found.data(), c.text.data());  // the same bytes
+    }
 }
 
 }  // namespace

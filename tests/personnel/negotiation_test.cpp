@@ -4,6 +4,7 @@
 
 #include "newgame/trait_names.h"
 #include "personnel/contract_replies.h"
+#include "support/favours_and_traits.h"
 #include "support/scripted_random.h"
 
 namespace corvale::test {
@@ -166,7 +167,7 @@ TEST_F(Negotiation, RatingTestsAddTheirDraws)
 
 TEST_F(Negotiation, GreedyPigAsksFivePerCentMoreRoundedHalfToEven)
 {
-    state.roster[1].trait = std::string(TraitGreedyPig);
+    test::setTrait(state.roster[1], TraitGreedyPig);
     mood(100);
     rng.expect(1, 40, 1);
     rng.expect(50, 120, 120);
@@ -192,7 +193,8 @@ TEST_F(Negotiation, GreedyPigSurchargeComesBeforeTheGoldTest)
     for (const bool greedy : {false, true}) {
         SCOPED_TRACE(greedy);
         state.roster[1].contractSettled = 0;
-        state.roster[1].trait = greedy ? std::string(TraitGreedyPig) : "Loner: Keeps to himself";
+        state.roster[1].trait =
+            greedy ? std::string(TraitGreedyPig.text()) : "Loner: Keeps to himself";
         state.ludus.gold = 380;
         mood(400);
         rng.expect(1, 40, 1);

@@ -5,6 +5,7 @@
 #include "roster/favour_boost.h"
 #include "roster/roster_slots.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale::test {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(Newcomers, OwnedStatUpgradesRaiseTheCurrentValuesOnly)
 // upgrades, both on his current values only, so the blessing's end takes back just the +3.
 TEST_F(Newcomers, ABlessingRaisesANewcomerLikeTheOthers)
 {
-    state.activeFavor.name = std::string(FavourBlessingByAPriest);
+    test::setFavour(state, FavourBlessingByAPriest);
     state.ownedUpgrades[1] = {"onestatspe", 2};
     state.roster[2].name = "Gaius Varro";
     state.freeAgents[1] = agent("Titus Arvo", 100);

@@ -6,6 +6,8 @@
 #include "match/injury.h"
 #include "roster/favour_boost.h"
 #include "roster/owned_upgrades.h"
+#include "state/favour_names.h"
+#include "state/match_state.h"
 
 namespace corvale {
 namespace {
@@ -31,7 +33,7 @@ TEST(RestoreCurrentStats, KeepsOwnedUpgradesAndTheFavourBoostButDropsTheDaysBoos
     s.ownedUpgrades[3] = {"onestatstr", 1};
     s.ownedUpgrades[4] = {"onestatstr", 4};
     s.ownedUpgrades[5] = {"gaingold", 20};
-    s.activeFavor = {"Avenging Spirit", "", 3, 1};
+    s.activeFavor = {std::string(FavourAvengingSpirit.text()), "", 3, 1};
     restoreCurrentStats(s, 1);
     restoreCurrentStats(s, 3);
     const RosterWarrior& target = s.roster[1];
@@ -47,18 +49,18 @@ TEST(RestoreCurrentStats, KeepsOwnedUpgradesAndTheFavourBoostButDropsTheDaysBoos
 TEST(FavourBoost, BelongsToOccupiedSlotsAndItsEndTakesBackExactlyThat)
 {
     struct Case {
-        const char* favour;
+        FavourName favour;
         int target;
         std::array<int, 3> boost;
     };
     for (const Case& c :
-         {Case{"Blessing By a Priest", 2, {3, 0, 3}}, Case{"Avenging Spirit", 3, {0, 0, 15}},
-          Case{"Unholy Vengeance", 1, {30, 0, 0}},
-          Case{"Unholy Vengeance", 2, {0, 0, 0}},  // target slot empty
-          Case{"Rig The Match", 1, {0, 0, 0}}}) {
-        SCOPED_TRACE(c.favour);
+         {Case{FavourBlessingByAPriest, 2, {3, 0, 3}}, Case{FavourAvengingSpirit, 3, {0, 0, 15}},
+          Case{FavourUnholyVengeance, 1, {30, 0, 0}},
+          Case{FavourUnholyVengeance, 2, {0, 0, 0}},  // target slot empty
+          Case{FavourRigTheMatch, 1, {0, 0, 0}}}) {
+        SCOPED_TRACE(c.favour.text());
         GameState s = schoolOfTwo();
-        s.activeFavor = {c.favour, "desc", 0, c.target};
+        s.activeFavor = {std::string(c.favour.text()), "desc", 0, c.target};
         s.favorOffers[1].influenceCost = 2;
         s.favorOffers[2].influenceCost = 1;
         for (int slot = 1; slot <= 3; ++slot) {
@@ -71,7 +73,7 @@ TEST(FavourBoost, BelongsToOccupiedSlotsAndItsEndTakesBackExactlyThat)
         EXPECT_EQ(s.roster[1].intangibles, 25);
         EXPECT_EQ(s.roster[3].strength, 90);
         EXPECT_EQ(s.roster[2].strength, 0);  // an empty slot is never touched
-        EXPECT_TRUE(s.activeFavor.name.empty());
+        EXPECT_FALSE(anyFavourNamed(s));
         EXPECT_EQ(s.activeFavor.description, "desc");
         EXPECT_EQ(s.favorOffers[1].influenceCost, 0);
         EXPECT_EQ(s.favorOffers[2].influenceCost, 0);

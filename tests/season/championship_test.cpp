@@ -12,6 +12,7 @@
 #include "season/season_close.h"
 #include "state/favour_names.h"
 #include "state/match_state.h"
+#include "support/favours_and_traits.h"
 #include "support/scripted_random.h"
 
 namespace corvale {
@@ -338,7 +339,7 @@ TEST(SemiFinalFavour, ALastDayEndsTheFavourThroughItsBoost)
     GameState s = league();
     s.roster[2] = s.roster[1];
     s.roster[2].name = "Gnaeus Tullo";
-    s.activeFavor.name = std::string(FavourAvengingSpirit);
+    test::setFavour(s, FavourAvengingSpirit);
     s.activeFavor.targetSlot = 2;
     s.activeFavor.daysLeft = 1;
     s.favorOffers[1].name = "Iron Skin";
@@ -354,7 +355,7 @@ TEST(SemiFinalFavour, ALastDayEndsTheFavourThroughItsBoost)
     EXPECT_EQ(s.roster[2].strength, 60);
     EXPECT_EQ(s.roster[2].intangibles, 40);
     EXPECT_EQ(s.roster[1].strength, 60);
-    EXPECT_EQ(s.activeFavor.name, "");
+    EXPECT_FALSE(anyFavourNamed(s));
     EXPECT_EQ(s.favorOffers[1].name, "Iron Skin");  // no new offers
     EXPECT_EQ(s.favorOffers[1].influenceCost, 0);
 }
@@ -363,7 +364,7 @@ TEST(SemiFinalFavour, TheBlessingTakesNothingFromAnEmptySlot)
 {
     GameState s = league();
     s.roster[3].strength = 33;  // an emptied slot's leftovers
-    s.activeFavor.name = std::string(FavourBlessingByAPriest);
+    test::setFavour(s, FavourBlessingByAPriest);
     s.activeFavor.daysLeft = 1;
     restoreCurrentStats(s, 1);
     ASSERT_EQ(s.roster[1].strength, 63);

@@ -13,6 +13,7 @@
 #include "state/tables.h"
 #include "support/event_log.h"
 #include "support/fake_services.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 #include "support/scripted_random.h"
 
@@ -130,8 +131,9 @@ GameState dirtySeasonEnd()
     }
     for (auto& row : s.headToHead)
         for (HeadToHead& h : row) h = {3, 2};
-    s.activeFavor = {"Skim From The Till", "Your earnings from matches are +25%", 3, 0};
-    s.favorOffers[1] = {"Shadowy Donation", "Random: + 100 Gold", 4, 1};
+    s.activeFavor = {std::string(FavourSkimFromTheTill.text()),
+                     "Your earnings from matches are +25%", 3, 0};
+    s.favorOffers[1] = {std::string(FavourShadowyDonation.text()), "Random: + 100 Gold", 4, 1};
     s.favorOffers[2] = {"", "", 0, 2};
     s.ownedUpgrades[1] = {"gaingold", 12};
     s.dayLedger.brewBonusSlot = 6;  // a "brew" bonus record left over from the old season
@@ -147,7 +149,7 @@ GameState dirtySeasonEnd()
 
 TEST(Ageing, EveryRosterSlotRollsOnceAndTheTraitsTestTheirWholeText)
 {
-    std::string nearlyTimeless(TraitTimelessSoul);
+    std::string nearlyTimeless(TraitTimelessSoul.text());
     nearlyTimeless.back() = 's';
     struct Case {
         std::string trait;
@@ -155,10 +157,10 @@ TEST(Ageing, EveryRosterSlotRollsOnceAndTheTraitsTestTheirWholeText)
         int age;
     };
     const Case cases[] = {
-        {std::string(TraitTimelessSoul), 5, 29},
-        {std::string(TraitTimelessSoul), 6, 30},
-        {std::string(TraitRareAgingDisorder), 4, 31},
-        {std::string(TraitRareAgingDisorder), 5, 30},
+        {std::string(TraitTimelessSoul.text()), 5, 29},
+        {std::string(TraitTimelessSoul.text()), 6, 30},
+        {std::string(TraitRareAgingDisorder.text()), 4, 31},
+        {std::string(TraitRareAgingDisorder.text()), 5, 30},
         {nearlyTimeless, 1, 30},
         {"Timeless Soul", 1, 30},
         {"Rare Aging Disorder:", 1, 30},
@@ -224,7 +226,7 @@ TEST(NewSeasonRollover, ResetsTheSeasonAndWritesNothingElse)
     EXPECT_GE(state.match.opponentIndex, 1);
     EXPECT_LE(state.match.opponentIndex, 9);
     // The favour in force keeps its offers, unpriced.
-    EXPECT_EQ(state.favorOffers[1].name, "Shadowy Donation");
+    EXPECT_EQ(state.favorOffers[1].name, FavourShadowyDonation.text());
     EXPECT_EQ(state.favorOffers[1].days, 4);
     EXPECT_EQ(state.favorOffers[1].influenceCost, 0);
     EXPECT_EQ(state.favorOffers[2].influenceCost, 0);
@@ -419,7 +421,7 @@ TEST(NewSeasonOffers, FavourOffersWithAndWithoutAFavourInForce)
         const ActiveFavor favour = state.activeFavor;
         test::ScriptedRandom none;
         renewFavourOffers(state, none);
-        EXPECT_EQ(state.favorOffers[1].name, "Shadowy Donation");
+        EXPECT_EQ(state.favorOffers[1].name, FavourShadowyDonation.text());
         EXPECT_EQ(state.favorOffers[1].description, "Random: + 100 Gold");
         EXPECT_EQ(state.favorOffers[1].days, 4);
         EXPECT_EQ(state.favorOffers[1].influenceCost, 0);
@@ -459,7 +461,7 @@ TEST_P(RosterHealingTest, ThreeDaysAndAtMostOneRollOfEach)
     const HealCase c = GetParam();
     GameState state;
     state.manager.healing = 20;
-    state.activeFavor.name = "Sneak In a Secret Healer";
+    test::setFavour(state, FavourSecretHealer);
     for (RosterWarrior& w : state.roster) w.injury = "Healthy";
     for (LeagueWarrior& w : state.league) w.injury = "Healthy";
     RosterWarrior& w = state.roster[2];
@@ -502,7 +504,7 @@ TEST(NewSeasonHealing, HealingRatingOfOneOrLessNeverHelpsAndTheHealerNeedsHisFav
     for (int healing : {0, 1}) {
         GameState state;
         state.manager.healing = healing;
-        state.activeFavor.name = "Sneak In a Secret Healer";
+        test::setFavour(state, FavourSecretHealer);
         for (RosterWarrior& w : state.roster) w.injury = "Healthy";
         for (LeagueWarrior& w : state.league) w.injury = "Healthy";
         state.roster[1].name = "Injured";
@@ -583,7 +585,7 @@ TEST(NewSeasonHealing, RecoveryKeepsOwnedUpgradesAndTheFavourBoost)
     for (RosterWarrior& w : state.roster) w.injury = "Healthy";
     state.ownedUpgrades[1] = {"allstats", 2};
     state.ownedUpgrades[2] = {"onestatstr", 3};
-    state.activeFavor = {"Avenging Spirit", "", 3, 1};
+    state.activeFavor = {std::string(FavourAvengingSpirit.text()), "", 3, 1};
     RosterWarrior& w = state.roster[1];
     w.name = "Injured";
     w.injury = "Torn Muscle";

@@ -18,6 +18,7 @@
 #include "roster/roster_rules.h"
 #include "shell/load_game.h"
 #include "soak/soak.h"
+#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "support/fixture_lists.h"
 #include "support/headless_game.h"
@@ -116,7 +117,7 @@ TEST(SaveLoadPlay, ADaySavedUnderRigTheMatchEndsAsInTheRunningGame)
     test::startNewGame(running, rng, lists, SeasonEndDayDefault);
     running.calendar.matchType.clear();
     running.dayLedger.brewBonusSlot = 0;
-    running.favorOffers[1] = {"Rig The Match", "", 3, 1};
+    running.favorOffers[1] = {std::string(FavourRigTheMatch.text()), "", 3, 1};
     running.ludus.influence = 5;
     ASSERT_TRUE(buyFavour(running, rng, 1));
     const int opponent = running.match.opponentIndex;

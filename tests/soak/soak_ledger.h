@@ -145,14 +145,14 @@ inline bool upgradeIncome(const GameState& s, Money extra)
 // The favours that move gold in a fight by rolls nobody keeps.
 inline bool fightChargesGold(const GameState& s)
 {
-    const std::string& f = s.activeFavor.name;
-    return f == FavourBloodForGold || f == FavourPouches || f == FavourMoney;
+    return favourActive(s, FavourBloodForGold) || favourActive(s, FavourPouches) ||
+           favourActive(s, FavourMoney);
 }
 // Any favour that moves gold in a fight.
 inline bool fightMovesGold(const GameState& s)
 {
-    const std::string& f = s.activeFavor.name;
-    return fightChargesGold(s) || f == FavourSpoilsOfWar || f == FavourConditionalBribes;
+    return fightChargesGold(s) || favourActive(s, FavourSpoilsOfWar) ||
+           favourActive(s, FavourConditionalBribes);
 }
 
 // The figure in a day-log line such as "Wager won! + 137.5 Gold" or "You gain 250 Gold from
@@ -299,10 +299,7 @@ public:
 
 private:
     std::string at(const std::string& step) const { return where_ + " " + step; }
-    double spoils() const
-    {
-        return s_.activeFavor.name == FavourSpoilsOfWar ? SpoilsOfWarPay : 0.0;
-    }
+    double spoils() const { return favourActive(s_, FavourSpoilsOfWar) ? SpoilsOfWarPay : 0.0; }
     static bool killedIn(const LeagueMatchLine& line)
     {
         return line.result.find(" was KILLED and ") != std::string::npos;
@@ -329,7 +326,7 @@ private:
                 s_, step, exact,
                 [](Money extra) { return extra.gold <= 1e-6 && extra.influence == 0; },
                 "charge of a favour");
-        } else if (s_.activeFavor.name == FavourConditionalBribes && m.playerWon > 0) {
+        } else if (favourActive(s_, FavourConditionalBribes) && m.playerWon > 0) {
             ledger_.expectWith(
                 s_, step, exact,
                 [](Money extra) {

@@ -8,7 +8,8 @@ namespace corvale {
 namespace {
 
 // A favour is found by its exact name: another letter case, a blank more or a part of the
-// name finds nothing.
+// name finds nothing. What is found views the table's own text, never the text it was found
+// by, which may not outlive it.
 TEST(FavourNamed, FindsAFavourByItsExactName)
 {
     struct Case {
@@ -23,7 +24,20 @@ TEST(FavourNamed, FindsAFavourByItsExactName)
         {"Muddy", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(favourNamed(c.name), c.found) << c.name;
+    for (const Case& c : cases) {
+        const std::string_view found = FavourLookup::find(c.name);
+        EXPECT_EQ(found, c.found) << c.name;
+        if (!c.found.empty()) EXPECT_EQ(found.data(), c.found.data());  // the same bytes
+    }
+}
+
+// A constant holds the table's own text, and two favours' names differ.
+TEST(FavourNamed, AConstantIsTheTablesText)
+{
+    static_assert(FavourMuddyField.text() == "Muddy Field");
+    EXPECT_EQ(FavourMuddyField.text().data(), FavorTable[10].name.data());
+    EXPECT_EQ(FavourMuddyField, FavourName::known("Muddy Field"));
+    EXPECT_NE(FavourMuddyField, FavourDrugged);
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ bool termApplies(const GameState& state, RandomSource& rng, Side side, const Hit
         case When::CautiousOrder:
             return state.match.cautiousTactic == 1;
         case When::Favour:
-            return favourActive(state, term.favour);
+            return term.favour && favourActive(state, *term.favour);
         case When::Bribed:
             return state.dayLedger.bribePaid == 10;
         case When::Always:

@@ -5,6 +5,7 @@
 // engine (attack_engine.h) reads them from here and holds each step once for both sides.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -38,8 +39,8 @@ struct HitTerm {
     When when;
     int sign;
     Amount amount;
-    Range range{0, 0};          // for Amount::Roll
-    std::string_view favour{};  // for When::Favour
+    Range range{0, 0};                   // for Amount::Roll
+    std::optional<FavourName> favour{};  // for When::Favour
 };
 
 inline constexpr Range HitRollStart{1, 420};
@@ -89,7 +90,7 @@ inline std::span<const HitTerm> hitTerms(Side side)
 
 // A favour that fires on a roll 1..100 at most its threshold.
 struct FavourChance {
-    std::string_view favour;
+    FavourName favour;
     int roundThreshold;  // in the attack of the round
     int extraThreshold;  // in an extra attack
     int threshold(Attack attack) const

@@ -74,7 +74,7 @@ TEST_F(HubScreenTest, FavoursShowsTheFavourInForceAndBothOffers)
 TEST_F(HubScreenTest, BuyingAFavourPaysWithInfluenceAndLeavesTheOtherOffer)
 {
     state.ludus.influence = 2;
-    state.favorOffers[1] = {std::string(FavourBlessingByAPriest), "Stats +3", 3, 2};
+    state.favorOffers[1] = {std::string(FavourBlessingByAPriest.text()), "Stats +3", 3, 2};
     state.favorOffers[2] = {"Spoils of War", "Gold on deaths", 4, 1};
     app.switchScreen("favors");
     audio.events.clear();

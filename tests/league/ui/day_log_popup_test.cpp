@@ -12,6 +12,7 @@
 #include "league/league_fixture.h"
 #include "match/range_random.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 #include "support/ui_fixture.h"
 #include "support/ui_scoped_screen.h"
 
@@ -63,7 +64,7 @@ protected:
         state.roster[1].intangibles = 60;
         state.ludus.primarySlot = 1;
         state.ludus.gold = 1000;
-        state.activeFavor.name = FavourRoyalSupport;
+        test::setFavour(state, FavourRoyalSupport);
         state.mission.text = "Collect gold";
         state.mission.target = 5;
         state.mission.progress = 5;

@@ -6,6 +6,7 @@
 #include "match/attacks/side_rules.h"
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale::attacks {
 namespace {
@@ -115,7 +116,7 @@ TEST_P(WorkedExample, GivesTwentyOneInTheRoundAndNineteenInAnExtraAttack)
     s.roster[1].weaponDamageMin = 2;
     s.roster[1].weaponDamageMax = 8;
     s.match.upgradeDamageBonus = 2;
-    s.activeFavor.name = FavourRage;
+    test::setFavour(s, FavourRage);
     ScriptedRandom rng{{1, 20, 8},                               // kind
                        {1, 420, 300}, {1, 410, 400},             // hit roll, no speed bonus
                        {1, 100, 50},                             // distraction roll
@@ -171,27 +172,27 @@ TEST(PlayerDamage, TheWeaponCountsForWeaponKindsOnly)
 TEST(PlayerDamage, FavourThresholdsDifferBetweenTheTwoAttacks)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = FavourCobra;
+    test::setFavour(s, FavourCobra);
     EXPECT_EQ(playerBonus(s, Attack::Round, 13, {{1, 100, 30}, {1, 100, 99}}), 5);
     EXPECT_EQ(playerBonus(s, Attack::Extra, 13, {{1, 100, 30}, {1, 100, 99}}), 0);
     EXPECT_EQ(playerBonus(s, Attack::Extra, 13, {{1, 100, 20}, {1, 100, 99}}), 5);
-    s.activeFavor.name = FavourRage;
+    test::setFavour(s, FavourRage);
     EXPECT_EQ(playerBonus(s, Attack::Round, 2, {{1, 100, 35}, {1, 3, 3}, {1, 100, 99}}), 3);
     EXPECT_EQ(playerBonus(s, Attack::Round, 2, {{1, 100, 36}, {1, 3, 3}, {1, 100, 99}}), 0);
     EXPECT_EQ(playerBonus(s, Attack::Extra, 2, {{1, 100, 26}, {1, 3, 3}, {1, 100, 99}}), 0);
-    s.activeFavor.name = FavourAcid;
+    test::setFavour(s, FavourAcid);
     EXPECT_EQ(playerBonus(s, Attack::Round, 12, {{1, 100, 99}}), 1);
-    s.activeFavor.name = FavourFireWithFire;
+    test::setFavour(s, FavourFireWithFire);
     EXPECT_EQ(playerBonus(s, Attack::Extra, 12, {{2, 5, 4}, {1, 100, 99}}), 4);
 }
 
 TEST(PlayerDamage, TraitBonusesHaveTheirOwnChances)
 {
     GameState s = test::attackMatch();
-    s.roster[1].trait = std::string(TraitAllBrawn);
+    test::setTrait(s.roster[1], TraitAllBrawn);
     EXPECT_EQ(playerBonus(s, Attack::Round, 11, {{1, 100, 3}}), 3);
     EXPECT_EQ(playerBonus(s, Attack::Round, 11, {{1, 100, 4}}), 0);
-    s.roster[1].trait = std::string(TraitBloodRage);
+    test::setTrait(s.roster[1], TraitBloodRage);
     s.match.playerWp = 7;
     EXPECT_EQ(playerBonus(s, Attack::Round, 11, {{1, 100, 2}}), 5);
     EXPECT_EQ(playerBonus(s, Attack::Round, 11, {{1, 100, 3}}), 0);
@@ -213,7 +214,7 @@ TEST(PlayerDamage, StrengthBonusOnARollUpToTheStrength)
 TEST(PlayerDamage, TheGodsTakeTheDamageTwiceButTheLineAndTheListShowItOnce)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = FavourGods;
+    test::setFavour(s, FavourGods);
     // A punch of severity 1 with base 7 and no bonus, then the favour roll.
     ScriptedRandom rng{{1, 20, 13},   {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1},
                        {1, 200, 200}, {1, 100, 50},  {5, 15, 7},    {1, 100, 25}};
@@ -223,7 +224,7 @@ TEST(PlayerDamage, TheGodsTakeTheDamageTwiceButTheLineAndTheListShowItOnce)
     closeStrike(s, rng, st);
     EXPECT_EQ(s.boxScore.playerHitDamage[1], 7);
     GameState t = test::attackMatch();
-    t.activeFavor.name = FavourGods;
+    test::setFavour(t, FavourGods);
     ScriptedRandom miss{{1, 20, 13},   {1, 420, 300}, {1, 410, 400}, {1, 100, 50}, {1, 6, 1},
                         {1, 200, 200}, {1, 100, 50},  {5, 15, 7},    {1, 100, 26}};
     strike(t, miss, Side::Player, Attack::Round);
@@ -291,7 +292,7 @@ TEST(OpponentHit, IlikeThePainHealsAndFiresOnTwentyFiveOnlyInAnExtraKindOne)
 {
     GameState s = test::attackMatch();
     s.match.playerWp = 30;
-    s.activeFavor.name = FavourPain;
+    test::setFavour(s, FavourPain);
     Strike st = opponentHit(s, Attack::Round, 1, 10, {{1, 100, 20}});
     EXPECT_TRUE(st.painFired);
     EXPECT_EQ(s.match.playerWp, 40);
@@ -308,7 +309,7 @@ TEST(OpponentHit, PulledPunchesCostsFiftyGoldAndGivesBackHalf)
     GameState s = test::attackMatch();
     s.match.playerWp = 30;
     s.ludus.gold = 20;
-    s.activeFavor.name = FavourPouches;
+    test::setFavour(s, FavourPouches);
     const Strike st = opponentHit(s, Attack::Round, 1, 7, {{1, 100, 30}});
     EXPECT_TRUE(st.pouchesFired);
     EXPECT_EQ(st.damageSuffered, 4);
@@ -324,7 +325,7 @@ TEST(OpponentHit, PulledPunchesCostsFiftyGoldAndGivesBackHalf)
 TEST(OpponentHit, MoneyFixesEverythingPaysOnlyWhatTheSchoolHas)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = FavourMoney;
+    test::setFavour(s, FavourMoney);
     s.ludus.gold = 19;
     opponentHit(s, Attack::Round, 1, 10, {{1, 100, 1}});
     EXPECT_EQ(s.match.playerWp, 30);
@@ -338,14 +339,14 @@ TEST(OpponentHit, MoneyFixesEverythingPaysOnlyWhatTheSchoolHas)
 TEST(OpponentHit, PlateShirtRocksAndThornsInTheirOrder)
 {
     GameState s = test::attackMatch();
-    s.activeFavor.name = FavourPlate;
+    test::setFavour(s, FavourPlate);
     Strike st = opponentHit(s, Attack::Round, 4, 9, {{1, 100, 25}});
     EXPECT_TRUE(st.plateFired);
     EXPECT_EQ(s.match.playerWp, 39);
     EXPECT_EQ(st.damage, 9);
 
     GameState r = test::attackMatch();
-    r.activeFavor.name = FavourRocks;
+    test::setFavour(r, FavourRocks);
     ScriptedRandom rng{{1, 20, 5}, {1, 420, 400}, {1, 410, 400}, {5, 20, 5},
                        {1, 6, 6},  {1, 200, 200}, {1, 2, 1}};
     st = strike(r, rng, Side::Opponent, Attack::Round);
@@ -353,12 +354,12 @@ TEST(OpponentHit, PlateShirtRocksAndThornsInTheirOrder)
     EXPECT_EQ(r.match.playerWp, 40);
 
     GameState t = test::attackMatch();
-    t.activeFavor.name = FavourThornyShield;
+    test::setFavour(t, FavourThornyShield);
     t.match.opponentWp = 3;
     opponentHit(t, Attack::Round, 4, 9, {});
     EXPECT_EQ(t.match.opponentWp, 0);
     GameState w = test::attackMatch();
-    w.activeFavor.name = FavourWhatTheyGet;
+    test::setFavour(w, FavourWhatTheyGet);
     opponentHit(w, Attack::Round, 4, 9, {});
     EXPECT_EQ(w.match.opponentWp, 39);
 }

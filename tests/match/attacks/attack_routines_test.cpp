@@ -7,6 +7,7 @@
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
 #include "support/fake_services.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 
 namespace corvale::attacks {
@@ -36,7 +37,7 @@ constexpr ScriptedRandom::Draw NoSkip{1, 100, 50};
 
 TEST_F(Routines, YouattackSkipsOnlyOnTheTraitsRoll)
 {
-    state.roster[1].trait = std::string(TraitHardOfHearing);
+    test::setTrait(state.roster[1], TraitHardOfHearing);
     expect({{1, 100, 1}});
     EXPECT_EQ(attacks.youattack(ctx).kind, 0);
     EXPECT_EQ(state.match.playerAttackSkipped, 11);
@@ -45,13 +46,13 @@ TEST_F(Routines, YouattackSkipsOnlyOnTheTraitsRoll)
     EXPECT_EQ(state.boxScore.playerAttacks, 0);
 
     state = test::attackMatch();
-    state.roster[1].trait = std::string(TraitBlindAsABat);
+    test::setTrait(state.roster[1], TraitBlindAsABat);
     expect({{1, 100, 2}});
     attacks.youattack(ctx);
     EXPECT_EQ(state.match.playerAttackSkipped, 11);
 
     state = test::attackMatch();
-    state.roster[1].trait = std::string(TraitBlindAsABat);
+    test::setTrait(state.roster[1], TraitBlindAsABat);
     expect({{1, 100, 1}, {1, 20, 1}, {1, 420, 10}, {1, 410, 400}, {1, 4, 2}});
     attacks.youattack(ctx);
     EXPECT_EQ(state.match.playerAttackSkipped, 0);
@@ -235,7 +236,7 @@ TEST_F(Routines, HeattacksBlocksAreParriedAndTheManualWaitEndsOnAFreshOrder)
 
 TEST_F(Routines, HeattacksShowsTheFavourMessageUntilTheWaitIsOver)
 {
-    state.activeFavor.name = FavourPlate;
+    test::setFavour(state, FavourPlate);
     expect({{1, 20, 12},
             {1, 420, 400},
             {1, 410, 400},

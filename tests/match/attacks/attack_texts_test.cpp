@@ -219,20 +219,20 @@ TEST(AttackKindTable, ClassesAndDamageGroupsFollowTheKinds)
 
 TEST(AttackKeys, TheTraitsAndFavoursTheAttacksTestAreTheGamesOwn)
 {
-    for (std::string_view trait : {TraitAdhd, TraitAllBrawn, TraitBlindAsABat, TraitBloodRage,
-                                   TraitHardOfHearing, TraitCongenitalHeartDefect}) {
+    for (TraitName trait : {TraitAdhd, TraitAllBrawn, TraitBlindAsABat, TraitBloodRage,
+                            TraitHardOfHearing, TraitCongenitalHeartDefect}) {
         bool found = false;
-        for (std::string_view t : TraitList) found = found || t == trait;
-        EXPECT_TRUE(found) << trait;
+        for (std::string_view t : TraitList) found = found || t == trait.text();
+        EXPECT_TRUE(found) << trait.text();
     }
-    for (std::string_view favour :
+    for (FavourName favour :
          {FavourLuck, FavourPractice, FavourCobra, FavourAcid, FavourRage, FavourFireWithFire,
           FavourGods, FavourRocks, FavourWhatTheyGet, FavourThornyShield, FavourPain, FavourPouches,
           FavourMoney, FavourPlate, FavourRageNeverDies, FavourUnholyVengeance,
           FavourDeathLesson}) {
         bool found = false;
-        for (const FavorRow& row : FavorTable) found = found || row.name == favour;
-        EXPECT_TRUE(found) << favour;
+        for (const FavorRow& row : FavorTable) found = found || row.name == favour.text();
+        EXPECT_TRUE(found) << favour.text();
     }
 }
 

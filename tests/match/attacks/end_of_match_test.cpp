@@ -9,6 +9,7 @@
 #include "match/attacks/side_rules.h"
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale::attacks {
 namespace {
@@ -99,7 +100,7 @@ std::vector<FallCase> fallCases()
         add("At20RollsAsUsualInSuddenDeath", 20, 60, suddenDeath, {{1, 1000, 4}, FailedSave},
             Fall::Stands);
     }
-    auto rage = [](GameState& s) { s.activeFavor.name = FavourRageNeverDies; };
+    auto rage = [](GameState& s) { test::setFavour(s, FavourRageNeverDies); };
     cases.push_back(
         {"FighterUnderOurRageNeverRolls", Side::Opponent, 5, 60, rage, {}, Fall::Stands});
     cases.push_back({"FighterUnderOurRageDiesInSuddenDeath",
@@ -119,7 +120,7 @@ std::vector<FallCase> fallCases()
                      rage,
                      {{1, 1000, 6}, FailedSave, DeathText},
                      Fall::Dies});
-    auto heart = [](GameState& s) { s.roster[1].trait = std::string(TraitCongenitalHeartDefect); };
+    auto heart = [](GameState& s) { test::setTrait(s.roster[1], TraitCongenitalHeartDefect); };
     cases.push_back({"FighterWithAWeakHeartDiesOnThirteen",
                      Side::Opponent,
                      20,
@@ -135,7 +136,7 @@ std::vector<FallCase> fallCases()
                      {{1, 1000, 14}, FailedSave},
                      Fall::Stands});
     auto unholy = [](GameState& s) {
-        s.activeFavor.name = FavourUnholyVengeance;
+        test::setFavour(s, FavourUnholyVengeance);
         s.activeFavor.targetSlot = 1;
     };
     cases.push_back({"FavouredFighterUnderUnholyVengeanceDiesOnTwentySix",
@@ -308,7 +309,7 @@ TEST_F(FighterDeath, DeathHasALessonForTheOtherSlots)
     s.roster[2].baseIntangibles = 5;
     s.roster[3].strength = 0;  // an empty slot gains as well
     s.ludus.primarySlot = 2;
-    s.activeFavor.name = FavourDeathLesson;
+    test::setFavour(s, FavourDeathLesson);
     const int before = s.roster[1].strength;
     recordFighterDeath(s);
     EXPECT_EQ(s.roster[1].strength, before + 2);

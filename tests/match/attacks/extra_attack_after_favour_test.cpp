@@ -12,6 +12,7 @@
 #include "match/attacks/match_journal.h"
 #include "match/fake_attacks.h"
 #include "match/match_setup.h"
+#include "state/favour_names.h"
 #include "support/fixture_lists.h"
 
 namespace corvale::attacks {
@@ -64,7 +65,7 @@ TEST(OpponentExtraAttack, FollowsAThornyShieldThatTookHimToZero)
     bool found = false;
     for (std::uint64_t seed = 1; seed <= 3000 && !found; ++seed) {
         GameState state = test::attackMatch();
-        state.activeFavor = {"Thorny Shield", "", 2, 0};
+        state.activeFavor = {std::string(FavourThornyShield.text()), "", 2, 0};
         state.match.tacticLocked = 1;  // no orders screen
         state.league[3].speed = 200;   // a quick opponent wins his extra-attack roll often
         state.league[3].agility = 200;

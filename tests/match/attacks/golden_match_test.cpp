@@ -26,6 +26,7 @@
 #include "match/attacks/match_journal.h"
 #include "match/fake_attacks.h"
 #include "match/match_setup.h"
+#include "support/favours_and_traits.h"
 #include "support/fixture_lists.h"
 
 namespace corvale::attacks {
@@ -38,9 +39,9 @@ struct Match {
     std::string matchType;
     int playerWp;  // the fighters meet again at these WP, so a match may end in a death
     int opponentWp;
-    std::string favour = "";  // the favour in force
-    std::string trait = "";   // the player's warrior's trait, "" = the fixture's
-    int combatTextSpeed = 3;  // 8 = wait for the space bar
+    std::optional<FavourName> favour{};  // the favour in force
+    std::optional<TraitName> trait{};    // the player's warrior's trait; none: the fixture's
+    int combatTextSpeed = 3;             // 8 = wait for the space bar
 };
 
 std::string fight(const Match& m)
@@ -62,8 +63,8 @@ std::string fight(const Match& m)
     o.speed = 72;
     o.agility = 68;
     state.match.tacticLocked = 1;  // no orders screen
-    if (!m.favour.empty()) state.activeFavor = {m.favour, "", 3, 1};
-    if (!m.trait.empty()) w.trait = m.trait;
+    if (m.favour) state.activeFavor = {std::string(m.favour->text()), "", 3, 1};
+    if (m.trait) test::setTrait(w, m.trait);
     state.ui.combatTextSpeed = m.combatTextSpeed;
     SeededRandom rng(m.seed);
     TextLists lists = test::fixtureLists();
@@ -82,8 +83,8 @@ std::string fight(const Match& m)
 
     std::ostringstream out;
     out << "match type \"" << m.matchType << "\", seed " << m.seed;
-    if (!m.favour.empty()) out << ", favour \"" << m.favour << "\"";
-    if (!m.trait.empty()) out << ", trait \"" << m.trait << "\"";
+    if (m.favour) out << ", favour \"" << m.favour->text() << "\"";
+    if (m.trait) out << ", trait \"" << m.trait->text() << "\"";
     if (m.combatTextSpeed == 8) out << ", manual pacing";
     out << "\n";
     for (const std::string& line : journal.lines) out << line << "\n";
@@ -108,10 +109,7 @@ TEST(GoldenMatch, FixedSeedsGiveTheKeptTranscripts)
     std::string actual;
     for (const Match& m : {Match{20261231, "", 40, 40}, Match{3, "flamesword", 40, 40},
                            Match{11, "suddendeath", 25, 25}, Match{6, "suddendeath", 12, 40},
-                           Match{29, "", 40, 40, "Thorny Shield",
-                                 "Ambidextrous: Can use both hands with ease, 3% chance of an "
-                                 "extra bonus attack during combat",
-                                 8}})
+                           Match{29, "", 40, 40, FavourThornyShield, TraitAmbidextrous, 8}})
         actual += fight(m) + "\n";
     test::compareWithKeptTranscript(actual, GoldenFile);
 }

@@ -9,6 +9,7 @@
 #include "match/attacks/side_rules.h"
 #include "newgame/trait_names.h"
 #include "state/favour_names.h"
+#include "support/favours_and_traits.h"
 
 namespace corvale::attacks {
 namespace {
@@ -74,12 +75,12 @@ const TermCase Cases[] = {
      188},
     {"PlayerLuckFavourAdds",
      Side::Player,
-     [](GameState& s) { s.activeFavor.name = FavourLuck; },
+     [](GameState& s) { test::setFavour(s, FavourLuck); },
      {{5, 15, 9}},
      209},
     {"PlayerPracticeFavourAdds",
      Side::Player,
-     [](GameState& s) { s.activeFavor.name = FavourPractice; },
+     [](GameState& s) { test::setFavour(s, FavourPractice); },
      {{10, 50, 44}},
      244},
     {"PlayerTirednessTakes", Side::Player, [](GameState& s) { s.roster[1].energy = 60; }, {}, 160},
@@ -96,7 +97,7 @@ const TermCase Cases[] = {
     {"PlayerUpgradesAdd", Side::Player, [](GameState& s) { s.match.upgradeHitBonus = 6; }, {}, 206},
     {"PlayerRocksFavourIsNotHis",
      Side::Player,
-     [](GameState& s) { s.activeFavor.name = FavourRocks; },
+     [](GameState& s) { test::setFavour(s, FavourRocks); },
      {},
      200},
     {"PlayerEveryTermInOrder",
@@ -105,7 +106,7 @@ const TermCase Cases[] = {
          s.dayLedger.battleAttitude = 1;
          s.match.attackTactic = 1;
          s.match.cautiousTactic = 1;
-         s.activeFavor.name = FavourPractice;
+         test::setFavour(s, FavourPractice);
          s.roster[1].energy = 90;
          s.dayLedger.bribePaid = 10;
          s.match.upgradeHitBonus = 3;
@@ -125,7 +126,7 @@ const TermCase Cases[] = {
      207},
     {"OpponentRocksFavourTakes",
      Side::Opponent,
-     [](GameState& s) { s.activeFavor.name = FavourRocks; },
+     [](GameState& s) { test::setFavour(s, FavourRocks); },
      {{5, 20, 20}},
      180},
     {"OpponentAllOutOrderAdds",
@@ -150,7 +151,7 @@ const TermCase Cases[] = {
      150},
     {"OpponentLuckFavourIsNotHis",
      Side::Opponent,
-     [](GameState& s) { s.activeFavor.name = FavourLuck; },
+     [](GameState& s) { test::setFavour(s, FavourLuck); },
      {},
      200},
     {"OpponentUpgradesAreNotHis",
@@ -162,7 +163,7 @@ const TermCase Cases[] = {
      Side::Opponent,
      [](GameState& s) {
          s.dayLedger.battleAttitude = 3;
-         s.activeFavor.name = FavourRocks;
+         test::setFavour(s, FavourRocks);
          s.match.attackTactic = 1;
          s.match.cautiousTactic = 1;
          s.roster[1].energy = 95;
@@ -229,7 +230,7 @@ TEST(MissTest, ASpeedRatingAbove400CountsAs400)
 TEST(MissTest, AnAdhdWarriorMissesAHitOnADistractionRollOfThreeOrLess)
 {
     GameState s = test::attackMatch();
-    s.roster[1].trait = std::string(TraitAdhd);
+    test::setTrait(s.roster[1], TraitAdhd);
     ScriptedRandom three{{1, 100, 3}};
     EXPECT_TRUE(misses(s, three, Side::Player, 300));
     ScriptedRandom four{{1, 100, 4}};

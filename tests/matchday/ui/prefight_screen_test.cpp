@@ -11,6 +11,7 @@
 #include "roster/roster_rules.h"
 #include "shell/load_game.h"
 #include "state/number_format.h"
+#include "support/favours_and_traits.h"
 #include "support/headless_game.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
@@ -45,7 +46,7 @@ struct PrefightUi : public test::UiFixture {
 
 TEST_F(PrefightUi, AFearlessFighterIsNeverCautiousAndTheAttitudeInForcePlaysNoSound)
 {
-    state.roster[1].trait = std::string(TraitTotallyFearless);
+    test::setTrait(state.roster[1], TraitTotallyFearless);
     figuresPaid();
     app.switchScreen("newday");
     ASSERT_EQ(app.currentScreen()->objectName(), "newday");
