@@ -5,6 +5,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -52,11 +53,6 @@ constexpr std::array<SlotControls, 4> SlotTable = {{
     {"Image5", "Label13", "Label14", "Label15", "Label16", 12120, 13440, 2685, 3015, 3345},
 }};
 
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 template <typename Make>
 auto* placed(Make make, QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -78,8 +74,8 @@ ClickLabel* clickLabel(QWidget* parent, const char* name, int left, int top, int
 // control as it was.
 void loadPicture(App& app, QLabel* control, QString& held, const std::string& file)
 {
-    if (file.empty() || q(file) == held) return;
-    if (showPicture(app, control, q(file))) held = q(file);
+    if (file.empty() || toQString(file) == held) return;
+    if (showPicture(app, control, toQString(file))) held = toQString(file);
 }
 
 }  // namespace
@@ -208,21 +204,21 @@ void ArmoryScreen::showView()
     for (std::size_t i = 0; i < rows_.size(); ++i) applyRow(rows_[i], view.rows[i]);
     for (int k = 1; k <= ShopWeaponSlots; ++k)
         applySlot(k, view.shop[static_cast<std::size_t>(k - 1)]);
-    gold_->setText(q(view.gold));
+    gold_->setText(toQString(view.gold));
     update();
 }
 
 void ArmoryScreen::applyRow(Row& row, const WeaponRowView& view)
 {
-    row.name->setText(q(view.name));
+    row.name->setText(toQString(view.name));
     row.name->setVisible(view.nameShown);
     loadPicture(app_, row.picture, row.pictureFile, view.picture);
     row.picture->setVisible(view.pictureShown);
     for (QLabel* w : {row.damageIcon, row.damage, row.durabilityIcon, row.durability})
         w->setVisible(view.figuresShown);
-    row.damage->setText(q(view.damage));
-    row.durability->setText(q(view.durability));
-    row.repair->setToolTip(q(view.repairTooltip));
+    row.damage->setText(toQString(view.damage));
+    row.durability->setText(toQString(view.durability));
+    row.repair->setToolTip(toQString(view.repairTooltip));
     row.repair->setVisible(view.repairShown);
     row.discard->setVisible(view.discardShown);
     row.primary->setVisible(view.primary);
@@ -232,10 +228,10 @@ void ArmoryScreen::applySlot(int k, const ShopSlotView& view)
 {
     Slot& slot = slots_[static_cast<std::size_t>(k - 1)];
     loadPicture(app_, slot.picture, slot.pictureFile, view.picture);
-    slot.name->setText(q(view.name));
-    slot.damage->setText(q(view.damage));
-    slot.durability->setText(q(view.durability));
-    slot.price->setText(q(view.price));
+    slot.name->setText(toQString(view.name));
+    slot.damage->setText(toQString(view.damage));
+    slot.durability->setText(toQString(view.durability));
+    slot.price->setText(toQString(view.price));
     for (QLabel* w :
          {static_cast<QLabel*>(slot.picture), slot.name, slot.damage, slot.durability, slot.price})
         w->setVisible(view.shown);

@@ -5,6 +5,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 
 namespace corvale {
 namespace {
@@ -83,7 +84,7 @@ void LudusUpgradesScreen::showView()
 {
     const LudusUpgradesView view = ludusUpgradesView(app_.state());
     for (std::size_t i = 0; i < offers_.size(); ++i) {
-        offers_[i]->setText(QString::fromStdString(view.offerCaptions[i]));
+        offers_[i]->setText(toQString(view.offerCaptions[i]));
         offers_[i]->setVisible(view.offerShown[i]);
     }
     showOwnedUpgrades();
@@ -93,7 +94,7 @@ void LudusUpgradesScreen::showOwnedUpgrades()
 {
     const LudusUpgradesView view = ludusUpgradesView(app_.state());
     for (std::size_t i = 0; i < owned_.size(); ++i) {
-        owned_[i]->setText(QString::fromStdString(view.ownedLines[i]));
+        owned_[i]->setText(toQString(view.ownedLines[i]));
         owned_[i]->repaint();
     }
 }

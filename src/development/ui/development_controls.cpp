@@ -57,9 +57,4 @@ void frameDevelopmentPopup(QWidget& popup, int widthTwips, int heightTwips)
     popup.setAutoFillBackground(true);
 }
 
-QString devText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 }  // namespace corvale

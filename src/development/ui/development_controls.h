@@ -37,6 +37,4 @@ QLabel* twipPicture(App& app, QWidget* parent, const QString& name, const QStrin
 // A pop-up of the given size in twips, without title bar, with its background picture.
 void frameDevelopmentPopup(QWidget& popup, int widthTwips, int heightTwips);
 
-QString devText(const std::string& text);
-
 }  // namespace corvale

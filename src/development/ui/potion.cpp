@@ -9,6 +9,7 @@
 #include "hub/ui/help_page.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -99,7 +100,7 @@ void BrewLab::load()
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const BrewOffer& b = state.brewOffers[static_cast<int>(i) + 1];
         Row& row = rows_[i];
-        row.name->setText(devText(b.name));
+        row.name->setText(toQString(b.name));
         row.bonus->setText(QString("%1-%2%").arg(b.bonusMinPercent).arg(b.bonusMaxPercent));
         row.danger->setText(QString::number(b.danger));
         row.price->setText(QString::number(b.price));

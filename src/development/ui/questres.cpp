@@ -5,6 +5,7 @@
 #include "development/ui/development_controls.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -47,8 +48,8 @@ void QuestOutcomeScreen::load()
     if (!questOutcomeDue(state, slot)) return;  // nothing to tell, nothing changes
     app_.audio().playMedia("questmus.mp3", state.ui.musicOff == 1);
     const QuestOutcome out = resolveQuestOutcome(state, app_.rng(), app_.lists(), slot);
-    text_->setText(devText(out.text));
-    gold_->setText(devText(out.goldText));
+    text_->setText(toQString(out.text));
+    gold_->setText(toQString(out.goldText));
     gold_->setVisible(!out.goldText.empty());
 }
 

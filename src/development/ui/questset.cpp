@@ -8,6 +8,7 @@
 #include "hub/ui/help_page.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -103,10 +104,10 @@ void QuestAssignment::load()
 {
     const GameState& state = app_.state();
     const int slot = state.ui.handOverValue;
-    if (slot >= 1 && slot <= RosterSlots) name_->setText(devText(state.roster[slot].name));
+    if (slot >= 1 && slot <= RosterSlots) name_->setText(toQString(state.roster[slot].name));
     for (std::size_t r = 0; r < places_.size(); ++r) {
         const QuestOffer& q = state.questOffers[static_cast<int>(r) + 1];
-        places_[r]->setText(devText(q.place));
+        places_[r]->setText(toQString(q.place));
         figures_[r][0]->setText(QString::number(q.danger));
         figures_[r][1]->setText(QString::number(q.glory));
         figures_[r][2]->setText(QString::number(q.days));

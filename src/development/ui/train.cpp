@@ -12,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -129,7 +130,7 @@ TrainingScreen::TrainingScreen(App& app, QWidget* parent) : Popup(app, parent)
 QCheckBox* TrainingScreen::makeBox(const char* name, const char* caption, int left, int top,
                                    int width)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), this);
+    auto* box = new QCheckBox(toQString(caption), this);
     box->setObjectName(name);
     box->setGeometry(twipRect(left, top, width, 255));
     box->setLayoutDirection(Qt::RightToLeft);  // the box stands to the right of its caption
@@ -147,7 +148,7 @@ void TrainingScreen::load()
 {
     if (!validSlot()) return;
     const RosterWarrior& w = warrior();
-    title_->setText("Assign Training: " + devText(w.name));
+    title_->setText("Assign Training: " + toQString(w.name));
     for (std::size_t i = 0; i < CurrentStatLabels.size(); ++i)
         current_[i]->setText(CurrentStatLabels[i].caption +
                              QString::number(currentStat(w, AllStats[i])));

@@ -7,6 +7,7 @@
 #include "league/events.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -57,7 +58,7 @@ void SuspensionPopup::load()
         QTimer::singleShot(0, this, [this] { accept(); });
         return;
     }
-    message_->setText(QString::fromStdString(s->message));
+    message_->setText(toQString(s->message));
 }
 
 void SuspensionPopup::closePicture()
@@ -75,7 +76,7 @@ void MissionRewardPopup::load()
 {
     GameState& state = app_.state();
     app_.audio().playMedia("questmus.mp3", state.ui.musicOff == 1);
-    message_->setText(QString::fromStdString(payMissionReward(state)));
+    message_->setText(toQString(payMissionReward(state)));
 }
 
 void MissionRewardPopup::closePicture()

@@ -4,6 +4,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/number_format.h"
 
@@ -90,9 +91,9 @@ void FavoursScreen::showFavours()
     const GameState& state = app_.state();
     const ActiveFavor& favour = state.activeFavor;
     if (!favour.isEmpty()) {
-        active_->setText(QString::fromStdString(
-            favour.name + " - Days Remaining: " + std::to_string(favour.daysLeft)));
-        active_->setToolTip(QString::fromStdString(favour.description));
+        active_->setText(
+            toQString(favour.name + " - Days Remaining: " + std::to_string(favour.daysLeft)));
+        active_->setToolTip(toQString(favour.description));
     } else {
         active_->clear();
         active_->setToolTip({});
@@ -100,8 +101,8 @@ void FavoursScreen::showFavours()
     for (int i = 0; i < 2; ++i) {
         const FavorOffer& offer = state.favorOffers[i + 1];
         Offer& o = offers_[i];
-        o.name->setText(QString::fromStdString(offer.name));
-        o.description->setText(QString::fromStdString(offer.description));
+        o.name->setText(toQString(offer.name));
+        o.description->setText(toQString(offer.description));
         o.days->setText(QString::number(offer.days));
         o.days->setVisible(offer.days > 0);
         o.daysPicture->setVisible(offer.days > 0);

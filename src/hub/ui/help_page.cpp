@@ -5,20 +5,16 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 
 namespace corvale {
 namespace {
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
 
 }  // namespace
 
 HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page) : Popup(app, parent)
 {
-    setWindowTitle(qs(page.title));
+    setWindowTitle(toQString(page.title));
     setBackground(HelpParchmentPicture);
     if (page.resizable) {
         resize(HelpPageWidth, HelpPageHeight);
@@ -41,7 +37,7 @@ HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page) : 
         QLabel* label = makeLabel(this, QString("Label%1").arg(n++), 0, 0, 0, 0);
         styleLabel(label, "Gentium Book Basic", points, true, "black",
                    Qt::AlignHCenter | Qt::AlignTop);
-        label->setText(qs(text));
+        label->setText(toQString(text));
         column->addWidget(label);
     };
     addText(page.title, 15.75);

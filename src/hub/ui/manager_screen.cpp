@@ -9,17 +9,13 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
 namespace corvale {
 
 namespace {
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
 
 int px(int twips)
 {
@@ -78,7 +74,7 @@ ManagerScreen::ManagerScreen(App& app, QWidget* parent) : Screen(app, parent)
     int left = px(4920);
     for (std::size_t i = 0; i < SpeedOptions.size(); ++i) {
         const CombatTextSpeed& speed = CombatTextSpeeds[i];
-        auto* option = new QRadioButton(qs(speed.caption), this);
+        auto* option = new QRadioButton(toQString(speed.caption), this);
         option->setObjectName(SpeedOptions[i]);
         option->setFont(gameFont("Arial", 9, true));
         option->setStyleSheet(SpeedLook);
@@ -130,7 +126,7 @@ void ManagerScreen::load()
     const Manager& m = state.manager;
     const auto set = [this](const char* name, const std::string& text) {
         if (auto* label = findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
-            label->setText(QString::fromStdString(text));
+            label->setText(toQString(text));
     };
     set("Label22", "(" + std::to_string(state.calendar.seasonEndDay - 1) + " Day Season)");
     set("Label36", "Loyalty: " + std::to_string(m.loyalty));

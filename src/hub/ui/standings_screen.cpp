@@ -8,6 +8,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -155,10 +156,10 @@ void StandingsScreen::load()
     };
     if (!view.headline.empty()) {
         label("Image1")->show();
-        label("Label27")->setText(QString::fromStdString(view.headline));
+        label("Label27")->setText(toQString(view.headline));
     }
     if (view.top.shown) {
-        label(TopRow.name)->setText(QString::fromStdString(view.top.caption));
+        label(TopRow.name)->setText(toQString(view.top.caption));
         for (std::size_t c = 0; c < 5; ++c)
             label(TopRow.numbers[c])->setText(QString::number(view.top.stats[c]));
         label(TopRow.numbers[5])->setText(QString::number(view.top.leaguePoints));
@@ -166,13 +167,13 @@ void StandingsScreen::load()
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
         const StandingsRow& row = view.rows[r];
         const RowNames& names = TableRows[r];
-        label(names.name)->setText(QString::fromStdString(row.caption));
+        label(names.name)->setText(toQString(row.caption));
         for (std::size_t c = 0; c < 5; ++c)
             label(names.numbers[c])->setText(QString::number(row.stats[c]));
         label(names.numbers[5])->setText(QString::number(row.leaguePoints));
         QLabel* mark = label(names.mark);
         mark->setVisible(row.injured);
-        mark->setToolTip(QString::fromStdString(row.injuryTip));
+        mark->setToolTip(toQString(row.injuryTip));
     }
 }
 

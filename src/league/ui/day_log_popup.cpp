@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -12,11 +13,6 @@ namespace {
 const QString Body = QStringLiteral("Gentium Book Basic");
 const QString Title = QStringLiteral("Typographer Rotunda");
 const QString Arial = QStringLiteral("Arial");
-
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 QLabel* twipLabel(QWidget* parent, const QString& name, TwipRect r)
 {
@@ -128,24 +124,24 @@ void DayLogPopup::showMatch(int match, const LeagueMatchLine& line)
 {
     if (match < 1 || match > 4) return;
     const auto i = static_cast<std::size_t>(match - 1);
-    showNow(results_[i], q(line.result));
-    if (!line.wager.empty()) setBanded(wagers_[i], WagerBlue, q(line.wager));
+    showNow(results_[i], toQString(line.result));
+    if (!line.wager.empty()) setBanded(wagers_[i], WagerBlue, toQString(line.wager));
     if (line.upset) setBanded(upsets_[i], UpsetRed, "Upset!");
 }
 
 void DayLogPopup::showTraining(const std::string& text)
 {
-    showNow(training_, q(text));
+    showNow(training_, toQString(text));
 }
 
 void DayLogPopup::showSchedule(const std::string& text)
 {
-    showNow(schedule_, q(text));
+    showNow(schedule_, toQString(text));
 }
 
 void DayLogPopup::showDonation(const std::string& text)
 {
-    showNow(donation_, q(text));
+    showNow(donation_, toQString(text));
 }
 
 void DayLogPopup::showCleanup()

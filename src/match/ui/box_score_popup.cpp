@@ -3,6 +3,7 @@
 #include "match/box_score_rules.h"
 #include "platform/app.h"
 #include "platform/frame.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -10,11 +11,6 @@ namespace {
 
 const QString Body = QStringLiteral("Gentium Book Basic");
 const QString Title = QStringLiteral("Typographer Rotunda");
-
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 ClickLabel* doneButton(App& app, QWidget* parent, int left, int top, const QString& tooltip)
 {
@@ -86,22 +82,22 @@ void BoxScorePopup::load()
 {
     app_.audio().playSound("primf.wav");
     const BoxScoreTexts t = boxScoreTexts(app_.state());
-    heading_->setText(q(t.heading));
-    playerName_->setText(q(t.playerName));
-    opponentName_->setText(q(t.opponentName));
+    heading_->setText(toQString(t.heading));
+    playerName_->setText(toQString(t.playerName));
+    opponentName_->setText(toQString(t.opponentName));
     playerWinner_->setVisible(t.playerWinner);
     opponentWinner_->setVisible(t.opponentWinner);
-    playerHits_->setText(q(t.playerHits));
-    opponentHits_->setText(q(t.opponentHits));
-    playerRate_->setText(q(t.playerRate));
-    opponentRate_->setText(q(t.opponentRate));
-    playerHighest_->setText(q(t.playerHighest));
-    opponentHighest_->setText(q(t.opponentHighest));
-    playerAverage_->setText(q(t.playerAverage));
-    opponentAverage_->setText(q(t.opponentAverage));
+    playerHits_->setText(toQString(t.playerHits));
+    opponentHits_->setText(toQString(t.opponentHits));
+    playerRate_->setText(toQString(t.playerRate));
+    opponentRate_->setText(toQString(t.opponentRate));
+    playerHighest_->setText(toQString(t.playerHighest));
+    opponentHighest_->setText(toQString(t.opponentHighest));
+    playerAverage_->setText(toQString(t.playerAverage));
+    opponentAverage_->setText(toQString(t.opponentAverage));
     if (t.influenceShown) {
         influenceIcon_->show();
-        influence_->setText(q(t.influence));
+        influence_->setText(toQString(t.influence));
     }
 }
 
@@ -131,7 +127,7 @@ FuneralPopup::FuneralPopup(App& app, QWidget* parent) : Popup(app, parent)
 void FuneralPopup::load()
 {
     app_.audio().playMedia("deaththe.mp3", app_.state().ui.musicOff == 1);
-    notice_->setText(q(funeralText(app_.state())));
+    notice_->setText(toQString(funeralText(app_.state())));
 }
 
 CORVALE_REGISTER_POPUP("boxscore", BoxScorePopup);

@@ -9,6 +9,7 @@
 #include "match/match_setup.h"
 #include "matchday/day_end.h"
 #include "platform/app.h"
+#include "platform/text.h"
 #include "season/championship.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -24,11 +25,6 @@ const QString White = QStringLiteral("white");
 const QString Yellow = QStringLiteral("yellow");
 const QString Cream = QStringLiteral("#f3e2b3");
 const QString BleedRed = QStringLiteral("#ff6a4a");
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 void setColour(QLabel* label, const QString& colour)
 {
@@ -150,28 +146,28 @@ void FightScreen::load()
         return;
     }
     const FightSetup setup = prepareMatch(s, app_.rng());
-    if (!setup.background.empty()) setBackground(q(setup.background));
+    if (!setup.background.empty()) setBackground(toQString(setup.background));
     app_.audio().playMedia(std::string(ArenaTrack), s.ui.musicOff == 1);
-    showPicture(app_, playerPortrait_, q(setup.playerPortrait));
-    showPicture(app_, opponentPortrait_, q(setup.opponentPortrait));
-    attitude_->setText(q(setup.attitudeCaption));
+    showPicture(app_, playerPortrait_, toQString(setup.playerPortrait));
+    showPicture(app_, opponentPortrait_, toQString(setup.opponentPortrait));
+    attitude_->setText(toQString(setup.attitudeCaption));
     if (setup.weaponShown) {
         weapon_->show();
-        showPicture(app_, weapon_, q(setup.weaponPicture));
-        weapon_->setToolTip(q(setup.weaponTooltip));
+        showPicture(app_, weapon_, toQString(setup.weaponPicture));
+        weapon_->setToolTip(toQString(setup.weaponTooltip));
     }
-    playerName_->setText(q(setup.playerName));
-    opponentName_->setText(q(setup.opponentName));
+    playerName_->setText(toQString(setup.playerName));
+    opponentName_->setText(toQString(setup.opponentName));
     playerWp_->setText(QString::number(setup.playerWp));
     opponentWp_->setText(QString::number(setup.opponentWp));
     if (setup.favourShown) {
-        setShadedText(favourName_, Cream, q(setup.favourName));
-        setShadedText(favourText_, White, q(setup.favourDescription));
+        setShadedText(favourName_, Cream, toQString(setup.favourName));
+        setShadedText(favourText_, White, toQString(setup.favourDescription));
         favourName_->show();
         favourText_->show();
     }
-    setShadedText(welcome_, Cream, q(setup.welcome));
-    setShadedText(commentary_, White, q(setup.commentary));
+    setShadedText(welcome_, Cream, toQString(setup.welcome));
+    setShadedText(commentary_, White, toQString(setup.commentary));
 }
 
 void FightScreen::startClicked()
@@ -209,15 +205,15 @@ void FightScreen::keyPressEvent(QKeyEvent* event)
 
 void FightScreen::showCommentary(const std::string& text)
 {
-    setShadedText(commentary_, White, q(text));
+    setShadedText(commentary_, White, toQString(text));
 }
 void FightScreen::showEvent(const std::string& text)
 {
-    setShadedText(event_, Yellow, q(text));
+    setShadedText(event_, Yellow, toQString(text));
 }
 void FightScreen::showWelcome(const std::string& text)
 {
-    setShadedText(welcome_, Cream, q(text));
+    setShadedText(welcome_, Cream, toQString(text));
 }
 
 void FightScreen::showAttacker(Side attacker)
@@ -239,7 +235,7 @@ void FightScreen::showWp(Side side, int wp)
 
 void FightScreen::showRoundDamage(Side side, const std::string& text)
 {
-    (side == Side::Player ? playerRound_ : opponentRound_)->setText(q(text));
+    (side == Side::Player ? playerRound_ : opponentRound_)->setText(toQString(text));
 }
 
 void FightScreen::showBleeding(Side side, int perRound)
@@ -253,7 +249,7 @@ void FightScreen::showBleeding(Side side, int perRound)
 
 void FightScreen::showAttitude(const std::string& text)
 {
-    attitude_->setText(q(text));
+    attitude_->setText(toQString(text));
 }
 
 void FightScreen::showContinueButton(bool visible)

@@ -4,6 +4,7 @@
 #include "matchday/day_hub.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -64,11 +65,6 @@ constexpr int RosterHeadingTop = 308;
 constexpr std::array<int, 3> RowTops = {334, 410, 486};
 constexpr double HeadingPoints = 10;
 constexpr double NamePoints = 14;
-
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 QLabel* text(QWidget* parent, const char* name, QRect r, double points, const QString& colour,
              Qt::Alignment align, const QString& family = Body)
@@ -203,11 +199,11 @@ void DayHubScreen::load()
 {
     const HubView v = dayHubView(app_.state());
     fillHubStatusBar(*this);
-    setFittedText(opponentLine_, q(v.opponentLine), NamePoints);
-    opponentInjury_->setText(q(v.opponentInjury));
-    for (std::size_t i = 0; i < 5; ++i) opponentStats_[i]->setText(q(v.opponentStats[i]));
+    setFittedText(opponentLine_, toQString(v.opponentLine), NamePoints);
+    opponentInjury_->setText(toQString(v.opponentInjury));
+    for (std::size_t i = 0; i < 5; ++i) opponentStats_[i]->setText(toQString(v.opponentStats[i]));
     matchPicture_->setVisible(!v.matchPicture.empty() &&
-                              showPicture(app_, matchPicture_, q(v.matchPicture)));
+                              showPicture(app_, matchPicture_, toQString(v.matchPicture)));
     showBribe();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         Row& row = rows_[i];
@@ -217,9 +213,9 @@ void DayHubScreen::load()
         row.name->setVisible(r.occupied);
         row.injury->setVisible(r.occupied);
         row.headToHead->setVisible(r.occupied);
-        setFittedText(row.name, q(r.nameLine), NamePoints);
-        row.injury->setText(q(r.injuryLine));
-        row.headToHead->setText(q(r.headToHead));
+        setFittedText(row.name, toQString(r.nameLine), NamePoints);
+        row.injury->setText(toQString(r.injuryLine));
+        row.headToHead->setText(toQString(r.headToHead));
     }
     showRosterStats();
     // A pop-up that is not part of the game yet leaves its button greyed out.
@@ -245,7 +241,7 @@ void DayHubScreen::showRosterStats()
     const GameState& s = app_.state();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const auto stats = rosterStatTexts(s.roster[static_cast<int>(i) + 1]);
-        for (std::size_t k = 0; k < 5; ++k) rows_[i].stats[k]->setText(q(stats[k]));
+        for (std::size_t k = 0; k < 5; ++k) rows_[i].stats[k]->setText(toQString(stats[k]));
     }
 }
 

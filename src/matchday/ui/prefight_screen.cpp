@@ -5,6 +5,7 @@
 #include "matchday/prefight.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
@@ -17,11 +18,6 @@ const QString Cream = QStringLiteral("#f3e2b3");
 constexpr const char* PrefightTrack = "prefightmus.mp3";
 constexpr int LinesTop = 70;
 constexpr int LineStep = 38;
-
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 QLabel* text(QWidget* parent, const QString& name, QRect r, double points, const QString& colour,
              const QString& family = Body)
@@ -137,15 +133,15 @@ void PrefightScreen::load()
     GameState& s = app_.state();
     const bool firstEntry = enterPrefight(s, app_.rng());
     const PrefightView v = prefightView(s);
-    setFittedText(fighter_, q(v.fighter), FighterPoints, SmallestFighterPoints);
-    setFittedText(opponent_, q(v.opponent), FighterPoints, SmallestFighterPoints);
-    location_->setText(q(v.location));
-    attendance_->setToolTip(q(v.crowdTip));
-    attendance_->setText(q(v.attendance));
-    earnings_->setText(q(v.earnings));
+    setFittedText(fighter_, toQString(v.fighter), FighterPoints, SmallestFighterPoints);
+    setFittedText(opponent_, toQString(v.opponent), FighterPoints, SmallestFighterPoints);
+    location_->setText(toQString(v.location));
+    attendance_->setToolTip(toQString(v.crowdTip));
+    attendance_->setText(toQString(v.attendance));
+    earnings_->setText(toQString(v.earnings));
     king_->setVisible(v.kingShown);
     matchPicture_->setVisible(!v.matchPicture.empty() &&
-                              showPicture(app_, matchPicture_, q(v.matchPicture)));
+                              showPicture(app_, matchPicture_, toQString(v.matchPicture)));
     showAttitude();
     if (firstEntry) app_.audio().playMedia(PrefightTrack, s.ui.musicOff == 1);
 }
@@ -195,16 +191,16 @@ EarningsBreakdownPopup::EarningsBreakdownPopup(App& app, QWidget* parent) : Popu
 void EarningsBreakdownPopup::load()
 {
     const EarningsBreakdown b = earningsBreakdown(app_.state());
-    lines_[0]->setText(q(b.base));
-    lines_[1]->setText(q(b.attendanceBonus));
+    lines_[0]->setText(toQString(b.base));
+    lines_[1]->setText(toQString(b.attendanceBonus));
     lines_[1]->setVisible(!b.attendanceBonus.empty());
     for (std::size_t i = 0; i < b.promotion.size(); ++i) {
         QLabel* line = lines_[FirstPromotionLine + i];
-        line->setText(q(b.promotion[i]));
+        line->setText(toQString(b.promotion[i]));
         line->setVisible(!b.promotion[i].empty());
     }
-    lines_[KingLine]->setText(q(b.king));
-    lines_[TotalLine]->setText(q(b.total));
+    lines_[KingLine]->setText(toQString(b.king));
+    lines_[TotalLine]->setText(toQString(b.total));
     // The lines shown stand one under the other, the final total last.
     int top = LinesTop;
     for (QLabel* line : lines_) {

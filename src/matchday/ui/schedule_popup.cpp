@@ -6,6 +6,7 @@
 #include "matchday/arena_levels.h"
 #include "matchday/betting.h"
 #include "platform/app.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -18,11 +19,6 @@ const QString DarkRed = QStringLiteral("#800000");
 const QString DarkGreen = QStringLiteral("#004000");
 constexpr const char* PlainBetIcon = "beticon.gif";
 constexpr const char* CancelBetIcon = "beticoncancel.gif";
-
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -200,11 +196,11 @@ void SchedulePopup::load()
         for (std::size_t side = 0; side < 2; ++side) {
             if (!SlotArray<LeagueWarrior, LeagueSlots>::inRange(sides[side])) continue;
             const LeagueWarrior& w = s.league[sides[side]];
-            mt.names[side]->setText(q(scheduleNameLine(w)));
+            mt.names[side]->setText(toQString(scheduleNameLine(w)));
             const std::array<int, 5> v = {w.strength, w.speed, w.agility, w.durability,
                                           w.intangibles};
             for (std::size_t k = 0; k < 5; ++k) mt.stats[side][k]->setText(QString::number(v[k]));
-            mt.odds[side]->setText(q(odds[side]));
+            mt.odds[side]->setText(toQString(odds[side]));
         }
         showPanel(m, loadedBetPanel(s, m));
         mt.icon->setVisible(betIconsShown(s));
@@ -306,13 +302,13 @@ void ArenaMapPopup::load()
 {
     const ArenaMapView v = arenaMapView(app_.state());
     for (std::size_t i = 0; i < 4; ++i) {
-        city_[i]->setText(q(v.city[i]));
-        capacity_[i]->setText(q(v.capacity[i]));
+        city_[i]->setText(toQString(v.city[i]));
+        capacity_[i]->setText(toQString(v.capacity[i]));
         tick_[i]->setVisible(v.tick[i]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        wins_[i]->setText(q(v.wins[i]));
-        price_[i]->setText(q(v.price[i]));
+        wins_[i]->setText(toQString(v.wins[i]));
+        price_[i]->setText(toQString(v.price[i]));
         promote_[i]->setVisible(v.promotionShown[i]);
         promote_[i]->setEnabled(v.promotionShown[i]);
         price_[i]->setVisible(v.promotionShown[i]);

@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 #include "state/text_rules.h"
@@ -228,7 +229,7 @@ void SetupScreen::acceptName()
 void SetupScreen::drawRandomName()
 {
     app_.audio().playSound("click.wav");
-    name_->setText(QString::fromStdString(app_.lists().firstNames.pick(app_.rng())));
+    name_->setText(toQString(app_.lists().firstNames.pick(app_.rng())));
 }
 
 void SetupScreen::change(const RatingRow& row, bool raise)

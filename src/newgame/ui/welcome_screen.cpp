@@ -5,6 +5,7 @@
 #include "newgame/welcome_music.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 
 namespace corvale {
 
@@ -37,7 +38,7 @@ WelcomeScreen::WelcomeScreen(App& app, QWidget* parent) : Screen(app, parent)
         QLabel* label = makeLabel(this, t.name, t.left, t.top, t.width, t.height);
         styleLabel(label, "Gentium Book Basic", 14.25, true, "black",
                    Qt::AlignHCenter | Qt::AlignTop);
-        label->setText(QString::fromUtf8(t.text));
+        label->setText(toQString(t.text));
     }
     addHubFrame(*this, "mainint");
 }

@@ -7,6 +7,7 @@
 #include "persistence/save_game.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "shell/load_game.h"
 #include "state/game_state.h"
 
@@ -81,7 +82,7 @@ void LoadDialog::load()
         frames_[i]->setVisible(choice.offered);
         names_[i]->setVisible(choice.offered);
         deletes_[i]->setVisible(choice.offered);
-        names_[i]->setText(QString::fromStdString(choice.caption));
+        names_[i]->setText(toQString(choice.caption));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "personnel/contract_phase.h"
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
+#include "platform/text.h"
 #include "roster/roster_rules.h"
 #include "state/game_state.h"
 
@@ -175,15 +176,16 @@ void ContractPhaseScreen::load()
 void ContractPhaseScreen::updatesc()
 {
     const ContractPhaseView view = contractPhaseView(app_.state());
-    gold_->setText(qs(view.gold));
+    gold_->setText(toQString(view.gold));
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ContractRow& r = view.rows[i];
         Row& row = rows_[i];
-        row.record->setText(qs(r.record));
-        row.contract->setText(qs(r.contract));
-        row.health->setText(qs(r.health));
-        row.age->setText(qs(r.age));
-        for (std::size_t s = 0; s < row.stats.size(); ++s) row.stats[s]->setText(qs(r.stats[s]));
+        row.record->setText(toQString(r.record));
+        row.contract->setText(toQString(r.contract));
+        row.health->setText(toQString(r.health));
+        row.age->setText(toQString(r.age));
+        for (std::size_t s = 0; s < row.stats.size(); ++s)
+            row.stats[s]->setText(toQString(r.stats[s]));
         for (QLabel* label : {row.record, row.contract, row.health, row.age})
             label->setVisible(r.shown);
         for (QLabel* label : row.stats) label->setVisible(r.shown);

@@ -6,6 +6,7 @@
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -74,15 +75,15 @@ public:
             closeUnseen(*this);
             return;
         }
-        reply_->setText(qs(talk.reply));
+        reply_->setText(toQString(talk.reply));
         for (std::size_t i = 0; i < offers_.size(); ++i) {
             if (!talk.offered[i]) continue;
             frames_[i]->show();
             offers_[i]->setEnabled(true);
-            offers_[i]->setText(qs(talk.captions[i]));
+            offers_[i]->setText(toQString(talk.captions[i]));
         }
         declineFrame_->show();
-        decline_->setText(qs(talk.declineCaption));
+        decline_->setText(toQString(talk.declineCaption));
     }
 
 private:

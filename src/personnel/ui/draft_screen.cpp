@@ -9,6 +9,7 @@
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -131,14 +132,15 @@ public:
     void load() override
     {
         const DraftView view = draftView(app_.state());
-        gold_->setText(qs(view.gold));
+        gold_->setText(toQString(view.gold));
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const DraftRow& r = view.rows[i];
             Row& row = rows_[i];
-            row.name->setText(qs(r.name));
-            row.age->setText(qs(r.age));
-            row.note->setText(qs(r.note));
-            for (std::size_t s = 0; s < r.stats.size(); ++s) row.stats[s]->setText(qs(r.stats[s]));
+            row.name->setText(toQString(r.name));
+            row.age->setText(toQString(r.age));
+            row.note->setText(toQString(r.note));
+            for (std::size_t s = 0; s < r.stats.size(); ++s)
+                row.stats[s]->setText(toQString(r.stats[s]));
         }
     }
 

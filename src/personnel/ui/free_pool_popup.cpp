@@ -8,6 +8,7 @@
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -152,11 +153,11 @@ public:
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const PoolRow& r = view[i];
             Row& row = rows_[i];
-            row.name->setText(qs(r.nameLine));
-            row.fee->setText(qs(r.feeLine));
-            row.age->setText(qs(r.age));
+            row.name->setText(toQString(r.nameLine));
+            row.fee->setText(toQString(r.feeLine));
+            row.age->setText(toQString(r.age));
             for (std::size_t s = 0; s < row.stats.size(); ++s)
-                row.stats[s]->setText(qs(r.stats[s]));
+                row.stats[s]->setText(toQString(r.stats[s]));
             for (QLabel* label : {row.name, row.fee, row.age, static_cast<QLabel*>(row.view)})
                 label->setVisible(r.shown);
             for (QLabel* label : row.stats) label->setVisible(r.shown);

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QString>
-#include <string>
 
 #include "platform/controls.h"
 
@@ -17,11 +16,6 @@ class Popup;
 constexpr int px(int twips)
 {
     return twips / 15;
-}
-
-inline QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 // A picture button: the picture of the data folder stretched over it, or the fallback

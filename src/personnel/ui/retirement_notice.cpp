@@ -7,6 +7,7 @@
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -58,7 +59,7 @@ public:
             closeUnseen(*this);
             return;
         }
-        text_->setText(qs(notice.text));
+        text_->setText(toQString(notice.text));
         // A new member is kept at once, so a quit before the next save does not lose him.
         if (notice.hallEntry != 0 && !writeHallOfFameFile(state, app_.saveFolder()))
             app_.dialogs().message(GameTitle, hallOfFameNotWrittenMessage());

@@ -6,6 +6,7 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 
 namespace corvale {
 
@@ -122,7 +123,7 @@ void RecordScreen::load()
             continue;
         }
         // A row wider than its box is set in a smaller size until it fits (or reaches 7 pt).
-        setFittedText(label, QString::fromStdString(rows[i]), design_.points, SmallestPoints);
+        setFittedText(label, toQString(rows[i]), design_.points, SmallestPoints);
         label->show();
     }
 }

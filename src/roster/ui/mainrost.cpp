@@ -6,6 +6,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_text.h"
 #include "state/game_state.h"
@@ -121,11 +122,6 @@ constexpr int ButtonDown = 56;  // from a row's top to its buttons
 int rowTop(int slot)
 {
     return EnergyBarTop[static_cast<std::size_t>(slot - 1)] - RowAboveBar;
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 constexpr double NameLinePoints = 14;
@@ -332,13 +328,13 @@ void MainRost::refreshRosterScreen()
 void MainRost::applyRow(Row& row, const RowView& view)
 {
     // A long name with a long record is set smaller rather than cut off.
-    setFittedText(row.name, q(view.nameLine), NameLinePoints);
-    row.contract->setText(q(view.contractLine));
-    row.injury->setText(q(view.injuryLine));
-    row.age->setText(q(view.age));
+    setFittedText(row.name, toQString(view.nameLine), NameLinePoints);
+    row.contract->setText(toQString(view.contractLine));
+    row.injury->setText(toQString(view.injuryLine));
+    row.age->setText(toQString(view.age));
     for (std::size_t i = 0; i < 5; ++i) {
-        row.stats[i]->setText(q(view.stats[i]));
-        row.marks[i]->setText(q(view.gainMarks[i]));
+        row.stats[i]->setText(toQString(view.stats[i]));
+        row.marks[i]->setText(toQString(view.gainMarks[i]));
         row.marks[i]->setVisible(!view.gainMarks[i].empty());
     }
     // An empty row shows nothing at all; a filled one shows its texts, pictures, energy bar
@@ -369,7 +365,7 @@ void MainRost::applyRow(Row& row, const RowView& view)
     row.release->setGeometry(release);
     row.awayPicture->setGeometry(away);
     row.awayLine->setGeometry(away.adjusted(10, 0, -10, 0));
-    row.awayLine->setText(q(view.awayLine));
+    row.awayLine->setText(toQString(view.awayLine));
     row.awayLine->setVisible(view.awayShown);
     row.awayPicture->setVisible(view.awayShown);
 }
@@ -378,10 +374,10 @@ void MainRost::applyPanel(const PanelView& panel)
 {
     banner_->setVisible(panel.present);
     for (QLabel* header : panelHeaders_) header->setVisible(panel.present);
-    setFittedText(primaryName_, q(panel.name), PrimaryNamePoints);
-    for (std::size_t i = 0; i < 5; ++i) panelValues_[i]->setText(q(panel.stats[i]));
+    setFittedText(primaryName_, toQString(panel.name), PrimaryNamePoints);
+    for (std::size_t i = 0; i < 5; ++i) panelValues_[i]->setText(toQString(panel.stats[i]));
     brewButton_->setVisible(panel.brewButton);
-    brewLine_->setText(q(panel.brewLine));
+    brewLine_->setText(toQString(panel.brewLine));
     brewLine_->setVisible(!panel.brewLine.empty());
 
     if (!panel.weaponShown) {
@@ -389,18 +385,18 @@ void MainRost::applyPanel(const PanelView& panel)
         weaponDurability_->hide();
         return;
     }
-    if (!panel.weaponPicture.empty() && q(panel.weaponPicture) != weaponPictureFile_) {
-        weaponPictureFile_ = q(panel.weaponPicture);
+    if (!panel.weaponPicture.empty() && toQString(panel.weaponPicture) != weaponPictureFile_) {
+        weaponPictureFile_ = toQString(panel.weaponPicture);
         weaponPicture_->setText({});
         if (!showPicture(app_, weaponPicture_, weaponPictureFile_)) {
             // No picture to show: the weapon's name stands in for it.
             weaponPicture_->setPixmap({});
-            weaponPicture_->setText(q(panel.weaponName));
+            weaponPicture_->setText(toQString(panel.weaponName));
         }
     }
-    weaponPicture_->setToolTip(q(panel.weaponTooltip));
+    weaponPicture_->setToolTip(toQString(panel.weaponTooltip));
     weaponPicture_->show();
-    weaponDurability_->setText(q(panel.weaponDurability));
+    weaponDurability_->setText(toQString(panel.weaponDurability));
     weaponDurability_->show();
 }
 

@@ -4,6 +4,7 @@
 
 #include "personnel/newcomers.h"
 #include "platform/app.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -17,11 +18,6 @@ const QString Title = QStringLiteral("Typographer Rotunda");
 
 constexpr std::array<const char*, 5> StatLabels = {"Label3", "Label4", "Label5", "Label6",
                                                    "Label7"};
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -71,15 +67,15 @@ void WarriorCard::load()
 {
     const std::optional<CardView> view = card();
     if (!view) return;  // nothing to show for an index out of range
-    name_->setText(q(view->name));
-    height_->setText(q(view->height));
-    weight_->setText(q(view->weight));
-    age_->setText(q(view->age));
-    for (std::size_t i = 0; i < stats_.size(); ++i) stats_[i]->setText(q(view->stats[i]));
-    trait_->setText(q(view->trait));
-    money_->setText(q(view->money));
+    name_->setText(toQString(view->name));
+    height_->setText(toQString(view->height));
+    weight_->setText(toQString(view->weight));
+    age_->setText(toQString(view->age));
+    for (std::size_t i = 0; i < stats_.size(); ++i) stats_[i]->setText(toQString(view->stats[i]));
+    trait_->setText(toQString(view->trait));
+    money_->setText(toQString(view->money));
     // A missing portrait leaves the frame empty.
-    portrait_->setPixmap(app_.picture(q(view->portrait)));
+    portrait_->setPixmap(app_.picture(toQString(view->portrait)));
 }
 
 void WarriorCard::closeCard()

@@ -4,6 +4,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -94,7 +95,7 @@ void NewSeasonScreen::showDevelopmentLine(int slot, const std::string& line)
     if (slot < 1 || slot > static_cast<int>(development_.size())) return;
     QLabel* label = development_[static_cast<std::size_t>(slot - 1)];
     // One line each: a long name is set smaller rather than wrapped out of sight.
-    setFittedText(label, QString::fromStdString(line), LinePoints);
+    setFittedText(label, toQString(line), LinePoints);
     label->show();
     label->repaint();
 }

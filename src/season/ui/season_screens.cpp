@@ -1,6 +1,7 @@
 #include "season/ui/season_screens.h"
 
 #include "platform/app.h"
+#include "platform/text.h"
 #include "season/championship.h"
 #include "season/season_close.h"
 #include "state/game_state.h"
@@ -14,11 +15,6 @@ const QString Cream = QStringLiteral("#f3e2b3");
 const QString White = QStringLiteral("white");
 const QString Gold = QStringLiteral("#ffd66b");
 const QString InjuryRed = QStringLiteral("#ff8a6a");
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QLabel* text(QWidget* parent, const char* name, QRect place, const QString& family, double points,
              const QString& colour, const QString& caption = {})
@@ -126,12 +122,12 @@ void ChampScreen::load()
     const BracketView v = openBracket(app_.state());
     playTrack(app_, v.track);
     for (int seed = 1; seed <= 4; ++seed) {
-        names_[seed]->setText(q(v.names[seed]));
-        injuries_[seed]->setText(q(v.injuries[seed]));
+        names_[seed]->setText(toQString(v.names[seed]));
+        injuries_[seed]->setText(toQString(v.injuries[seed]));
         injuries_[seed]->setVisible(!v.injuries[seed].empty());
     }
-    finalist1_->setText(q(v.finalist1));
-    finalist2_->setText(q(v.finalist2));
+    finalist1_->setText(toQString(v.finalist1));
+    finalist2_->setText(toQString(v.finalist2));
     semiFinal1_->setVisible(v.semiFinal1Button);
     semiFinal2_->setVisible(v.semiFinal2Button);
     final_->setVisible(v.finalButton);
@@ -192,7 +188,7 @@ void PlaySimScreen::load()
 {
     const GameState& s = app_.state();
     for (int seed = 1; seed <= 4; ++seed)
-        lines_[seed]->setText(q(rivalLine(s, seedValue(s.championship, seed))));
+        lines_[seed]->setText(toQString(rivalLine(s, seedValue(s.championship, seed))));
 }
 
 void PlaySimScreen::crowdNoise()
@@ -213,8 +209,8 @@ void PlaySimScreen::playSemiFinals()
     playTrack(app_, RivalsTrack);
     for (QWidget* w : semiFinalRound_) w->hide();
     for (QWidget* w : finalRound_) w->show();
-    finalist1_->setText(q(rivalLine(s, s.championship.simulatedFinalist1)));
-    finalist2_->setText(q(rivalLine(s, s.championship.simulatedFinalist2)));
+    finalist1_->setText(toQString(rivalLine(s, s.championship.simulatedFinalist1)));
+    finalist2_->setText(toQString(rivalLine(s, s.championship.simulatedFinalist2)));
     repaint();
 }
 
@@ -246,10 +242,10 @@ void WinnerScreen::load()
 {
     playTrack(app_, ChampionTrack);
     GameState& s = app_.state();
-    title_->setText(q(championTitle(s)));
+    title_->setText(toQString(championTitle(s)));
     if (!recorded_) {
         recorded_ = true;
-        champion_->setText(q(recordChampion(s).name));
+        champion_->setText(toQString(recordChampion(s).name));
     }
 }
 
