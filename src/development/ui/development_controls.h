@@ -13,9 +13,6 @@ namespace corvale {
 
 class App;
 
-inline const QString DevBodyFont = QStringLiteral("Gentium Book Basic");
-inline const QString DevTitleFont = QStringLiteral("Typographer Rotunda");
-
 // A place given in twips, in pixels.
 QRect twipRect(int left, int top, int width, int height);
 

@@ -55,7 +55,7 @@ BrewLab::BrewLab(App& app, QWidget* parent) : Popup(app, parent)
         const BrewRow& r = BrewRows[i];
         Row& row = rows_[i];
         row.name = twipClickLabel(this, r.name, r.nameLeft, r.nameTop, 4400, 420);
-        styleLabel(row.name, DevBodyFont, 14.25, true, "white", Qt::AlignCenter);
+        styleLabel(row.name, FontGentiumBookBasic, 14.25, true, "white", Qt::AlignCenter);
         row.name->setStyleSheet(
             "QLabel { color: white; background: transparent; }"
             " QLabel:disabled { color: rgb(128, 128, 128); }");
@@ -65,7 +65,7 @@ BrewLab::BrewLab(App& app, QWidget* parent) : Popup(app, parent)
         connect(row.name, &ClickLabel::clicked, this, [this, offer] { drink(offer); });
         auto figure = [&](const char* name, int left, int width) {
             QLabel* l = twipLabel(this, name, left, r.figuresTop, width, 540);
-            styleLabel(l, DevBodyFont, 20.25, true, "white", Qt::AlignCenter);
+            styleLabel(l, FontGentiumBookBasic, 20.25, true, "white", Qt::AlignCenter);
             return l;
         };
         row.bonus = figure(r.bonus, 6360, 1500);
@@ -80,7 +80,7 @@ BrewLab::BrewLab(App& app, QWidget* parent) : Popup(app, parent)
     for (std::size_t c = 0; c < headings.size(); ++c) {
         QLabel* heading = twipLabel(this, headings[c].first, columns[c].first, HeadingTop,
                                     columns[c].second, 360);
-        styleLabel(heading, DevBodyFont, 12, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(heading, FontGentiumBookBasic, 12, true, "#f3e2b3", Qt::AlignCenter);
         heading->setText(headings[c].second);
     }
     ClickLabel* exit = twipPictureButton(app_, this, "Image1", "btn_exit.png", 5280, 7800, 2940,

@@ -4,6 +4,7 @@
 #include "development/quest_outcome.h"
 #include "development/ui/development_controls.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/game_state.h"
@@ -26,10 +27,10 @@ QuestOutcomeScreen::QuestOutcomeScreen(App& app, QWidget* parent) : Popup(app, p
     frameDevelopmentPopup(*this, 10500, 10500);
     setBackground("bg_questres.jpg");
     text_ = twipLabel(this, "Label1", 4080, 2280, 4695, 1650);
-    styleLabel(text_, DevBodyFont, 15.75, true, "black", Qt::AlignCenter);
+    styleLabel(text_, FontGentiumBookBasic, 15.75, true, "black", Qt::AlignCenter);
     text_->setWordWrap(true);
     gold_ = twipLabel(this, "Label2", 1440, 6840, 7575, 615);
-    styleLabel(gold_, "Seagram tfb", 21.75, false, "yellow", Qt::AlignCenter);
+    styleLabel(gold_, FontSeagramTfb, 21.75, false, "yellow", Qt::AlignCenter);
     gold_->setStyleSheet("background-color: rgb(64, 64, 64);");
     gold_->hide();
     ClickLabel* close = twipPictureButton(app_, this, "Image1", "btn_close.png", 3840, 7920, 2940,

@@ -7,6 +7,7 @@
 #include "league/events.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 
@@ -30,14 +31,14 @@ EventPopup::EventPopup(App& app, QWidget* parent, const char* background) : Popu
     setBackground(background);
 
     message_ = makeLabel(this, "Label2", 70, 90, PopupWidth - 140, 250);
-    styleLabel(message_, "Gentium Book Basic", 15, true, "white", Qt::AlignCenter);
+    styleLabel(message_, FontGentiumBookBasic, 15, true, "white", Qt::AlignCenter);
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
 
     ClickLabel* close =
         makeClickLabel(this, "Image1", (PopupWidth - 196) / 2, PopupHeight - 105 - 24, 196, 105);
     if (!showPicture(app, close, "btn_close.png")) {
-        styleLabel(close, "Gentium Book Basic", 15.75, true, "white", Qt::AlignCenter);
+        styleLabel(close, FontGentiumBookBasic, 15.75, true, "white", Qt::AlignCenter);
         close->setText("Close");
     }
     close->setToolTip("Close Special Event Screen");

@@ -9,6 +9,7 @@
 #include "hub/ui/help_page.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/game_state.h"
@@ -39,13 +40,13 @@ ClickLabel* clickAt(Screen& screen, std::string_view name, const TwipRect& r)
 constexpr double SmallestStatusPoints = 8;
 
 struct StatusLook {
-    const char* family;
+    FontFamily family;
     double points;
     bool bold;
 };
-constexpr StatusLook HeaderLook{"Seagram tfb", 21.75, false};
-constexpr StatusLook MoneyLook{"Typographer Rotunda", 24, true};
-constexpr StatusLook MissionLook{"Gentium Book Basic", 12.75, true};
+constexpr StatusLook HeaderLook{FontSeagramTfb, 21.75, false};
+constexpr StatusLook MoneyLook{FontTypographerRotunda, 24, true};
+constexpr StatusLook MissionLook{FontGentiumBookBasic, 12.75, true};
 
 QLabel* statusLabel(QLabel* label, const StatusLook& look, Qt::Alignment align)
 {

@@ -8,6 +8,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -51,7 +52,7 @@ PromotionScreen::PromotionScreen(App& app, QWidget* parent) : Screen(app, parent
                                  .arg(toQString(p.name), toQString(figures.earnings),
                                       toQString(figures.attendance))
                                  .arg(figures.influenceCost));
-            styleLabel(picture, "Gentium Book Basic", 13, true, "white",
+            styleLabel(picture, FontGentiumBookBasic, 13, true, "white",
                        Qt::AlignLeft | Qt::AlignVCenter);
         }
     }

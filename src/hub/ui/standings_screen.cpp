@@ -8,6 +8,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 
@@ -95,9 +96,6 @@ QLabel* twipLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
     return makeLabel(parent, name, px(x), px(y), px(w), px(h));
 }
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Numbers = QStringLiteral("Typographer Rotunda");
-
 }  // namespace
 
 StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent)
@@ -109,7 +107,7 @@ StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent
     showPicture(app, news, "icon_info.png");
     news->hide();
     QLabel* headline = twipLabel(this, "Label27", 5040, 2280, 11775, 855);
-    styleLabel(headline, Body, 12, true, "black", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(headline, FontGentiumBookBasic, 12, true, "black", Qt::AlignLeft | Qt::AlignVCenter);
     headline->setWordWrap(true);
 
     for (std::size_t c = 0; c < Headers.size(); ++c) {
@@ -117,7 +115,7 @@ StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent
         QLabel* h = twipLabel(this, Headers[c].name, ColumnX[c] - HeaderOverhang, HeaderY,
                               ColumnWidth + 2 * HeaderOverhang, 330);
         h->setText(Headers[c].caption);
-        styleLabel(h, Body, 11, true, "black", Qt::AlignCenter);
+        styleLabel(h, FontGentiumBookBasic, 11, true, "black", Qt::AlignCenter);
         h->setWordWrap(false);
     }
 
@@ -125,13 +123,14 @@ StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent
         QLabel* plate = twipLabel(this, names.plate, 4080, nameY - 90, 5520, 390);
         showPicture(app, plate, top ? "plate_top.png" : "plate_row.png");
         QLabel* name = twipLabel(this, names.name, NameX, nameY - 30, NameWidth, NameHeight);
-        styleLabel(name, Body, top ? 12 : 11.25, true, top ? "white" : "black", Qt::AlignCenter);
+        styleLabel(name, FontGentiumBookBasic, top ? 12 : 11.25, true, top ? "white" : "black",
+                   Qt::AlignCenter);
         name->setWordWrap(false);
         name->setTextFormat(Qt::PlainText);
         for (std::size_t c = 0; c < names.numbers.size(); ++c) {
             QLabel* n =
                 twipLabel(this, names.numbers[c], ColumnX[c], numbersY, ColumnWidth, NumberHeight);
-            styleLabel(n, Numbers, 18, true, "black", Qt::AlignCenter);
+            styleLabel(n, FontTypographerRotunda, 18, true, "black", Qt::AlignCenter);
         }
         if (*names.mark) {
             QLabel* mark = twipLabel(this, names.mark, 3600, numbersY, 420, 420);

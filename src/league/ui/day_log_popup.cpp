@@ -10,10 +10,6 @@
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
-const QString Arial = QStringLiteral("Arial");
-
 QLabel* twipLabel(QWidget* parent, const QString& name, TwipRect r)
 {
     return makeLabel(parent, name, twipsToPixels(r.left), twipsToPixels(r.top),
@@ -62,7 +58,7 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
     simulate_ = new QPushButton("Click to sim the remainder of the Day.", this);
     simulate_->setObjectName("Command1");
     place(simulate_, {6240, 840, 4335, 495});
-    simulate_->setFont(gameFont(Body, 11.25, true));
+    simulate_->setFont(gameFont(FontGentiumBookBasic, 11.25, true));
     simulate_->setCursor(gameCursor(app_, "cursor_hand.png", 6, 2));
     simulate_->setAutoDefault(false);
     connect(simulate_, &QPushButton::clicked, this, [this] { simulate(); });
@@ -73,19 +69,19 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
     default_->setDefault(true);
 
     heading_ = twipLabel(this, "Label1", {4560, 1280, 7575, 495});
-    styleLabel(heading_, Title, 21.75, true, "white", Qt::AlignCenter);
+    styleLabel(heading_, FontTypographerRotunda, 21.75, true, "white", Qt::AlignCenter);
     heading_->setText("Simmed Match Results:");
     heading_->hide();
     for (int m = 0; m < 4; ++m) {
         QLabel* r =
             twipLabel(this, QString("Label%1").arg(2 + m), {3720, ResultTops[m], 9135, 375});
-        styleLabel(r, Arial, 9.75, true, "white", Qt::AlignCenter);
+        styleLabel(r, FontArial, 9.75, true, "white", Qt::AlignCenter);
         r->hide();
         QLabel* w = twipLabel(this, QString("Label%1").arg(9 + m), {4920, WagerTops[m], 6855, 255});
-        styleLabel(w, Arial, 9, true, WagerBlue, Qt::AlignCenter);
+        styleLabel(w, FontArial, 9, true, WagerBlue, Qt::AlignCenter);
         QLabel* u =
             twipLabel(this, QString("Label%1").arg(14 + m), {11265, UpsetTops[m], 1695, 375});
-        styleLabel(u, Arial, 9.75, true, UpsetRed, Qt::AlignCenter);
+        styleLabel(u, FontArial, 9.75, true, UpsetRed, Qt::AlignCenter);
         u->setText("Upset!");
         u->hide();
         results_[static_cast<std::size_t>(m)] = r;
@@ -94,7 +90,7 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
     }
     auto line = [this](const char* name, int top) {
         QLabel* l = twipLabel(this, name, {3720, top, 9135, 375});
-        styleLabel(l, Body, 14.25, true, "white", Qt::AlignCenter);
+        styleLabel(l, FontGentiumBookBasic, 14.25, true, "white", Qt::AlignCenter);
         return l;
     };
     training_ = line("Label6", 5280);

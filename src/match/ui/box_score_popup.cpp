@@ -2,6 +2,7 @@
 
 #include "match/box_score_rules.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/text.h"
 #include "state/game_state.h"
@@ -9,15 +10,12 @@
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
-
 ClickLabel* doneButton(App& app, QWidget* parent, int left, int top, const QString& tooltip)
 {
     ClickLabel* b = makeClickLabel(parent, "Image1", left, top, 196, 105);
     if (!showPicture(app, b, "btn_done.png")) {
         b->setText("Done");
-        styleLabel(b, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
     if (!tooltip.isEmpty()) b->setToolTip(tooltip);
     b->setCursor(gameCursor(app, "cursor_hand.png", 6, 2));
@@ -30,7 +28,7 @@ QLabel* BoxScorePopup::text(const char* name, int left, int top, int width, int 
                             double points, const QString& colour)
 {
     QLabel* l = makeLabel(this, name, left, top, width, height);
-    styleLabel(l, Body, points, true, colour, Qt::AlignCenter);
+    styleLabel(l, FontGentiumBookBasic, points, true, colour, Qt::AlignCenter);
     return l;
 }
 
@@ -66,7 +64,8 @@ BoxScorePopup::BoxScorePopup(App& app, QWidget* parent) : Popup(app, parent)
     influenceIcon_->setToolTip("Influence Gained");
     influenceIcon_->hide();
     influence_ = makeLabel(this, "Label4", 246, 278, 80, 48);
-    styleLabel(influence_, Body, 18, true, "#f3e2b3", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(influence_, FontGentiumBookBasic, 18, true, "#f3e2b3",
+               Qt::AlignLeft | Qt::AlignVCenter);
     done_ = doneButton(app_, this, 327, 250, "Close Match Report");
     connect(done_, &ClickLabel::clicked, this, [this] { closeReport(); });
 }
@@ -115,7 +114,7 @@ FuneralPopup::FuneralPopup(App& app, QWidget* parent) : Popup(app, parent)
     setFixedSize(880, 644);
     setBackground("bg_funeral.jpg");
     notice_ = makeLabel(this, "Label1", 80, 160, 720, 300);
-    styleLabel(notice_, Body, 17, true, "white", Qt::AlignCenter);
+    styleLabel(notice_, FontGentiumBookBasic, 17, true, "white", Qt::AlignCenter);
     notice_->setWordWrap(true);
     done_ = doneButton(app_, this, 342, 500, {});
     connect(done_, &ClickLabel::clicked, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "match/orders.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 
@@ -18,7 +19,7 @@ OrdersPopup::OrdersPopup(App& app, QWidget* parent) : Popup(app, parent)
         ClickLabel* b = makeClickLabel(this, name, 50, 70 + i * 72, 800, 70);
         if (!showPicture(app_, b, QString("btn_order%1.png").arg(i + 1))) {
             b->setText(toQString(choice.caption));
-            styleLabel(b, "Typographer Rotunda", 18, true, "#f3e2b3", Qt::AlignCenter);
+            styleLabel(b, FontTypographerRotunda, 18, true, "#f3e2b3", Qt::AlignCenter);
         }
         b->setToolTip(toQString(choice.tooltip));
         b->setCursor(gameCursor(app_, "cursor_uparrow.png", 16, 0));

@@ -5,6 +5,7 @@
 #include "matchday/prefight.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -12,15 +13,13 @@
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
 const QString Cream = QStringLiteral("#f3e2b3");
 constexpr const char* PrefightTrack = "prefightmus.mp3";
 constexpr int LinesTop = 70;
 constexpr int LineStep = 38;
 
 QLabel* text(QWidget* parent, const QString& name, QRect r, double points, const QString& colour,
-             const QString& family = Body)
+             FontFamily family = FontGentiumBookBasic)
 {
     QLabel* l = makeLabel(parent, name, r.x(), r.y(), r.width(), r.height());
     styleLabel(l, family, points, true, colour, Qt::AlignCenter);
@@ -39,7 +38,7 @@ ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const cha
     auto* b = makeClickLabel(parent, name, r.x(), r.y(), r.width(), r.height());
     if (!showPicture(app, b, picture)) {
         b->setText(caption);
-        styleLabel(b, Title, 16, true, Cream, Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 16, true, Cream, Qt::AlignCenter);
     }
     b->setToolTip(tooltip);
     b->setCursor(hubHandCursor(app));
@@ -70,11 +69,13 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
 {
     setBackground("bg_newday.jpg");
     resize(1358, 737);
-    fighter_ = text(this, "Label1", {90, 70, 520, 50}, FighterPoints, "white", Title);
+    fighter_ =
+        text(this, "Label1", {90, 70, 520, 50}, FighterPoints, "white", FontTypographerRotunda);
     fighter_->setWordWrap(false);
-    versus_ = text(this, "Label2", {610, 70, 138, 50}, 24, Cream, Title);
+    versus_ = text(this, "Label2", {610, 70, 138, 50}, 24, Cream, FontTypographerRotunda);
     versus_->setText("VS.");
-    opponent_ = text(this, "Label3", {748, 70, 520, 50}, FighterPoints, "white", Title);
+    opponent_ =
+        text(this, "Label3", {748, 70, 520, 50}, FighterPoints, "white", FontTypographerRotunda);
     opponent_->setWordWrap(false);
     location_ = text(this, "Label5", {279, 140, 800, 36}, 16, Cream);
 
@@ -85,7 +86,7 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
     QLabel* earnCaption = text(this, "EarningsCaption", {689, 200, 340, 28}, 13, Cream);
     earnCaption->setText("Earnings");
     earnings_ = makeClickLabel(this, "Label4", 689, 228, 340, 44);
-    styleLabel(earnings_, Body, 22, true, "#ffd27d", Qt::AlignCenter);
+    styleLabel(earnings_, FontGentiumBookBasic, 22, true, "#ffd27d", Qt::AlignCenter);
     earnings_->setCursor(hubHandCursor(app_));
     earnings_->setToolTip(
         "Your total earnings paid for this fight; click for a detailed earnings breakdown.");
@@ -102,7 +103,7 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
     matchPicture_->setScaledContents(true);
     matchPicture_->hide();
 
-    attitudeCaption_ = text(this, "Label7", {329, 310, 700, 32}, 16, Cream, Title);
+    attitudeCaption_ = text(this, "Label7", {329, 310, 700, 32}, 16, Cream, FontTypographerRotunda);
     attitudeCaption_->setText("Set Primary Battle Attitude:");
     for (std::size_t i = 0; i < 3; ++i) {
         const AttitudeButton& a = AttitudeButtons[i];

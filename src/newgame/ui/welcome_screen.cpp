@@ -5,6 +5,7 @@
 #include "newgame/welcome_music.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 
 namespace corvale {
@@ -36,7 +37,7 @@ WelcomeScreen::WelcomeScreen(App& app, QWidget* parent) : Screen(app, parent)
     };
     for (const Text& t : texts) {
         QLabel* label = makeLabel(this, t.name, t.left, t.top, t.width, t.height);
-        styleLabel(label, "Gentium Book Basic", 14.25, true, "black",
+        styleLabel(label, FontGentiumBookBasic, 14.25, true, "black",
                    Qt::AlignHCenter | Qt::AlignTop);
         label->setText(toQString(t.text));
     }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/controls.h"
+#include "platform/fonts.h"
 
 namespace corvale {
 
@@ -26,7 +27,7 @@ ClickLabel* makePictureButton(App& app, QWidget* parent, const QString& objectNa
 
 // A plain label that shows its text as typed, never as markup.
 QLabel* makeTextLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
-                      int height, const QString& family, double points, const QString& colour,
+                      int height, FontFamily family, double points, const QString& colour,
                       Qt::Alignment align = Qt::AlignCenter);
 
 // A pop-up with nothing to show closes as soon as it is shown.

@@ -4,6 +4,7 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 
@@ -18,7 +19,7 @@ QLabel* makeLine(QWidget* parent, const char* name, TwipRect r)
 {
     QLabel* label = makeLabel(parent, name, twipsToPixels(r.left), twipsToPixels(r.top),
                               twipsToPixels(r.width), twipsToPixels(r.height));
-    styleLabel(label, "Gentium Book Basic", LinePoints, true, "black",
+    styleLabel(label, FontGentiumBookBasic, LinePoints, true, "black",
                Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -59,7 +60,7 @@ NewSeasonScreen::NewSeasonScreen(App& app, QWidget* parent) : Screen(app, parent
                          twipsToPixels(1455), twipsToPixels(495));
     if (!showPicture(app, ok_, OkPicture)) {
         ok_->setText("OK");
-        styleLabel(ok_, "Gentium Book Basic", 14.25, true, "black", Qt::AlignCenter);
+        styleLabel(ok_, FontGentiumBookBasic, 14.25, true, "black", Qt::AlignCenter);
     }
     ok_->setCursor(hubHandCursor(app));
     connect(ok_, &ClickLabel::clicked, this, &NewSeasonScreen::runRollover);
