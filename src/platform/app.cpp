@@ -7,6 +7,7 @@
 
 #include "platform/frame.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace corvale {
 
@@ -63,7 +64,7 @@ Screen* App::switchScreen(const std::string& name, const std::string& sound)
     if (!entry || !entry->makeScreen) return nullptr;
     if (!sound.empty()) audio_.playSound(sound);
     Screen* target = entry->makeScreen(*this, frame_->screenArea());
-    target->setObjectName(QString::fromStdString(name));
+    target->setObjectName(toQString(name));
     target->load();
     target->setGeometry(current_ ? current_->geometry() : frame_->screenArea()->rect());
     if (current_) {
@@ -83,7 +84,7 @@ bool App::showPopup(const std::string& name)
     const ScreenEntry* entry = findScreen(name);
     if (!entry || !entry->makePopup) return false;
     Popup* popup = entry->makePopup(*this, frame_.get());
-    popup->setObjectName(QString::fromStdString(name));
+    popup->setObjectName(toQString(name));
     execModal(*popup);
     popup->deleteLater();
     return true;

@@ -69,8 +69,8 @@ QCursor gameCursor(App& app, const QString& file, int hotX, int hotY)
     return QCursor(picture, hotX, hotY);
 }
 
-void styleLabel(QLabel* label, const QString& family, double points, bool bold,
-                const QString& colour, Qt::Alignment align)
+void styleLabel(QLabel* label, FontFamily family, double points, bool bold, const QString& colour,
+                Qt::Alignment align)
 {
     label->setFont(gameFont(family, points, bold));
     // The colour goes in the palette, for every state: a style sheet on each of a screen's

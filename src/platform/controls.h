@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QString>
 
+#include "platform/fonts.h"
+
 namespace corvale {
 
 class App;
@@ -40,7 +42,7 @@ QCursor gameCursor(App& app, const QString& file, int hotX, int hotY);
 
 // Font and colour of a label: family as the game names it (mapped to an installed face at
 // start-up), size in points, bold, colour name, alignment.
-void styleLabel(QLabel* label, const QString& family, double points, bool bold = false,
+void styleLabel(QLabel* label, FontFamily family, double points, bool bold = false,
                 const QString& colour = "white",
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 

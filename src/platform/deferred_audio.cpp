@@ -16,7 +16,7 @@ void DeferredAudio::start()
 {
     if (started_) return;
     started_ = true;
-    if (makeBackEnd_) backEnd_ = makeBackEnd_();
+    backEnd_ = makeBackEnd_();
     if (!waitingMusic_) return;
     const MusicRequest music = *std::exchange(waitingMusic_, std::nullopt);
     if (backEnd_) backEnd_->playMedia(music.track, music.musicOff);

@@ -18,6 +18,7 @@ namespace corvale {
 // missing sound device.
 class DeferredAudio final : public Audio {
 public:
+    // Makes the back end once, on start(); it gives nothing when there is none to be had.
     using BackEndMaker = std::function<std::unique_ptr<Audio>()>;
     explicit DeferredAudio(BackEndMaker makeBackEnd);
     ~DeferredAudio() override;

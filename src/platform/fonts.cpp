@@ -9,33 +9,33 @@ const std::vector<FontMapping>& fontMappings()
     // fonts-sil-gentium-basic, fonts-blankenburg, fonts-gotico-antiqua, fonts-liberation2,
     // fonts-dejavu-core.
     static const std::vector<FontMapping> mappings = {
-        {"Gentium Book Basic", {"Gentium Book Basic", "Gentium Basic", "DejaVu Serif"}},
+        {FontGentiumBookBasic, {"Gentium Book Basic", "Gentium Basic", "DejaVu Serif"}},
         // The two display faces are blackletter: a round gothic and a textura. The round
         // gothic shows the gold, the Influence, the training fee and the records, and the
         // figures of Hamlet's display cut (Tertia 18) are old-style: its 7 hangs below the
         // line and reads as a J. Its text cut (Cicero 12) has the same letters and no figures
         // at all, so Qt draws every figure (and "!") from the next face, Jessen, a round
         // gothic whose figures are lining: the words stay Hamlet's, 1,275 reads 1,275.
-        {"Typographer Rotunda",
+        {FontTypographerRotunda,
          {"Hamlet", "Jessen", "Rusch", "Blankenburg_UNZ1A", "DejaVu Serif"},
          "Cicero 12"},
-        {"Seagram tfb", {"Blankenburg_UNZ1A", "Blankenburg", "Hamlet", "DejaVu Serif"}},
-        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
-        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-        {"PerryGothic", {"DejaVu Sans", "Liberation Sans"}},
-        {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
-        {"Constantia", {"DejaVu Serif", "Liberation Serif"}},
+        {FontSeagramTfb, {"Blankenburg_UNZ1A", "Blankenburg", "Hamlet", "DejaVu Serif"}},
+        {FontArial, {"Liberation Sans", "DejaVu Sans"}},
+        {FontMsSansSerif, {"Liberation Sans", "DejaVu Sans"}},
+        {FontPerryGothic, {"DejaVu Sans", "Liberation Sans"}},
+        {FontTimesNewRoman, {"Liberation Serif", "DejaVu Serif"}},
+        {FontConstantia, {"DejaVu Serif", "Liberation Serif"}},
     };
     return mappings;
 }
 
-QFont gameFont(const QString& family, double points, bool bold)
+QFont gameFont(FontFamily family, double points, bool bold)
 {
-    QFont font(family);
+    QFont font(family.name());
     font.setPointSizeF(points);
     font.setBold(bold);
     for (const FontMapping& m : fontMappings()) {
-        if (m.gameName == family && !m.style.isEmpty()) font.setStyleName(m.style);
+        if (m.family == family && !m.style.isEmpty()) font.setStyleName(m.style);
     }
     return font;
 }
@@ -43,8 +43,8 @@ QFont gameFont(const QString& family, double points, bool bold)
 void installFontSubstitutes()
 {
     for (const FontMapping& m : fontMappings()) {
-        QFont::removeSubstitutions(m.gameName);
-        QFont::insertSubstitutions(m.gameName, m.faces);
+        QFont::removeSubstitutions(m.family.name());
+        QFont::insertSubstitutions(m.family.name(), m.faces);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/qt_audio.h"
+#include "platform/text.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -59,13 +60,13 @@ QSoundEffect* QtAudio::startWave(const QString& path)
 
 void QtAudio::playSound(const std::string& name)
 {
-    QSoundEffect* effect = startWave(dataFolder_ + "/" + QString::fromStdString(name));
+    QSoundEffect* effect = startWave(dataFolder_ + "/" + toQString(name));
     if (effect) effect->play();  // starts once loaded when loading is still under way
 }
 
 void QtAudio::playSoundSync(const std::string& name)
 {
-    const QString path = dataFolder_ + "/" + QString::fromStdString(name);
+    const QString path = dataFolder_ + "/" + toQString(name);
     QSoundEffect* effect = startWave(path);
     if (!effect) return;
 
@@ -91,7 +92,7 @@ void QtAudio::playSoundSync(const std::string& name)
 void QtAudio::playMedia(const std::string& track, bool musicOff)
 {
     stopMedia();
-    const QString path = dataFolder_ + "/" + QString::fromStdString(track);
+    const QString path = dataFolder_ + "/" + toQString(track);
     if (!QFileInfo(path).isFile() || !haveOutput()) return;
     if (!player_) {
         player_ = new QMediaPlayer(this);

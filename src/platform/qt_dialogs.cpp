@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/text.h"
+
 namespace corvale {
 namespace {
 
@@ -11,16 +13,13 @@ QWidget* owner()
 {
     return QApplication::activeWindow();
 }
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 }  // namespace
 
 void QtDialogs::message(const std::string& title, const std::string& body)
 {
-    QMessageBox box(QMessageBox::NoIcon, text(title), text(body), QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(body), QMessageBox::Ok,
+                    owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -28,7 +27,7 @@ void QtDialogs::message(const std::string& title, const std::string& body)
 bool QtDialogs::askYesNo(const std::string& title, const std::string& body, DialogIcon icon)
 {
     QMessageBox box(icon == DialogIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    text(title), text(body), QMessageBox::Yes | QMessageBox::No, owner());
+                    toQString(title), toQString(body), QMessageBox::Yes | QMessageBox::No, owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -38,8 +37,8 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& title, const s
                                                const std::string& initial)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(owner(), text(title), text(prompt),
-                                                 QLineEdit::Normal, text(initial), &ok);
+    const QString answer = QInputDialog::getText(owner(), toQString(title), toQString(prompt),
+                                                 QLineEdit::Normal, toQString(initial), &ok);
     if (!ok) return std::nullopt;
     return answer.toStdString();
 }

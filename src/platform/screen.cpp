@@ -38,6 +38,13 @@ const ScreenEntry* findScreen(const std::string& name)
     return it == registry().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> registeredScreenNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : registry()) names.push_back(name);
+    return names;
+}
+
 Screen::Screen(App& app, QWidget* parent) : QWidget(parent), app_(app) {}
 
 void Screen::setBackground(const QString& file)

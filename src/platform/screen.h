@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace corvale {
 
@@ -72,6 +73,8 @@ struct ScreenEntry {
 };
 void registerScreen(const std::string& name, ScreenEntry entry);
 const ScreenEntry* findScreen(const std::string& name);
+// Every registered name, in alphabetical order.
+std::vector<std::string> registeredScreenNames();
 
 }  // namespace corvale
 

@@ -48,7 +48,7 @@ TEST(Controls, StyledLabelsWriteInTheirColour)
         parent.resize(300, 60);
         QLabel* label = makeLabel(&parent, "Label1", 0, 0, 300, 60);
         label->setText("Gold 1,250");
-        styleLabel(label, "Gentium Book Basic", 24, true, "yellow", Qt::AlignCenter);
+        styleLabel(label, FontGentiumBookBasic, 24, true, "yellow", Qt::AlignCenter);
         label->setEnabled(c.enabled);
         if (*c.ownSheet) label->setStyleSheet(c.ownSheet);
         EXPECT_TRUE(drawsColour(*label, yellow)) << c.name;

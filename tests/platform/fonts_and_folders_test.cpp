@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <type_traits>
 
 #include "platform/data_folder.h"
 #include "platform/fonts.h"
@@ -11,6 +12,11 @@
 
 namespace corvale {
 namespace {
+
+// A screen asks for a family by its constant: neither a typed name nor a QString stands in for
+// one, so a misspelt family does not build.
+static_assert(!std::is_convertible_v<const char*, FontFamily>);
+static_assert(!std::is_convertible_v<QString, FontFamily>);
 
 // Every font the screens name must end up on an installed face of the Debian packages the
 // game depends on, not on whatever fallback the system picks.
@@ -21,19 +27,20 @@ TEST(Fonts, EveryGameFontResolvesToAnInstalledFace)
     for (const FontMapping& m : fontMappings()) {
         bool any = false;
         for (const QString& face : m.faces) any = any || installed.contains(face);
-        EXPECT_TRUE(any) << m.gameName.toStdString() << " has no installed face";
-        const QString used = QFontInfo(QFont(m.gameName)).family();
+        EXPECT_TRUE(any) << m.family.name().toStdString() << " has no installed face";
+        const QString used = QFontInfo(QFont(m.family.name())).family();
         EXPECT_TRUE(m.faces.contains(used))
-            << m.gameName.toStdString() << " is drawn with " << used.toStdString();
+            << m.family.name().toStdString() << " is drawn with " << used.toStdString();
     }
 }
 
 TEST(Fonts, DisplayFacesAreBlackletter)
 {
     installFontSubstitutes();
-    for (const char* name : {"Typographer Rotunda", "Seagram tfb"}) {
-        const QString used = QFontInfo(QFont(name)).family();
-        EXPECT_FALSE(used.startsWith("DejaVu")) << name << " fell back to " << used.toStdString();
+    for (FontFamily display : {FontTypographerRotunda, FontSeagramTfb}) {
+        const QString used = QFontInfo(QFont(display.name())).family();
+        EXPECT_FALSE(used.startsWith("DejaVu"))
+            << display.name().toStdString() << " fell back to " << used.toStdString();
     }
 }
 
@@ -44,9 +51,9 @@ TEST(Fonts, EveryGameFontDrawsFiguresThatReadAsWritten)
     installFontSubstitutes();
     for (const FontMapping& m : fontMappings()) {
         for (bool bold : {false, true}) {
-            SCOPED_TRACE(m.gameName.toStdString() + (bold ? " bold" : ""));
+            SCOPED_TRACE(m.family.name().toStdString() + (bold ? " bold" : ""));
             for (const std::string& misread :
-                 test::misreadFigures(gameFont(m.gameName, 24, bold), "0123456789 1,275"))
+                 test::misreadFigures(gameFont(m.family, 24, bold), "0123456789 1,275"))
                 ADD_FAILURE() << misread;
         }
     }
@@ -59,13 +66,13 @@ TEST(Fonts, DisplayFacesDrawTheirWordsInTheirFirstFace)
     installFontSubstitutes();
     const QString words = "Veravan Calarinus won Gold";
     for (const FontMapping& m : fontMappings()) {
-        if (m.gameName != "Typographer Rotunda" && m.gameName != "Seagram tfb") continue;
+        if (m.family != FontTypographerRotunda && m.family != FontSeagramTfb) continue;
         for (int i = 0; i < words.size(); ++i) {
             if (!words[i].isLetter()) continue;
-            const QString face = test::drawingFace(gameFont(m.gameName, 18, true), words, i);
+            const QString face = test::drawingFace(gameFont(m.family, 18, true), words, i);
             EXPECT_TRUE(face.startsWith(m.faces.front() + " ", Qt::CaseInsensitive))
-                << m.gameName.toStdString() << ": '" << words.mid(i, 1).toStdString() << "' in "
-                << face.toStdString();
+                << m.family.name().toStdString() << ": '" << words.mid(i, 1).toStdString()
+                << "' in " << face.toStdString();
         }
     }
 }

@@ -19,7 +19,6 @@ namespace {
 
 // The round gothic draws its words in Hamlet, blackletter, and its figures in Jessen, whose
 // figures are lining.
-const QString RoundGothic = "Typographer Rotunda";
 constexpr const char* WordFace = "Hamlet";
 constexpr const char* FigureFace = "Jessen";
 
@@ -65,7 +64,7 @@ protected:
                 for (const std::string& misread : test::misreadFigures(label->font(), text))
                     ADD_FAILURE() << name << ": " << misread;
             }
-            if (label->font().family() != RoundGothic) continue;
+            if (label->font().family() != FontTypographerRotunda.name()) continue;
             for (int i = 0; i < text.size(); ++i) {
                 if (!text[i].isLetterOrNumber()) continue;
                 const QString face = test::drawingFace(label->font(), text, i);

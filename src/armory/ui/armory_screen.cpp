@@ -5,12 +5,11 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
 namespace {
-
-const QString Body = QStringLiteral("Gentium Book Basic");
 
 // The controls of one weapon row, by roster slot, and their tops in twips.
 struct RowControls {
@@ -52,11 +51,6 @@ constexpr std::array<SlotControls, 4> SlotTable = {{
     {"Image5", "Label13", "Label14", "Label15", "Label16", 12120, 13440, 2685, 3015, 3345},
 }};
 
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 template <typename Make>
 auto* placed(Make make, QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -78,8 +72,8 @@ ClickLabel* clickLabel(QWidget* parent, const char* name, int left, int top, int
 // control as it was.
 void loadPicture(App& app, QLabel* control, QString& held, const std::string& file)
 {
-    if (file.empty() || q(file) == held) return;
-    if (showPicture(app, control, q(file))) held = q(file);
+    if (file.empty() || toQString(file) == held) return;
+    if (showPicture(app, control, toQString(file))) held = toQString(file);
 }
 
 }  // namespace
@@ -104,14 +98,14 @@ ArmoryScreen::ArmoryScreen(App& app, QWidget* parent) : Popup(app, parent)
     plaque->setStyleSheet(
         "background: rgba(236, 221, 182, 235); border: 2px solid #b8924a; border-radius: 6px;");
     gold_ = label(this, "Label25", 5160, 9360, 1695, 645);
-    styleLabel(gold_, Body, 24, true, "black", Qt::AlignCenter);
+    styleLabel(gold_, FontGentiumBookBasic, 24, true, "black", Qt::AlignCenter);
     gold_->setWordWrap(false);
     gold_->setToolTip("Current Gold");
 
     exit_ = clickLabel(this, "Image1", 9120, 8760, 2940, 1575);
     if (!showPicture(app_, exit_, "btn_exit.png")) {
         exit_->setText("Exit");
-        styleLabel(exit_, Body, 18, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(exit_, FontGentiumBookBasic, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
     exit_->setToolTip("Exit Armory");
     exit_->setCursor(hubHandCursor(app_));
@@ -132,13 +126,15 @@ void ArmoryScreen::buildRow(int r)
     showPicture(app_, row.damageIcon, "icon_damage.png");
     row.damageIcon->setToolTip("Damage");
     row.damage = label(this, c.damage, 4080, c.damageTop, 855, 285);
-    styleLabel(row.damage, Body, 14.25, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(row.damage, FontGentiumBookBasic, 14.25, true, "white",
+               Qt::AlignLeft | Qt::AlignVCenter);
     row.damage->setWordWrap(false);
     row.durabilityIcon = label(this, c.durabilityIcon, 3720, c.durabilityIconTop, 360, 345);
     showPicture(app_, row.durabilityIcon, "icon_durability.png");
     row.durabilityIcon->setToolTip("Current/Max Durability");
     row.durability = label(this, c.durability, 4080, c.durabilityTop, 855, 285);
-    styleLabel(row.durability, Body, 14.25, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(row.durability, FontGentiumBookBasic, 14.25, true, "white",
+               Qt::AlignLeft | Qt::AlignVCenter);
     row.durability->setWordWrap(false);
 
     const auto button = [this](const char* name, const char* caption, int top) {
@@ -146,7 +142,7 @@ void ArmoryScreen::buildRow(int r)
         b->setObjectName(name);
         b->setGeometry(twipsToPixels(1200), twipsToPixels(top), twipsToPixels(1095),
                        twipsToPixels(375));
-        b->setFont(gameFont(Body, 12, true));
+        b->setFont(gameFont(FontGentiumBookBasic, 12, true));
         b->setCursor(Qt::UpArrowCursor);
         // Plain buttons: neither Enter nor the space bar repairs or throws anything away.
         b->setAutoDefault(false);
@@ -159,7 +155,8 @@ void ArmoryScreen::buildRow(int r)
     connect(row.discard, &QPushButton::clicked, this, [this, r] { discard(r); });
 
     row.name = label(this, c.name, 6000, c.nameTop, 6975, 615);
-    styleLabel(row.name, Body, 21.75, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(row.name, FontGentiumBookBasic, 21.75, true, "white",
+               Qt::AlignLeft | Qt::AlignVCenter);
     row.name->setWordWrap(false);
     row.name->setCursor(Qt::UpArrowCursor);
 
@@ -182,7 +179,8 @@ void ArmoryScreen::buildSlot(int k)
     connect(slot.picture, &ClickLabel::clicked, this, [this, k] { selectSlot(k); });
 
     slot.name = label(this, c.name, c.labelLeft, 2265, 2295, 405);
-    styleLabel(slot.name, Body, 14.25, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(slot.name, FontGentiumBookBasic, 14.25, true, "white",
+               Qt::AlignLeft | Qt::AlignVCenter);
     slot.name->setWordWrap(false);
     const std::array<std::pair<QLabel**, std::pair<const char*, int>>, 3> figures = {{
         {&slot.damage, {c.damage, c.damageTop}},
@@ -191,7 +189,8 @@ void ArmoryScreen::buildSlot(int k)
     }};
     for (const auto& [control, where] : figures) {
         *control = label(this, where.first, c.labelLeft, where.second, 1815, 405);
-        styleLabel(*control, Body, 11.25, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+        styleLabel(*control, FontGentiumBookBasic, 11.25, true, "white",
+                   Qt::AlignLeft | Qt::AlignVCenter);
         (*control)->setWordWrap(false);
     }
 }
@@ -208,21 +207,21 @@ void ArmoryScreen::showView()
     for (std::size_t i = 0; i < rows_.size(); ++i) applyRow(rows_[i], view.rows[i]);
     for (int k = 1; k <= ShopWeaponSlots; ++k)
         applySlot(k, view.shop[static_cast<std::size_t>(k - 1)]);
-    gold_->setText(q(view.gold));
+    gold_->setText(toQString(view.gold));
     update();
 }
 
 void ArmoryScreen::applyRow(Row& row, const WeaponRowView& view)
 {
-    row.name->setText(q(view.name));
+    row.name->setText(toQString(view.name));
     row.name->setVisible(view.nameShown);
     loadPicture(app_, row.picture, row.pictureFile, view.picture);
     row.picture->setVisible(view.pictureShown);
     for (QLabel* w : {row.damageIcon, row.damage, row.durabilityIcon, row.durability})
         w->setVisible(view.figuresShown);
-    row.damage->setText(q(view.damage));
-    row.durability->setText(q(view.durability));
-    row.repair->setToolTip(q(view.repairTooltip));
+    row.damage->setText(toQString(view.damage));
+    row.durability->setText(toQString(view.durability));
+    row.repair->setToolTip(toQString(view.repairTooltip));
     row.repair->setVisible(view.repairShown);
     row.discard->setVisible(view.discardShown);
     row.primary->setVisible(view.primary);
@@ -232,10 +231,10 @@ void ArmoryScreen::applySlot(int k, const ShopSlotView& view)
 {
     Slot& slot = slots_[static_cast<std::size_t>(k - 1)];
     loadPicture(app_, slot.picture, slot.pictureFile, view.picture);
-    slot.name->setText(q(view.name));
-    slot.damage->setText(q(view.damage));
-    slot.durability->setText(q(view.durability));
-    slot.price->setText(q(view.price));
+    slot.name->setText(toQString(view.name));
+    slot.damage->setText(toQString(view.damage));
+    slot.durability->setText(toQString(view.durability));
+    slot.price->setText(toQString(view.price));
     for (QLabel* w :
          {static_cast<QLabel*>(slot.picture), slot.name, slot.damage, slot.durability, slot.price})
         w->setVisible(view.shown);

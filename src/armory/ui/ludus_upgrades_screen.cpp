@@ -5,11 +5,10 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 
 namespace corvale {
 namespace {
-
-const QString Body = QStringLiteral("Gentium Book Basic");
 
 struct OfferPlace {
     const char* name;
@@ -44,7 +43,7 @@ LudusUpgradesScreen::LudusUpgradesScreen(App& app, QWidget* parent) : Popup(app,
         auto* b = new QPushButton(this);
         b->setObjectName(o.name);
         b->setGeometry(pixels(o.place));
-        b->setFont(gameFont(Body, 11.25, true));
+        b->setFont(gameFont(FontGentiumBookBasic, 11.25, true));
         b->setCursor(Qt::UpArrowCursor);
         b->setToolTip("Purchase Upgrade");
         // Plain buttons: the Enter key buys nothing.
@@ -58,7 +57,8 @@ LudusUpgradesScreen::LudusUpgradesScreen(App& app, QWidget* parent) : Popup(app,
         QLabel* line =
             makeLabel(this, QString("Label1_%1").arg(i), twipsToPixels(1800),
                       twipsToPixels(3360 + 360 * (i - 1)), twipsToPixels(4935), twipsToPixels(375));
-        styleLabel(line, Body, 12, true, "black", Qt::AlignRight | Qt::AlignVCenter);
+        styleLabel(line, FontGentiumBookBasic, 12, true, "black",
+                   Qt::AlignRight | Qt::AlignVCenter);
         line->setWordWrap(false);
         owned_[static_cast<std::size_t>(i - 1)] = line;
     }
@@ -67,7 +67,7 @@ LudusUpgradesScreen::LudusUpgradesScreen(App& app, QWidget* parent) : Popup(app,
                            twipsToPixels(2940), twipsToPixels(1575));
     if (!showPicture(app_, exit_, "btn_exit.png")) {
         exit_->setText("Exit");
-        styleLabel(exit_, Body, 18, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(exit_, FontGentiumBookBasic, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
     exit_->setToolTip("Exit Ludus Upgrades");
     exit_->setCursor(hubHandCursor(app_));
@@ -83,7 +83,7 @@ void LudusUpgradesScreen::showView()
 {
     const LudusUpgradesView view = ludusUpgradesView(app_.state());
     for (std::size_t i = 0; i < offers_.size(); ++i) {
-        offers_[i]->setText(QString::fromStdString(view.offerCaptions[i]));
+        offers_[i]->setText(toQString(view.offerCaptions[i]));
         offers_[i]->setVisible(view.offerShown[i]);
     }
     showOwnedUpgrades();
@@ -93,7 +93,7 @@ void LudusUpgradesScreen::showOwnedUpgrades()
 {
     const LudusUpgradesView view = ludusUpgradesView(app_.state());
     for (std::size_t i = 0; i < owned_.size(); ++i) {
-        owned_[i]->setText(QString::fromStdString(view.ownedLines[i]));
+        owned_[i]->setText(toQString(view.ownedLines[i]));
         owned_[i]->repaint();
     }
 }

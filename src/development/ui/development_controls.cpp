@@ -31,7 +31,7 @@ ClickLabel* twipPictureButton(App& app, QWidget* parent, const QString& name, co
 {
     ClickLabel* b = twipClickLabel(parent, name, left, top, width, height);
     if (!showPicture(app, b, file)) {
-        styleLabel(b, DevTitleFont, 16, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 16, true, "#f3e2b3", Qt::AlignCenter);
         b->setText(fallback);
     }
     b->setToolTip(tooltip);
@@ -55,11 +55,6 @@ void frameDevelopmentPopup(QWidget& popup, int widthTwips, int heightTwips)
     black.setColor(QPalette::Window, Qt::black);
     popup.setPalette(black);
     popup.setAutoFillBackground(true);
-}
-
-QString devText(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 }  // namespace corvale

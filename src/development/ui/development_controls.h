@@ -13,9 +13,6 @@ namespace corvale {
 
 class App;
 
-inline const QString DevBodyFont = QStringLiteral("Gentium Book Basic");
-inline const QString DevTitleFont = QStringLiteral("Typographer Rotunda");
-
 // A place given in twips, in pixels.
 QRect twipRect(int left, int top, int width, int height);
 
@@ -36,7 +33,5 @@ QLabel* twipPicture(App& app, QWidget* parent, const QString& name, const QStrin
 
 // A pop-up of the given size in twips, without title bar, with its background picture.
 void frameDevelopmentPopup(QWidget& popup, int widthTwips, int heightTwips);
-
-QString devText(const std::string& text);
 
 }  // namespace corvale

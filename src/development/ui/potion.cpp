@@ -9,6 +9,7 @@
 #include "hub/ui/help_page.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -54,7 +55,7 @@ BrewLab::BrewLab(App& app, QWidget* parent) : Popup(app, parent)
         const BrewRow& r = BrewRows[i];
         Row& row = rows_[i];
         row.name = twipClickLabel(this, r.name, r.nameLeft, r.nameTop, 4400, 420);
-        styleLabel(row.name, DevBodyFont, 14.25, true, "white", Qt::AlignCenter);
+        styleLabel(row.name, FontGentiumBookBasic, 14.25, true, "white", Qt::AlignCenter);
         row.name->setStyleSheet(
             "QLabel { color: white; background: transparent; }"
             " QLabel:disabled { color: rgb(128, 128, 128); }");
@@ -64,7 +65,7 @@ BrewLab::BrewLab(App& app, QWidget* parent) : Popup(app, parent)
         connect(row.name, &ClickLabel::clicked, this, [this, offer] { drink(offer); });
         auto figure = [&](const char* name, int left, int width) {
             QLabel* l = twipLabel(this, name, left, r.figuresTop, width, 540);
-            styleLabel(l, DevBodyFont, 20.25, true, "white", Qt::AlignCenter);
+            styleLabel(l, FontGentiumBookBasic, 20.25, true, "white", Qt::AlignCenter);
             return l;
         };
         row.bonus = figure(r.bonus, 6360, 1500);
@@ -79,7 +80,7 @@ BrewLab::BrewLab(App& app, QWidget* parent) : Popup(app, parent)
     for (std::size_t c = 0; c < headings.size(); ++c) {
         QLabel* heading = twipLabel(this, headings[c].first, columns[c].first, HeadingTop,
                                     columns[c].second, 360);
-        styleLabel(heading, DevBodyFont, 12, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(heading, FontGentiumBookBasic, 12, true, "#f3e2b3", Qt::AlignCenter);
         heading->setText(headings[c].second);
     }
     ClickLabel* exit = twipPictureButton(app_, this, "Image1", "btn_exit.png", 5280, 7800, 2940,
@@ -99,7 +100,7 @@ void BrewLab::load()
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const BrewOffer& b = state.brewOffers[static_cast<int>(i) + 1];
         Row& row = rows_[i];
-        row.name->setText(devText(b.name));
+        row.name->setText(toQString(b.name));
         row.bonus->setText(QString("%1-%2%").arg(b.bonusMinPercent).arg(b.bonusMaxPercent));
         row.danger->setText(QString::number(b.danger));
         row.price->setText(QString::number(b.price));

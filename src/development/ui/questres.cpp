@@ -4,7 +4,9 @@
 #include "development/quest_outcome.h"
 #include "development/ui/development_controls.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -25,10 +27,10 @@ QuestOutcomeScreen::QuestOutcomeScreen(App& app, QWidget* parent) : Popup(app, p
     frameDevelopmentPopup(*this, 10500, 10500);
     setBackground("bg_questres.jpg");
     text_ = twipLabel(this, "Label1", 4080, 2280, 4695, 1650);
-    styleLabel(text_, DevBodyFont, 15.75, true, "black", Qt::AlignCenter);
+    styleLabel(text_, FontGentiumBookBasic, 15.75, true, "black", Qt::AlignCenter);
     text_->setWordWrap(true);
     gold_ = twipLabel(this, "Label2", 1440, 6840, 7575, 615);
-    styleLabel(gold_, "Seagram tfb", 21.75, false, "yellow", Qt::AlignCenter);
+    styleLabel(gold_, FontSeagramTfb, 21.75, false, "yellow", Qt::AlignCenter);
     gold_->setStyleSheet("background-color: rgb(64, 64, 64);");
     gold_->hide();
     ClickLabel* close = twipPictureButton(app_, this, "Image1", "btn_close.png", 3840, 7920, 2940,
@@ -47,8 +49,8 @@ void QuestOutcomeScreen::load()
     if (!questOutcomeDue(state, slot)) return;  // nothing to tell, nothing changes
     app_.audio().playMedia("questmus.mp3", state.ui.musicOff == 1);
     const QuestOutcome out = resolveQuestOutcome(state, app_.rng(), app_.lists(), slot);
-    text_->setText(devText(out.text));
-    gold_->setText(devText(out.goldText));
+    text_->setText(toQString(out.text));
+    gold_->setText(toQString(out.goldText));
     gold_->setVisible(!out.goldText.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "hub/ui/help_page.h"
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -64,14 +65,15 @@ QuestAssignment::QuestAssignment(App& app, QWidget* parent) : Popup(app, parent)
     frameDevelopmentPopup(*this, 12735, 11250);
     setBackground("bg_questset.jpg");
     name_ = twipLabel(this, "Label6", 2160, 2400, 8535, 600);
-    styleLabel(name_, DevTitleFont, 21.75, false, "white", Qt::AlignCenter);
+    styleLabel(name_, FontTypographerRotunda, 21.75, false, "white", Qt::AlignCenter);
 
     const QCursor arrow = gameCursor(app_, "cursor_uparrow.png", 16, 1);
     int pictureNumber = 0;
     for (std::size_t r = 0; r < QuestRows.size(); ++r) {
         const QuestRow& row = QuestRows[r];
         places_[r] = twipClickLabel(this, row.place, 2160, row.placeTop, 4815, 375);
-        styleLabel(places_[r], DevBodyFont, 15.75, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+        styleLabel(places_[r], FontGentiumBookBasic, 15.75, true, "white",
+                   Qt::AlignLeft | Qt::AlignVCenter);
         places_[r]->setCursor(arrow);
         const int offer = static_cast<int>(r) + 1;
         connect(places_[r], &ClickLabel::clicked, this, [this, offer] { choose(offer); });
@@ -82,7 +84,7 @@ QuestAssignment::QuestAssignment(App& app, QWidget* parent) : Popup(app, parent)
                                       col.picture, col.left, row.placeTop - 960 + 360, 960, 960);
             pic->lower();
             QLabel* l = twipLabel(this, names[c], col.left, row.figuresTop, FigureWidth, 540);
-            styleLabel(l, DevBodyFont, 21.75, true, "white", Qt::AlignCenter);
+            styleLabel(l, FontGentiumBookBasic, 21.75, true, "white", Qt::AlignCenter);
             l->setToolTip(col.tooltip);
             figures_[r][c] = l;
         }
@@ -103,10 +105,10 @@ void QuestAssignment::load()
 {
     const GameState& state = app_.state();
     const int slot = state.ui.handOverValue;
-    if (slot >= 1 && slot <= RosterSlots) name_->setText(devText(state.roster[slot].name));
+    if (slot >= 1 && slot <= RosterSlots) name_->setText(toQString(state.roster[slot].name));
     for (std::size_t r = 0; r < places_.size(); ++r) {
         const QuestOffer& q = state.questOffers[static_cast<int>(r) + 1];
-        places_[r]->setText(devText(q.place));
+        places_[r]->setText(toQString(q.place));
         figures_[r][0]->setText(QString::number(q.danger));
         figures_[r][1]->setText(QString::number(q.glory));
         figures_[r][2]->setText(QString::number(q.days));

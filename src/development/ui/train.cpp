@@ -12,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -79,14 +80,14 @@ TrainingScreen::TrainingScreen(App& app, QWidget* parent) : Popup(app, parent)
     setBackground("bg_train.jpg");
 
     title_ = twipLabel(this, "Label2", 480, 1560, 6735, 375);
-    styleLabel(title_, DevTitleFont, 15.75, false, "white", Qt::AlignCenter);
+    styleLabel(title_, FontTypographerRotunda, 15.75, false, "white", Qt::AlignCenter);
 
     for (const Heading& h : Headings)
         twipPicture(app_, this, h.name, h.file, h.left, h.top, 2130, 840);
     for (std::size_t i = 0; i < CurrentStatLabels.size(); ++i) {
         const CurrentStatLabel& c = CurrentStatLabels[i];
         current_[i] = twipLabel(this, c.name, c.left, c.top, c.width, c.height);
-        styleLabel(current_[i], DevBodyFont, c.points, true, "cyan",
+        styleLabel(current_[i], FontGentiumBookBasic, c.points, true, "cyan",
                    Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -112,7 +113,7 @@ TrainingScreen::TrainingScreen(App& app, QWidget* parent) : Popup(app, parent)
     emblem->setToolTip("Gold Training Allotment");
     emblem->setCursor(gameCursor(app_, "cursor_main.png", 2, 2));
     fee_ = twipLabel(this, "Label8", 14640, 8280, 1455, 495);
-    styleLabel(fee_, DevTitleFont, 24, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(fee_, FontTypographerRotunda, 24, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
     fee_->setToolTip("Gold Training Allotment");
 
     ClickLabel* help = twipPictureButton(app_, this, "Image5", "btn_help.png", 14880, 480, 975, 945,
@@ -129,11 +130,11 @@ TrainingScreen::TrainingScreen(App& app, QWidget* parent) : Popup(app, parent)
 QCheckBox* TrainingScreen::makeBox(const char* name, const char* caption, int left, int top,
                                    int width)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), this);
+    auto* box = new QCheckBox(toQString(caption), this);
     box->setObjectName(name);
     box->setGeometry(twipRect(left, top, width, 255));
     box->setLayoutDirection(Qt::RightToLeft);  // the box stands to the right of its caption
-    QFont f = gameFont(DevBodyFont, 11.25, true);
+    QFont f = gameFont(FontGentiumBookBasic, 11.25, true);
     // A caption a little too long for its box is set smaller rather than cut off.
     const int room = box->width() - 24;
     while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(box->text()) > room)
@@ -147,7 +148,7 @@ void TrainingScreen::load()
 {
     if (!validSlot()) return;
     const RosterWarrior& w = warrior();
-    title_->setText("Assign Training: " + devText(w.name));
+    title_->setText("Assign Training: " + toQString(w.name));
     for (std::size_t i = 0; i < CurrentStatLabels.size(); ++i)
         current_[i]->setText(CurrentStatLabels[i].caption +
                              QString::number(currentStat(w, AllStats[i])));

@@ -7,6 +7,8 @@
 #include "league/events.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -29,14 +31,14 @@ EventPopup::EventPopup(App& app, QWidget* parent, const char* background) : Popu
     setBackground(background);
 
     message_ = makeLabel(this, "Label2", 70, 90, PopupWidth - 140, 250);
-    styleLabel(message_, "Gentium Book Basic", 15, true, "white", Qt::AlignCenter);
+    styleLabel(message_, FontGentiumBookBasic, 15, true, "white", Qt::AlignCenter);
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
 
     ClickLabel* close =
         makeClickLabel(this, "Image1", (PopupWidth - 196) / 2, PopupHeight - 105 - 24, 196, 105);
     if (!showPicture(app, close, "btn_close.png")) {
-        styleLabel(close, "Gentium Book Basic", 15.75, true, "white", Qt::AlignCenter);
+        styleLabel(close, FontGentiumBookBasic, 15.75, true, "white", Qt::AlignCenter);
         close->setText("Close");
     }
     close->setToolTip("Close Special Event Screen");
@@ -57,7 +59,7 @@ void SuspensionPopup::load()
         QTimer::singleShot(0, this, [this] { accept(); });
         return;
     }
-    message_->setText(QString::fromStdString(s->message));
+    message_->setText(toQString(s->message));
 }
 
 void SuspensionPopup::closePicture()
@@ -75,7 +77,7 @@ void MissionRewardPopup::load()
 {
     GameState& state = app_.state();
     app_.audio().playMedia("questmus.mp3", state.ui.musicOff == 1);
-    message_->setText(QString::fromStdString(payMissionReward(state)));
+    message_->setText(toQString(payMissionReward(state)));
 }
 
 void MissionRewardPopup::closePicture()

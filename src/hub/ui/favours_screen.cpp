@@ -4,15 +4,14 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/number_format.h"
 
 namespace corvale {
 
 namespace {
-
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
 
 struct OfferControls {
     const char* name;
@@ -40,9 +39,9 @@ FavoursScreen::FavoursScreen(App& app, QWidget* parent) : Screen(app, parent)
 
     QLabel* heading = makeLabel(this, "Label3", 330, 140, 700, 32);
     heading->setText("Currently Active Favor:");
-    styleLabel(heading, Title, 20, true, "#f3e2b3", Qt::AlignCenter);
+    styleLabel(heading, FontTypographerRotunda, 20, true, "#f3e2b3", Qt::AlignCenter);
     active_ = makeLabel(this, "Label24", 330, 176, 700, 30);
-    styleLabel(active_, Body, 15, true, "white", Qt::AlignCenter);
+    styleLabel(active_, FontGentiumBookBasic, 15, true, "white", Qt::AlignCenter);
     active_->setWordWrap(false);
 
     for (int i = 0; i < 2; ++i) {
@@ -51,11 +50,12 @@ FavoursScreen::FavoursScreen(App& app, QWidget* parent) : Screen(app, parent)
         QLabel* frame = makeLabel(this, n.frame, n.left, OfferTop, OfferWidth, 54);
         showPicture(app, frame, "frame_offer.png");
         o.name = makeLabel(this, n.name, n.left, OfferTop, OfferWidth, 54);
-        styleLabel(o.name, Title, 17, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(o.name, FontTypographerRotunda, 17, true, "#f3e2b3", Qt::AlignCenter);
         o.name->setWordWrap(false);
         o.description =
             makeClickLabel(this, n.description, n.left + 10, OfferTop + 64, OfferWidth - 20, 130);
-        styleLabel(o.description, Body, 14, true, "white", Qt::AlignHCenter | Qt::AlignTop);
+        styleLabel(o.description, FontGentiumBookBasic, 14, true, "white",
+                   Qt::AlignHCenter | Qt::AlignTop);
         o.description->setWordWrap(true);
         o.description->setToolTip("Purchase this favor");
         o.description->setCursor(hubHandCursor(app));
@@ -66,14 +66,16 @@ FavoursScreen::FavoursScreen(App& app, QWidget* parent) : Screen(app, parent)
         showPicture(app, daysPicture, "col_days.png");
         daysPicture->setToolTip("Number of Days this Favor lasts");
         o.days = makeLabel(this, n.days, n.left + 104, OfferTop + 210, 80, 40);
-        styleLabel(o.days, Title, 20, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+        styleLabel(o.days, FontTypographerRotunda, 20, true, "white",
+                   Qt::AlignLeft | Qt::AlignVCenter);
         o.days->hide();
         QLabel* costPicture = o.costPicture =
             makeLabel(this, n.costPicture, n.left + 220, OfferTop + 210, 40, 40);
         showPicture(app, costPicture, "icon_influence.png");
         costPicture->setToolTip("Influence Cost of Favor");
         o.cost = makeLabel(this, n.cost, n.left + 264, OfferTop + 210, 80, 40);
-        styleLabel(o.cost, Title, 20, true, "white", Qt::AlignLeft | Qt::AlignVCenter);
+        styleLabel(o.cost, FontTypographerRotunda, 20, true, "white",
+                   Qt::AlignLeft | Qt::AlignVCenter);
         o.cost->hide();
     }
     addHubFrame(*this, "favors");
@@ -90,9 +92,9 @@ void FavoursScreen::showFavours()
     const GameState& state = app_.state();
     const ActiveFavor& favour = state.activeFavor;
     if (!favour.isEmpty()) {
-        active_->setText(QString::fromStdString(
-            favour.name + " - Days Remaining: " + std::to_string(favour.daysLeft)));
-        active_->setToolTip(QString::fromStdString(favour.description));
+        active_->setText(
+            toQString(favour.name + " - Days Remaining: " + std::to_string(favour.daysLeft)));
+        active_->setToolTip(toQString(favour.description));
     } else {
         active_->clear();
         active_->setToolTip({});
@@ -100,8 +102,8 @@ void FavoursScreen::showFavours()
     for (int i = 0; i < 2; ++i) {
         const FavorOffer& offer = state.favorOffers[i + 1];
         Offer& o = offers_[i];
-        o.name->setText(QString::fromStdString(offer.name));
-        o.description->setText(QString::fromStdString(offer.description));
+        o.name->setText(toQString(offer.name));
+        o.description->setText(toQString(offer.description));
         o.days->setText(QString::number(offer.days));
         o.days->setVisible(offer.days > 0);
         o.daysPicture->setVisible(offer.days > 0);

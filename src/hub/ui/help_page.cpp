@@ -5,20 +5,17 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 
 namespace corvale {
 namespace {
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
 
 }  // namespace
 
 HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page) : Popup(app, parent)
 {
-    setWindowTitle(qs(page.title));
+    setWindowTitle(toQString(page.title));
     setBackground(HelpParchmentPicture);
     if (page.resizable) {
         resize(HelpPageWidth, HelpPageHeight);
@@ -39,9 +36,9 @@ HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page) : 
     int n = 1;
     auto addText = [&](std::string_view text, double points) {
         QLabel* label = makeLabel(this, QString("Label%1").arg(n++), 0, 0, 0, 0);
-        styleLabel(label, "Gentium Book Basic", points, true, "black",
+        styleLabel(label, FontGentiumBookBasic, points, true, "black",
                    Qt::AlignHCenter | Qt::AlignTop);
-        label->setText(qs(text));
+        label->setText(toQString(text));
         column->addWidget(label);
     };
     addText(page.title, 15.75);
@@ -51,7 +48,7 @@ HelpPagePopup::HelpPagePopup(App& app, QWidget* parent, const HelpPage& page) : 
     ClickLabel* close = makeClickLabel(this, "Image1", HelpPageWidth - 196 - 24,
                                        HelpPageHeight - 105 - 8, 196, 105);
     if (!showPicture(app, close, HelpClosePicture)) {
-        styleLabel(close, "Gentium Book Basic", 15.75, true, "black", Qt::AlignCenter);
+        styleLabel(close, FontGentiumBookBasic, 15.75, true, "black", Qt::AlignCenter);
         close->setText("Close");
     }
     close->setToolTip("Close this Help screen.");

@@ -9,7 +9,9 @@
 #include "hub/ui/help_page.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/media_names.h"
 
@@ -17,11 +19,6 @@ namespace corvale {
 namespace {
 
 constexpr const char* HubNameProperty = "corvaleHubScreen";
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
 
 QLabel* labelAt(Screen& screen, const char* name, const TwipRect& r, int width = 0)
 {
@@ -32,7 +29,7 @@ QLabel* labelAt(Screen& screen, const char* name, const TwipRect& r, int width =
 ClickLabel* clickAt(Screen& screen, std::string_view name, const TwipRect& r)
 {
     ClickLabel* label =
-        makeClickLabel(&screen, qs(name), twipsToPixels(r.left), twipsToPixels(r.top),
+        makeClickLabel(&screen, toQString(name), twipsToPixels(r.left), twipsToPixels(r.top),
                        twipsToPixels(r.width), twipsToPixels(r.height));
     label->setCursor(hubHandCursor(screen.app()));
     return label;
@@ -43,13 +40,13 @@ ClickLabel* clickAt(Screen& screen, std::string_view name, const TwipRect& r)
 constexpr double SmallestStatusPoints = 8;
 
 struct StatusLook {
-    const char* family;
+    FontFamily family;
     double points;
     bool bold;
 };
-constexpr StatusLook HeaderLook{"Seagram tfb", 21.75, false};
-constexpr StatusLook MoneyLook{"Typographer Rotunda", 24, true};
-constexpr StatusLook MissionLook{"Gentium Book Basic", 12.75, true};
+constexpr StatusLook HeaderLook{FontSeagramTfb, 21.75, false};
+constexpr StatusLook MoneyLook{FontTypographerRotunda, 24, true};
+constexpr StatusLook MissionLook{FontGentiumBookBasic, 12.75, true};
 
 QLabel* statusLabel(QLabel* label, const StatusLook& look, Qt::Alignment align)
 {
@@ -63,7 +60,7 @@ QLabel* statusLabel(QLabel* label, const StatusLook& look, Qt::Alignment align)
 QCursor hubHandCursor(App& app)
 {
     const media::Cursor& hand = media::kCursors[1];
-    return gameCursor(app, qs(hand.file), hand.hotX, hand.hotY);
+    return gameCursor(app, toQString(hand.file), hand.hotX, hand.hotY);
 }
 
 void addHubFrame(Screen& screen, std::string_view name)
@@ -71,11 +68,11 @@ void addHubFrame(Screen& screen, std::string_view name)
     const HubScreenLayout* layout = hubLayout(name);
     if (!layout) return;
     App& app = screen.app();
-    screen.setProperty(HubNameProperty, qs(name));
+    screen.setProperty(HubNameProperty, toQString(name));
 
     for (const HubTab& tab : hubTabsOf(name)) {
         ClickLabel* label = clickAt(screen, tab.control, tab.place);
-        label->setToolTip(qs(tab.tooltip));
+        label->setToolTip(toQString(tab.tooltip));
         label->setVisible(app.hasScreen(std::string(tab.destination)));
         const std::string destination(tab.destination);
         QObject::connect(label, &ClickLabel::clicked, &screen,
@@ -86,14 +83,14 @@ void addHubFrame(Screen& screen, std::string_view name)
                 Qt::AlignHCenter | Qt::AlignTop);
     QLabel* gold = statusLabel(labelAt(screen, "Label2", HubGoldPlace), MoneyLook,
                                Qt::AlignLeft | Qt::AlignTop);
-    gold->setToolTip(qs(HubGoldTip));
+    gold->setToolTip(toQString(HubGoldTip));
     QLabel* influence = statusLabel(labelAt(screen, "Label13", HubInfluencePlace), MoneyLook,
                                     Qt::AlignRight | Qt::AlignTop);
-    influence->setToolTip(qs(HubInfluenceTip));
+    influence->setToolTip(toQString(HubInfluenceTip));
 
     if (layout->hasInfluenceTip) {
         QLabel* area = labelAt(screen, "Label20", layout->influenceTip);
-        area->setToolTip(qs(HubInfluenceAreaTip));
+        area->setToolTip(toQString(HubInfluenceAreaTip));
     }
 
     if (!layout->progressLabel.empty()) {
@@ -101,7 +98,7 @@ void addHubFrame(Screen& screen, std::string_view name)
         const QPixmap picture = app.picture(HubMissionSealPicture);
         if (!picture.isNull()) seal->setPixmap(picture);
         seal->setScaledContents(true);
-        seal->setToolTip(qs(HubMissionSealTip));
+        seal->setToolTip(toQString(HubMissionSealTip));
         seal->hide();
         statusLabel(labelAt(screen, "Label49", HubMissionTextPlace), MissionLook,
                     Qt::AlignLeft | Qt::AlignTop)
@@ -114,7 +111,7 @@ void addHubFrame(Screen& screen, std::string_view name)
     if (!layout->helpPage.empty()) {
         ClickLabel* help = clickAt(screen, "Image34", HubHelpButtonPlace);
         help->setPicture(app, HubHelpIconPicture);
-        help->setToolTip(qs(HubHelpButtonTip));
+        help->setToolTip(toQString(HubHelpButtonTip));
         const std::string page(layout->helpPage);
         help->setVisible(app.hasScreen(page));
         QObject::connect(help, &ClickLabel::clicked, &screen,
@@ -130,7 +127,7 @@ void fillHubStatusBar(Screen& screen)
     const HubStatus status = hubStatus(screen.app().state());
     auto set = [&screen](const char* control, const std::string& text, const StatusLook& look) {
         if (auto* label = screen.findChild<QLabel*>(control, Qt::FindDirectChildrenOnly))
-            setFittedText(label, QString::fromStdString(text), look.points, SmallestStatusPoints);
+            setFittedText(label, toQString(text), look.points, SmallestStatusPoints);
     };
     set("Label1", status.header, HeaderLook);
     set("Label2", status.gold, MoneyLook);
@@ -147,7 +144,7 @@ void fillHubStatusBar(Screen& screen)
         const int progressLeft = progress->x() + (progress->width() - progressText) / 2;
         constexpr int Gap = 8;
         const int room = std::min(mission->width(), progressLeft - Gap - mission->x());
-        setFittedText(mission, QString::fromStdString(status.missionText), MissionLook.points,
+        setFittedText(mission, toQString(status.missionText), MissionLook.points,
                       SmallestStatusPoints, std::max(room, 0));
     }
     for (const char* control : {"Image35", "Label49", progressName.c_str()}) {

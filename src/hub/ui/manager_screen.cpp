@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
@@ -16,18 +17,11 @@ namespace corvale {
 
 namespace {
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
-
 int px(int twips)
 {
     return twipsToPixels(twips);
 }
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Ratings = QStringLiteral("Constantia");
 // Dark ink for the texts on the library's parchment.
 const QString Ink = QStringLiteral("#2b1a0c");
 const QString SpeedLook = QStringLiteral(
@@ -53,34 +47,34 @@ ManagerScreen::ManagerScreen(App& app, QWidget* parent) : Screen(app, parent)
     resize(1358, 737);
 
     QLabel* season = makeLabel(this, "Label22", px(12720), px(2040), px(2895), px(495));
-    styleLabel(season, Body, 18, true, "black", Qt::AlignCenter);
+    styleLabel(season, FontGentiumBookBasic, 18, true, "black", Qt::AlignCenter);
     season->setText("(20 Day Season)");
 
     QLabel* ratingsHead = makeLabel(this, "Label19", px(5520), px(2715), px(4200), px(400));
     ratingsHead->setText("Manager Ratings");
-    styleLabel(ratingsHead, Ratings, 14.25, true, Ink, Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(ratingsHead, FontConstantia, 14.25, true, Ink, Qt::AlignLeft | Qt::AlignTop);
     QLabel* careerHead = makeLabel(this, "Label6", px(10560), px(2715), px(4200), px(400));
     careerHead->setText("Manager Career Stats");
-    styleLabel(careerHead, Ratings, 14.25, true, Ink, Qt::AlignRight | Qt::AlignTop);
+    styleLabel(careerHead, FontConstantia, 14.25, true, Ink, Qt::AlignRight | Qt::AlignTop);
     constexpr std::array<int, 4> Tops = {3165, 3525, 3885, 4245};
     constexpr std::array<const char*, 4> RatingNames = {"Label36", "Label35", "Label34", "Label33"};
     constexpr std::array<const char*, 4> CareerNames = {"Label23", "Label3", "Label4", "Label5"};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* r = makeLabel(this, RatingNames[i], px(5520), px(Tops[i]), px(4200), px(360));
-        styleLabel(r, Ratings, 11.25, true, Ink, Qt::AlignLeft | Qt::AlignTop);
+        styleLabel(r, FontConstantia, 11.25, true, Ink, Qt::AlignLeft | Qt::AlignTop);
         QLabel* c = makeLabel(this, CareerNames[i], px(10560), px(Tops[i]), px(4200), px(360));
-        styleLabel(c, Ratings, 11.25, true, Ink, Qt::AlignRight | Qt::AlignTop);
+        styleLabel(c, FontConstantia, 11.25, true, Ink, Qt::AlignRight | Qt::AlignTop);
     }
 
     QLabel* speedHead = makeLabel(this, "Label7", px(4920), px(5520), px(5000), px(450));
     speedHead->setText("Combat Text Speed:");
-    styleLabel(speedHead, Body, 18, true, "black", Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(speedHead, FontGentiumBookBasic, 18, true, "black", Qt::AlignLeft | Qt::AlignTop);
     int left = px(4920);
     for (std::size_t i = 0; i < SpeedOptions.size(); ++i) {
         const CombatTextSpeed& speed = CombatTextSpeeds[i];
-        auto* option = new QRadioButton(qs(speed.caption), this);
+        auto* option = new QRadioButton(toQString(speed.caption), this);
         option->setObjectName(SpeedOptions[i]);
-        option->setFont(gameFont("Arial", 9, true));
+        option->setFont(gameFont(FontArial, 9, true));
         option->setStyleSheet(SpeedLook);
         option->setCursor(Qt::UpArrowCursor);
         option->adjustSize();
@@ -130,7 +124,7 @@ void ManagerScreen::load()
     const Manager& m = state.manager;
     const auto set = [this](const char* name, const std::string& text) {
         if (auto* label = findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
-            label->setText(QString::fromStdString(text));
+            label->setText(toQString(text));
     };
     set("Label22", "(" + std::to_string(state.calendar.seasonEndDay - 1) + " Day Season)");
     set("Label36", "Loyalty: " + std::to_string(m.loyalty));

@@ -8,6 +8,8 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
@@ -23,11 +25,6 @@ constexpr int RowStep = 58;
 constexpr int PictureLeft = RowLeft + 40;
 constexpr int PictureWidth = 560, PictureHeight = 44;
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 }  // namespace
 
 PromotionScreen::PromotionScreen(App& app, QWidget* parent) : Screen(app, parent)
@@ -42,19 +39,20 @@ PromotionScreen::PromotionScreen(App& app, QWidget* parent) : Screen(app, parent
         box->setObjectName(QString("Check%1").arg(row));
         box->setGeometry(RowLeft, top + (PictureHeight - 26) / 2, 26, 26);
         box->setCursor(hubHandCursor(app));
-        box->setToolTip(qs(p.name));
+        box->setToolTip(toQString(p.name));
         // Only the player's click buys or gives back; the load sets the boxes silently.
         connect(box, &QCheckBox::clicked, this, [this, row] { toggle(row); });
         boxes_[i] = box;
 
         QLabel* picture = makeLabel(this, QString("Image%1").arg(row), PictureLeft, top,
                                     PictureWidth, PictureHeight);
-        if (!showPicture(app, picture, qs(p.picture))) {
+        if (!showPicture(app, picture, toQString(p.picture))) {
             const PromotionFigures figures = promotionFigures(row);
             picture->setText(QString("%1   %2   %3   (%4)")
-                                 .arg(qs(p.name), qs(figures.earnings), qs(figures.attendance))
+                                 .arg(toQString(p.name), toQString(figures.earnings),
+                                      toQString(figures.attendance))
                                  .arg(figures.influenceCost));
-            styleLabel(picture, "Gentium Book Basic", 13, true, "white",
+            styleLabel(picture, FontGentiumBookBasic, 13, true, "white",
                        Qt::AlignLeft | Qt::AlignVCenter);
         }
     }

@@ -8,6 +8,8 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -94,9 +96,6 @@ QLabel* twipLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
     return makeLabel(parent, name, px(x), px(y), px(w), px(h));
 }
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Numbers = QStringLiteral("Typographer Rotunda");
-
 }  // namespace
 
 StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent)
@@ -108,7 +107,7 @@ StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent
     showPicture(app, news, "icon_info.png");
     news->hide();
     QLabel* headline = twipLabel(this, "Label27", 5040, 2280, 11775, 855);
-    styleLabel(headline, Body, 12, true, "black", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(headline, FontGentiumBookBasic, 12, true, "black", Qt::AlignLeft | Qt::AlignVCenter);
     headline->setWordWrap(true);
 
     for (std::size_t c = 0; c < Headers.size(); ++c) {
@@ -116,7 +115,7 @@ StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent
         QLabel* h = twipLabel(this, Headers[c].name, ColumnX[c] - HeaderOverhang, HeaderY,
                               ColumnWidth + 2 * HeaderOverhang, 330);
         h->setText(Headers[c].caption);
-        styleLabel(h, Body, 11, true, "black", Qt::AlignCenter);
+        styleLabel(h, FontGentiumBookBasic, 11, true, "black", Qt::AlignCenter);
         h->setWordWrap(false);
     }
 
@@ -124,13 +123,14 @@ StandingsScreen::StandingsScreen(App& app, QWidget* parent) : Screen(app, parent
         QLabel* plate = twipLabel(this, names.plate, 4080, nameY - 90, 5520, 390);
         showPicture(app, plate, top ? "plate_top.png" : "plate_row.png");
         QLabel* name = twipLabel(this, names.name, NameX, nameY - 30, NameWidth, NameHeight);
-        styleLabel(name, Body, top ? 12 : 11.25, true, top ? "white" : "black", Qt::AlignCenter);
+        styleLabel(name, FontGentiumBookBasic, top ? 12 : 11.25, true, top ? "white" : "black",
+                   Qt::AlignCenter);
         name->setWordWrap(false);
         name->setTextFormat(Qt::PlainText);
         for (std::size_t c = 0; c < names.numbers.size(); ++c) {
             QLabel* n =
                 twipLabel(this, names.numbers[c], ColumnX[c], numbersY, ColumnWidth, NumberHeight);
-            styleLabel(n, Numbers, 18, true, "black", Qt::AlignCenter);
+            styleLabel(n, FontTypographerRotunda, 18, true, "black", Qt::AlignCenter);
         }
         if (*names.mark) {
             QLabel* mark = twipLabel(this, names.mark, 3600, numbersY, 420, 420);
@@ -155,10 +155,10 @@ void StandingsScreen::load()
     };
     if (!view.headline.empty()) {
         label("Image1")->show();
-        label("Label27")->setText(QString::fromStdString(view.headline));
+        label("Label27")->setText(toQString(view.headline));
     }
     if (view.top.shown) {
-        label(TopRow.name)->setText(QString::fromStdString(view.top.caption));
+        label(TopRow.name)->setText(toQString(view.top.caption));
         for (std::size_t c = 0; c < 5; ++c)
             label(TopRow.numbers[c])->setText(QString::number(view.top.stats[c]));
         label(TopRow.numbers[5])->setText(QString::number(view.top.leaguePoints));
@@ -166,13 +166,13 @@ void StandingsScreen::load()
     for (std::size_t r = 0; r < TableRows.size(); ++r) {
         const StandingsRow& row = view.rows[r];
         const RowNames& names = TableRows[r];
-        label(names.name)->setText(QString::fromStdString(row.caption));
+        label(names.name)->setText(toQString(row.caption));
         for (std::size_t c = 0; c < 5; ++c)
             label(names.numbers[c])->setText(QString::number(row.stats[c]));
         label(names.numbers[5])->setText(QString::number(row.leaguePoints));
         QLabel* mark = label(names.mark);
         mark->setVisible(row.injured);
-        mark->setToolTip(QString::fromStdString(row.injuryTip));
+        mark->setToolTip(toQString(row.injuryTip));
     }
 }
 

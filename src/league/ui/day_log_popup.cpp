@@ -4,19 +4,11 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
 namespace {
-
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
-const QString Arial = QStringLiteral("Arial");
-
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 QLabel* twipLabel(QWidget* parent, const QString& name, TwipRect r)
 {
@@ -66,7 +58,7 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
     simulate_ = new QPushButton("Click to sim the remainder of the Day.", this);
     simulate_->setObjectName("Command1");
     place(simulate_, {6240, 840, 4335, 495});
-    simulate_->setFont(gameFont(Body, 11.25, true));
+    simulate_->setFont(gameFont(FontGentiumBookBasic, 11.25, true));
     simulate_->setCursor(gameCursor(app_, "cursor_hand.png", 6, 2));
     simulate_->setAutoDefault(false);
     connect(simulate_, &QPushButton::clicked, this, [this] { simulate(); });
@@ -77,19 +69,19 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
     default_->setDefault(true);
 
     heading_ = twipLabel(this, "Label1", {4560, 1280, 7575, 495});
-    styleLabel(heading_, Title, 21.75, true, "white", Qt::AlignCenter);
+    styleLabel(heading_, FontTypographerRotunda, 21.75, true, "white", Qt::AlignCenter);
     heading_->setText("Simmed Match Results:");
     heading_->hide();
     for (int m = 0; m < 4; ++m) {
         QLabel* r =
             twipLabel(this, QString("Label%1").arg(2 + m), {3720, ResultTops[m], 9135, 375});
-        styleLabel(r, Arial, 9.75, true, "white", Qt::AlignCenter);
+        styleLabel(r, FontArial, 9.75, true, "white", Qt::AlignCenter);
         r->hide();
         QLabel* w = twipLabel(this, QString("Label%1").arg(9 + m), {4920, WagerTops[m], 6855, 255});
-        styleLabel(w, Arial, 9, true, WagerBlue, Qt::AlignCenter);
+        styleLabel(w, FontArial, 9, true, WagerBlue, Qt::AlignCenter);
         QLabel* u =
             twipLabel(this, QString("Label%1").arg(14 + m), {11265, UpsetTops[m], 1695, 375});
-        styleLabel(u, Arial, 9.75, true, UpsetRed, Qt::AlignCenter);
+        styleLabel(u, FontArial, 9.75, true, UpsetRed, Qt::AlignCenter);
         u->setText("Upset!");
         u->hide();
         results_[static_cast<std::size_t>(m)] = r;
@@ -98,7 +90,7 @@ DayLogPopup::DayLogPopup(App& app, QWidget* parent) : Popup(app, parent)
     }
     auto line = [this](const char* name, int top) {
         QLabel* l = twipLabel(this, name, {3720, top, 9135, 375});
-        styleLabel(l, Body, 14.25, true, "white", Qt::AlignCenter);
+        styleLabel(l, FontGentiumBookBasic, 14.25, true, "white", Qt::AlignCenter);
         return l;
     };
     training_ = line("Label6", 5280);
@@ -128,24 +120,24 @@ void DayLogPopup::showMatch(int match, const LeagueMatchLine& line)
 {
     if (match < 1 || match > 4) return;
     const auto i = static_cast<std::size_t>(match - 1);
-    showNow(results_[i], q(line.result));
-    if (!line.wager.empty()) setBanded(wagers_[i], WagerBlue, q(line.wager));
+    showNow(results_[i], toQString(line.result));
+    if (!line.wager.empty()) setBanded(wagers_[i], WagerBlue, toQString(line.wager));
     if (line.upset) setBanded(upsets_[i], UpsetRed, "Upset!");
 }
 
 void DayLogPopup::showTraining(const std::string& text)
 {
-    showNow(training_, q(text));
+    showNow(training_, toQString(text));
 }
 
 void DayLogPopup::showSchedule(const std::string& text)
 {
-    showNow(schedule_, q(text));
+    showNow(schedule_, toQString(text));
 }
 
 void DayLogPopup::showDonation(const std::string& text)
 {
-    showNow(donation_, q(text));
+    showNow(donation_, toQString(text));
 }
 
 void DayLogPopup::showCleanup()

@@ -2,26 +2,20 @@
 
 #include "match/box_score_rules.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/frame.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
 namespace {
-
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
-
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 ClickLabel* doneButton(App& app, QWidget* parent, int left, int top, const QString& tooltip)
 {
     ClickLabel* b = makeClickLabel(parent, "Image1", left, top, 196, 105);
     if (!showPicture(app, b, "btn_done.png")) {
         b->setText("Done");
-        styleLabel(b, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
     if (!tooltip.isEmpty()) b->setToolTip(tooltip);
     b->setCursor(gameCursor(app, "cursor_hand.png", 6, 2));
@@ -34,7 +28,7 @@ QLabel* BoxScorePopup::text(const char* name, int left, int top, int width, int 
                             double points, const QString& colour)
 {
     QLabel* l = makeLabel(this, name, left, top, width, height);
-    styleLabel(l, Body, points, true, colour, Qt::AlignCenter);
+    styleLabel(l, FontGentiumBookBasic, points, true, colour, Qt::AlignCenter);
     return l;
 }
 
@@ -70,7 +64,8 @@ BoxScorePopup::BoxScorePopup(App& app, QWidget* parent) : Popup(app, parent)
     influenceIcon_->setToolTip("Influence Gained");
     influenceIcon_->hide();
     influence_ = makeLabel(this, "Label4", 246, 278, 80, 48);
-    styleLabel(influence_, Body, 18, true, "#f3e2b3", Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(influence_, FontGentiumBookBasic, 18, true, "#f3e2b3",
+               Qt::AlignLeft | Qt::AlignVCenter);
     done_ = doneButton(app_, this, 327, 250, "Close Match Report");
     connect(done_, &ClickLabel::clicked, this, [this] { closeReport(); });
 }
@@ -86,22 +81,22 @@ void BoxScorePopup::load()
 {
     app_.audio().playSound("primf.wav");
     const BoxScoreTexts t = boxScoreTexts(app_.state());
-    heading_->setText(q(t.heading));
-    playerName_->setText(q(t.playerName));
-    opponentName_->setText(q(t.opponentName));
+    heading_->setText(toQString(t.heading));
+    playerName_->setText(toQString(t.playerName));
+    opponentName_->setText(toQString(t.opponentName));
     playerWinner_->setVisible(t.playerWinner);
     opponentWinner_->setVisible(t.opponentWinner);
-    playerHits_->setText(q(t.playerHits));
-    opponentHits_->setText(q(t.opponentHits));
-    playerRate_->setText(q(t.playerRate));
-    opponentRate_->setText(q(t.opponentRate));
-    playerHighest_->setText(q(t.playerHighest));
-    opponentHighest_->setText(q(t.opponentHighest));
-    playerAverage_->setText(q(t.playerAverage));
-    opponentAverage_->setText(q(t.opponentAverage));
+    playerHits_->setText(toQString(t.playerHits));
+    opponentHits_->setText(toQString(t.opponentHits));
+    playerRate_->setText(toQString(t.playerRate));
+    opponentRate_->setText(toQString(t.opponentRate));
+    playerHighest_->setText(toQString(t.playerHighest));
+    opponentHighest_->setText(toQString(t.opponentHighest));
+    playerAverage_->setText(toQString(t.playerAverage));
+    opponentAverage_->setText(toQString(t.opponentAverage));
     if (t.influenceShown) {
         influenceIcon_->show();
-        influence_->setText(q(t.influence));
+        influence_->setText(toQString(t.influence));
     }
 }
 
@@ -119,7 +114,7 @@ FuneralPopup::FuneralPopup(App& app, QWidget* parent) : Popup(app, parent)
     setFixedSize(880, 644);
     setBackground("bg_funeral.jpg");
     notice_ = makeLabel(this, "Label1", 80, 160, 720, 300);
-    styleLabel(notice_, Body, 17, true, "white", Qt::AlignCenter);
+    styleLabel(notice_, FontGentiumBookBasic, 17, true, "white", Qt::AlignCenter);
     notice_->setWordWrap(true);
     done_ = doneButton(app_, this, 342, 500, {});
     connect(done_, &ClickLabel::clicked, this, [this] {
@@ -131,7 +126,7 @@ FuneralPopup::FuneralPopup(App& app, QWidget* parent) : Popup(app, parent)
 void FuneralPopup::load()
 {
     app_.audio().playMedia("deaththe.mp3", app_.state().ui.musicOff == 1);
-    notice_->setText(q(funeralText(app_.state())));
+    notice_->setText(toQString(funeralText(app_.state())));
 }
 
 CORVALE_REGISTER_POPUP("boxscore", BoxScorePopup);

@@ -9,6 +9,8 @@
 #include "match/match_setup.h"
 #include "matchday/day_end.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "season/championship.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -16,19 +18,10 @@
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
-const QString Numbers = QStringLiteral("Seagram tfb");
-const QString RoundFont = QStringLiteral("PerryGothic");
 const QString White = QStringLiteral("white");
 const QString Yellow = QStringLiteral("yellow");
 const QString Cream = QStringLiteral("#f3e2b3");
 const QString BleedRed = QStringLiteral("#ff6a4a");
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 void setColour(QLabel* label, const QString& colour)
 {
@@ -52,7 +45,7 @@ ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const QSt
     auto* b = makeClickLabel(parent, name, place.x(), place.y(), place.width(), place.height());
     if (!showPicture(app, b, picture)) {
         b->setText(caption);
-        styleLabel(b, Title, 18, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 18, true, "#f3e2b3", Qt::AlignCenter);
     }
     b->setCursor(gameCursor(app, "cursor_hand.png", 6, 2));
     return b;
@@ -60,7 +53,7 @@ ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const QSt
 
 }  // namespace
 
-QLabel* FightScreen::label(const char* name, QRect place, const QString& family, double points,
+QLabel* FightScreen::label(const char* name, QRect place, FontFamily family, double points,
                            const QString& colour, Qt::Alignment align)
 {
     QLabel* l = makeLabel(this, name, place.x(), place.y(), place.width(), place.height());
@@ -80,22 +73,25 @@ FightScreen::FightScreen(App& app, QWidget* parent)
     for (QLabel* p : {playerPortrait_, opponentPortrait_})
         p->setStyleSheet("background: rgba(0, 0, 0, 90); border: 2px solid #8a6a2c;");
 
-    playerName_ =
-        label("Label1", {20, 306, 400, 36}, Title, 20, White, Qt::AlignLeft | Qt::AlignVCenter);
-    opponentName_ =
-        label("Label4", {938, 306, 400, 36}, Title, 20, White, Qt::AlignRight | Qt::AlignVCenter);
+    playerName_ = label("Label1", {20, 306, 400, 36}, FontTypographerRotunda, 20, White,
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    opponentName_ = label("Label4", {938, 306, 400, 36}, FontTypographerRotunda, 20, White,
+                          Qt::AlignRight | Qt::AlignVCenter);
     // The WP stand high enough to stay in view above the orders pop-up, which opens centred on
     // the frame in every round while the player picks an order.
-    playerWp_ = label("Label3", {280, 28, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
-    opponentWp_ = label("Label6", {938, 28, 140, 80}, Numbers, 44, White, Qt::AlignCenter);
-    playerRound_ = label("Label10", {280, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
+    playerWp_ = label("Label3", {280, 28, 140, 80}, FontSeagramTfb, 44, White, Qt::AlignCenter);
+    opponentWp_ = label("Label6", {938, 28, 140, 80}, FontSeagramTfb, 44, White, Qt::AlignCenter);
+    playerRound_ =
+        label("Label10", {280, 140, 140, 40}, FontPerryGothic, 22, "#ff5a3c", Qt::AlignCenter);
     opponentRound_ =
-        label("Label11", {938, 140, 140, 40}, RoundFont, 22, "#ff5a3c", Qt::AlignCenter);
+        label("Label11", {938, 140, 140, 40}, FontPerryGothic, 22, "#ff5a3c", Qt::AlignCenter);
 
     playerBleedIcon_ = makeLabel(this, "Image4", 290, 196, 32, 32);
     opponentBleedIcon_ = makeLabel(this, "Image5", 948, 196, 32, 32);
-    playerBleed_ = label("Label12", {326, 196, 64, 32}, RoundFont, 18, BleedRed, Qt::AlignCenter);
-    opponentBleed_ = label("Label13", {984, 196, 64, 32}, RoundFont, 18, BleedRed, Qt::AlignCenter);
+    playerBleed_ =
+        label("Label12", {326, 196, 64, 32}, FontPerryGothic, 18, BleedRed, Qt::AlignCenter);
+    opponentBleed_ =
+        label("Label13", {984, 196, 64, 32}, FontPerryGothic, 18, BleedRed, Qt::AlignCenter);
     for (QLabel* icon : {playerBleedIcon_, opponentBleedIcon_}) {
         showPicture(app_, icon, "icon_bleed.png");
         icon->setToolTip("Bleeding WP damage per turn");
@@ -106,22 +102,27 @@ FightScreen::FightScreen(App& app, QWidget* parent)
         l->hide();
     }
 
-    attitude_ =
-        label("Label14", {938, 350, 400, 28}, Body, 13, White, Qt::AlignRight | Qt::AlignVCenter);
-    favourName_ = label("Label2", {440, 20, 478, 30}, Title, 15, "#f3e2b3", Qt::AlignCenter);
-    favourText_ = label("Label5", {440, 50, 478, 50}, Body, 11, White, Qt::AlignCenter);
+    attitude_ = label("Label14", {938, 350, 400, 28}, FontGentiumBookBasic, 13, White,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    favourName_ =
+        label("Label2", {440, 20, 478, 30}, FontTypographerRotunda, 15, "#f3e2b3", Qt::AlignCenter);
+    favourText_ =
+        label("Label5", {440, 50, 478, 50}, FontGentiumBookBasic, 11, White, Qt::AlignCenter);
     favourText_->setWordWrap(true);
     favourName_->hide();
     favourText_->hide();
 
-    welcome_ = label("Label8", {440, 110, 478, 120}, Body, 14, "#f3e2b3", Qt::AlignCenter);
+    welcome_ =
+        label("Label8", {440, 110, 478, 120}, FontGentiumBookBasic, 14, "#f3e2b3", Qt::AlignCenter);
     welcome_->setWordWrap(true);
     // The commentary, the event line and the start/continue pictures sit one under the other,
     // so a three-line death text is never covered by the continue picture.
-    commentary_ = label("Label7", {180, 400, 998, 138}, Body, 15, White, Qt::AlignCenter);
+    commentary_ =
+        label("Label7", {180, 400, 998, 138}, FontGentiumBookBasic, 15, White, Qt::AlignCenter);
     commentary_->setWordWrap(true);
     setShadedText(commentary_, White, {});
-    event_ = label("Label9", {180, 538, 998, 80}, Body, 14, Yellow, Qt::AlignCenter);
+    event_ =
+        label("Label9", {180, 538, 998, 80}, FontGentiumBookBasic, 14, Yellow, Qt::AlignCenter);
     event_->setWordWrap(true);
     setShadedText(event_, Yellow, {});
 
@@ -150,28 +151,28 @@ void FightScreen::load()
         return;
     }
     const FightSetup setup = prepareMatch(s, app_.rng());
-    if (!setup.background.empty()) setBackground(q(setup.background));
+    if (!setup.background.empty()) setBackground(toQString(setup.background));
     app_.audio().playMedia(std::string(ArenaTrack), s.ui.musicOff == 1);
-    showPicture(app_, playerPortrait_, q(setup.playerPortrait));
-    showPicture(app_, opponentPortrait_, q(setup.opponentPortrait));
-    attitude_->setText(q(setup.attitudeCaption));
+    showPicture(app_, playerPortrait_, toQString(setup.playerPortrait));
+    showPicture(app_, opponentPortrait_, toQString(setup.opponentPortrait));
+    attitude_->setText(toQString(setup.attitudeCaption));
     if (setup.weaponShown) {
         weapon_->show();
-        showPicture(app_, weapon_, q(setup.weaponPicture));
-        weapon_->setToolTip(q(setup.weaponTooltip));
+        showPicture(app_, weapon_, toQString(setup.weaponPicture));
+        weapon_->setToolTip(toQString(setup.weaponTooltip));
     }
-    playerName_->setText(q(setup.playerName));
-    opponentName_->setText(q(setup.opponentName));
+    playerName_->setText(toQString(setup.playerName));
+    opponentName_->setText(toQString(setup.opponentName));
     playerWp_->setText(QString::number(setup.playerWp));
     opponentWp_->setText(QString::number(setup.opponentWp));
     if (setup.favourShown) {
-        setShadedText(favourName_, Cream, q(setup.favourName));
-        setShadedText(favourText_, White, q(setup.favourDescription));
+        setShadedText(favourName_, Cream, toQString(setup.favourName));
+        setShadedText(favourText_, White, toQString(setup.favourDescription));
         favourName_->show();
         favourText_->show();
     }
-    setShadedText(welcome_, Cream, q(setup.welcome));
-    setShadedText(commentary_, White, q(setup.commentary));
+    setShadedText(welcome_, Cream, toQString(setup.welcome));
+    setShadedText(commentary_, White, toQString(setup.commentary));
 }
 
 void FightScreen::startClicked()
@@ -209,15 +210,15 @@ void FightScreen::keyPressEvent(QKeyEvent* event)
 
 void FightScreen::showCommentary(const std::string& text)
 {
-    setShadedText(commentary_, White, q(text));
+    setShadedText(commentary_, White, toQString(text));
 }
 void FightScreen::showEvent(const std::string& text)
 {
-    setShadedText(event_, Yellow, q(text));
+    setShadedText(event_, Yellow, toQString(text));
 }
 void FightScreen::showWelcome(const std::string& text)
 {
-    setShadedText(welcome_, Cream, q(text));
+    setShadedText(welcome_, Cream, toQString(text));
 }
 
 void FightScreen::showAttacker(Side attacker)
@@ -239,7 +240,7 @@ void FightScreen::showWp(Side side, int wp)
 
 void FightScreen::showRoundDamage(Side side, const std::string& text)
 {
-    (side == Side::Player ? playerRound_ : opponentRound_)->setText(q(text));
+    (side == Side::Player ? playerRound_ : opponentRound_)->setText(toQString(text));
 }
 
 void FightScreen::showBleeding(Side side, int perRound)
@@ -253,7 +254,7 @@ void FightScreen::showBleeding(Side side, int perRound)
 
 void FightScreen::showAttitude(const std::string& text)
 {
-    attitude_->setText(q(text));
+    attitude_->setText(toQString(text));
 }
 
 void FightScreen::showContinueButton(bool visible)

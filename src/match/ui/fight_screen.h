@@ -5,6 +5,7 @@
 #include "match/attack_contract.h"
 #include "match/round_driver.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 
 namespace corvale {
@@ -47,7 +48,7 @@ protected:
 private:
     void startClicked();
     void continueClicked();
-    QLabel* label(const char* name, QRect place, const QString& family, double points,
+    QLabel* label(const char* name, QRect place, FontFamily family, double points,
                   const QString& colour, Qt::Alignment align);
 
     AttackRoutines* attacks_;

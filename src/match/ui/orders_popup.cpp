@@ -2,6 +2,8 @@
 
 #include "match/orders.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -16,12 +18,10 @@ OrdersPopup::OrdersPopup(App& app, QWidget* parent) : Popup(app, parent)
         const QString name = QString("Image%1").arg(i + 1);
         ClickLabel* b = makeClickLabel(this, name, 50, 70 + i * 72, 800, 70);
         if (!showPicture(app_, b, QString("btn_order%1.png").arg(i + 1))) {
-            b->setText(
-                QString::fromUtf8(choice.caption.data(), static_cast<int>(choice.caption.size())));
-            styleLabel(b, "Typographer Rotunda", 18, true, "#f3e2b3", Qt::AlignCenter);
+            b->setText(toQString(choice.caption));
+            styleLabel(b, FontTypographerRotunda, 18, true, "#f3e2b3", Qt::AlignCenter);
         }
-        b->setToolTip(
-            QString::fromUtf8(choice.tooltip.data(), static_cast<int>(choice.tooltip.size())));
+        b->setToolTip(toQString(choice.tooltip));
         b->setCursor(gameCursor(app_, "cursor_uparrow.png", 16, 0));
         connect(b, &ClickLabel::clicked, this, [this, i] { pick(i + 1); });
         buttons_[static_cast<std::size_t>(i)] = b;

@@ -4,14 +4,13 @@
 #include "matchday/day_hub.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
-const QString Header = QStringLiteral("Seagram tfb");
 const QString RowInk = QStringLiteral("#f3e2b3");  // on the dark red bars
 const QString Cream = QStringLiteral("#f3e2b3");
 
@@ -65,13 +64,8 @@ constexpr std::array<int, 3> RowTops = {334, 410, 486};
 constexpr double HeadingPoints = 10;
 constexpr double NamePoints = 14;
 
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
-
 QLabel* text(QWidget* parent, const char* name, QRect r, double points, const QString& colour,
-             Qt::Alignment align, const QString& family = Body)
+             Qt::Alignment align, FontFamily family = FontGentiumBookBasic)
 {
     QLabel* l = makeLabel(parent, name, r.x(), r.y(), r.width(), r.height());
     styleLabel(l, family, points, true, colour, align);
@@ -95,7 +89,7 @@ ClickLabel* DayHubScreen::button(const char* name, const char* picture, const QS
     auto* b = makeClickLabel(this, name, place.x(), place.y(), place.width(), place.height());
     if (!showPicture(app_, b, picture)) {
         b->setText(caption);
-        styleLabel(b, Title, 15, true, Cream, Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 15, true, Cream, Qt::AlignCenter);
     }
     b->setToolTip(tooltip);
     b->setCursor(hubHandCursor(app_));
@@ -141,7 +135,7 @@ DayHubScreen::DayHubScreen(App& app, QWidget* parent) : Screen(app, parent)
         QLabel* h =
             text(this, RosterHeadingNames[i],
                  {StatLeft + static_cast<int>(i) * StatStep, RosterHeadingTop, StatWidth, 24},
-                 HeadingPoints, "white", Qt::AlignCenter, Header);
+                 HeadingPoints, "white", Qt::AlignCenter, FontSeagramTfb);
         setFittedText(h, StatHeadings[i], HeadingPoints);
     }
     for (int slot = 1; slot <= 3; ++slot)
@@ -152,12 +146,13 @@ DayHubScreen::DayHubScreen(App& app, QWidget* parent) : Screen(app, parent)
 void DayHubScreen::buildOpponent()
 {
     QLabel* caption = text(this, "Label7", {LineLeft, OpponentTop - 30, 300, 28}, 15, Cream,
-                           Qt::AlignLeft | Qt::AlignVCenter, Title);
+                           Qt::AlignLeft | Qt::AlignVCenter, FontTypographerRotunda);
     caption->setText("Next Opponent:");
     bar(app_, this, "Image1", {LineLeft, OpponentTop, OpponentLineWidth, 32});
     bar(app_, this, "Image3", {LineLeft, OpponentTop + 36, OpponentLineWidth, 26});
-    opponentLine_ = text(this, "Label71", {LineLeft + 10, OpponentTop, OpponentLineWidth - 20, 32},
-                         NamePoints, RowInk, Qt::AlignLeft | Qt::AlignVCenter, Title);
+    opponentLine_ =
+        text(this, "Label71", {LineLeft + 10, OpponentTop, OpponentLineWidth - 20, 32}, NamePoints,
+             RowInk, Qt::AlignLeft | Qt::AlignVCenter, FontTypographerRotunda);
     opponentInjury_ =
         text(this, "Label65", {LineLeft + 10, OpponentTop + 36, OpponentLineWidth - 20, 26}, 11,
              RowInk, Qt::AlignLeft | Qt::AlignVCenter);
@@ -165,7 +160,7 @@ void DayHubScreen::buildOpponent()
         const int left = StatLeft + static_cast<int>(i) * StatStep;
         QLabel* h = text(this, (std::string("OpponentHeading") + std::to_string(i + 1)).c_str(),
                          {left, OpponentTop - 26, StatWidth, 24}, HeadingPoints, "white",
-                         Qt::AlignCenter, Header);
+                         Qt::AlignCenter, FontSeagramTfb);
         setFittedText(h, StatHeadings[i], HeadingPoints);
         opponentStats_[i] = text(this, OpponentStatNames[i], {left, OpponentTop, StatWidth, 32}, 15,
                                  "white", Qt::AlignCenter);
@@ -183,7 +178,7 @@ void DayHubScreen::buildRow(int slot, int top)
     row.bars[0] = bar(app_, this, n.bars[0], {LineLeft, top, LineWidth, 32});
     row.bars[1] = bar(app_, this, n.bars[1], {LineLeft, top + 36, LineWidth, 26});
     row.name = text(this, n.name, {LineLeft + 10, top, LineWidth - 20, 32}, NamePoints, RowInk,
-                    Qt::AlignLeft | Qt::AlignVCenter, Title);
+                    Qt::AlignLeft | Qt::AlignVCenter, FontTypographerRotunda);
     row.injury = text(this, n.injury, {LineLeft + 10, top + 36, LineWidth - 20, 26}, 11, RowInk,
                       Qt::AlignLeft | Qt::AlignVCenter);
     for (std::size_t i = 0; i < 5; ++i)
@@ -203,11 +198,11 @@ void DayHubScreen::load()
 {
     const HubView v = dayHubView(app_.state());
     fillHubStatusBar(*this);
-    setFittedText(opponentLine_, q(v.opponentLine), NamePoints);
-    opponentInjury_->setText(q(v.opponentInjury));
-    for (std::size_t i = 0; i < 5; ++i) opponentStats_[i]->setText(q(v.opponentStats[i]));
+    setFittedText(opponentLine_, toQString(v.opponentLine), NamePoints);
+    opponentInjury_->setText(toQString(v.opponentInjury));
+    for (std::size_t i = 0; i < 5; ++i) opponentStats_[i]->setText(toQString(v.opponentStats[i]));
     matchPicture_->setVisible(!v.matchPicture.empty() &&
-                              showPicture(app_, matchPicture_, q(v.matchPicture)));
+                              showPicture(app_, matchPicture_, toQString(v.matchPicture)));
     showBribe();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         Row& row = rows_[i];
@@ -217,9 +212,9 @@ void DayHubScreen::load()
         row.name->setVisible(r.occupied);
         row.injury->setVisible(r.occupied);
         row.headToHead->setVisible(r.occupied);
-        setFittedText(row.name, q(r.nameLine), NamePoints);
-        row.injury->setText(q(r.injuryLine));
-        row.headToHead->setText(q(r.headToHead));
+        setFittedText(row.name, toQString(r.nameLine), NamePoints);
+        row.injury->setText(toQString(r.injuryLine));
+        row.headToHead->setText(toQString(r.headToHead));
     }
     showRosterStats();
     // A pop-up that is not part of the game yet leaves its button greyed out.
@@ -245,7 +240,7 @@ void DayHubScreen::showRosterStats()
     const GameState& s = app_.state();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const auto stats = rosterStatTexts(s.roster[static_cast<int>(i) + 1]);
-        for (std::size_t k = 0; k < 5; ++k) rows_[i].stats[k]->setText(q(stats[k]));
+        for (std::size_t k = 0; k < 5; ++k) rows_[i].stats[k]->setText(toQString(stats[k]));
     }
 }
 

@@ -5,26 +5,21 @@
 #include "matchday/prefight.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
 const QString Cream = QStringLiteral("#f3e2b3");
 constexpr const char* PrefightTrack = "prefightmus.mp3";
 constexpr int LinesTop = 70;
 constexpr int LineStep = 38;
 
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
-
 QLabel* text(QWidget* parent, const QString& name, QRect r, double points, const QString& colour,
-             const QString& family = Body)
+             FontFamily family = FontGentiumBookBasic)
 {
     QLabel* l = makeLabel(parent, name, r.x(), r.y(), r.width(), r.height());
     styleLabel(l, family, points, true, colour, Qt::AlignCenter);
@@ -43,7 +38,7 @@ ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const cha
     auto* b = makeClickLabel(parent, name, r.x(), r.y(), r.width(), r.height());
     if (!showPicture(app, b, picture)) {
         b->setText(caption);
-        styleLabel(b, Title, 16, true, Cream, Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 16, true, Cream, Qt::AlignCenter);
     }
     b->setToolTip(tooltip);
     b->setCursor(hubHandCursor(app));
@@ -74,11 +69,13 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
 {
     setBackground("bg_newday.jpg");
     resize(1358, 737);
-    fighter_ = text(this, "Label1", {90, 70, 520, 50}, FighterPoints, "white", Title);
+    fighter_ =
+        text(this, "Label1", {90, 70, 520, 50}, FighterPoints, "white", FontTypographerRotunda);
     fighter_->setWordWrap(false);
-    versus_ = text(this, "Label2", {610, 70, 138, 50}, 24, Cream, Title);
+    versus_ = text(this, "Label2", {610, 70, 138, 50}, 24, Cream, FontTypographerRotunda);
     versus_->setText("VS.");
-    opponent_ = text(this, "Label3", {748, 70, 520, 50}, FighterPoints, "white", Title);
+    opponent_ =
+        text(this, "Label3", {748, 70, 520, 50}, FighterPoints, "white", FontTypographerRotunda);
     opponent_->setWordWrap(false);
     location_ = text(this, "Label5", {279, 140, 800, 36}, 16, Cream);
 
@@ -89,7 +86,7 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
     QLabel* earnCaption = text(this, "EarningsCaption", {689, 200, 340, 28}, 13, Cream);
     earnCaption->setText("Earnings");
     earnings_ = makeClickLabel(this, "Label4", 689, 228, 340, 44);
-    styleLabel(earnings_, Body, 22, true, "#ffd27d", Qt::AlignCenter);
+    styleLabel(earnings_, FontGentiumBookBasic, 22, true, "#ffd27d", Qt::AlignCenter);
     earnings_->setCursor(hubHandCursor(app_));
     earnings_->setToolTip(
         "Your total earnings paid for this fight; click for a detailed earnings breakdown.");
@@ -106,7 +103,7 @@ PrefightScreen::PrefightScreen(App& app, QWidget* parent) : Screen(app, parent)
     matchPicture_->setScaledContents(true);
     matchPicture_->hide();
 
-    attitudeCaption_ = text(this, "Label7", {329, 310, 700, 32}, 16, Cream, Title);
+    attitudeCaption_ = text(this, "Label7", {329, 310, 700, 32}, 16, Cream, FontTypographerRotunda);
     attitudeCaption_->setText("Set Primary Battle Attitude:");
     for (std::size_t i = 0; i < 3; ++i) {
         const AttitudeButton& a = AttitudeButtons[i];
@@ -137,15 +134,15 @@ void PrefightScreen::load()
     GameState& s = app_.state();
     const bool firstEntry = enterPrefight(s, app_.rng());
     const PrefightView v = prefightView(s);
-    setFittedText(fighter_, q(v.fighter), FighterPoints, SmallestFighterPoints);
-    setFittedText(opponent_, q(v.opponent), FighterPoints, SmallestFighterPoints);
-    location_->setText(q(v.location));
-    attendance_->setToolTip(q(v.crowdTip));
-    attendance_->setText(q(v.attendance));
-    earnings_->setText(q(v.earnings));
+    setFittedText(fighter_, toQString(v.fighter), FighterPoints, SmallestFighterPoints);
+    setFittedText(opponent_, toQString(v.opponent), FighterPoints, SmallestFighterPoints);
+    location_->setText(toQString(v.location));
+    attendance_->setToolTip(toQString(v.crowdTip));
+    attendance_->setText(toQString(v.attendance));
+    earnings_->setText(toQString(v.earnings));
     king_->setVisible(v.kingShown);
     matchPicture_->setVisible(!v.matchPicture.empty() &&
-                              showPicture(app_, matchPicture_, q(v.matchPicture)));
+                              showPicture(app_, matchPicture_, toQString(v.matchPicture)));
     showAttitude();
     if (firstEntry) app_.audio().playMedia(PrefightTrack, s.ui.musicOff == 1);
 }
@@ -195,16 +192,16 @@ EarningsBreakdownPopup::EarningsBreakdownPopup(App& app, QWidget* parent) : Popu
 void EarningsBreakdownPopup::load()
 {
     const EarningsBreakdown b = earningsBreakdown(app_.state());
-    lines_[0]->setText(q(b.base));
-    lines_[1]->setText(q(b.attendanceBonus));
+    lines_[0]->setText(toQString(b.base));
+    lines_[1]->setText(toQString(b.attendanceBonus));
     lines_[1]->setVisible(!b.attendanceBonus.empty());
     for (std::size_t i = 0; i < b.promotion.size(); ++i) {
         QLabel* line = lines_[FirstPromotionLine + i];
-        line->setText(q(b.promotion[i]));
+        line->setText(toQString(b.promotion[i]));
         line->setVisible(!b.promotion[i].empty());
     }
-    lines_[KingLine]->setText(q(b.king));
-    lines_[TotalLine]->setText(q(b.total));
+    lines_[KingLine]->setText(toQString(b.king));
+    lines_[TotalLine]->setText(toQString(b.total));
     // The lines shown stand one under the other, the final total last.
     int top = LinesTop;
     for (QLabel* line : lines_) {

@@ -6,30 +6,25 @@
 #include "matchday/arena_levels.h"
 #include "matchday/betting.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
 const QString Cream = QStringLiteral("#f3e2b3");
 const QString DarkRed = QStringLiteral("#800000");
 const QString DarkGreen = QStringLiteral("#004000");
 constexpr const char* PlainBetIcon = "beticon.gif";
 constexpr const char* CancelBetIcon = "beticoncancel.gif";
 
-QString q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
-
 QRect twips(int left, int top, int width, int height)
 {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-QLabel* text(QWidget* parent, const QString& name, QRect r, const QString& family, double points,
+QLabel* text(QWidget* parent, const QString& name, QRect r, FontFamily family, double points,
              const QString& colour)
 {
     QLabel* l = makeLabel(parent, name, r.x(), r.y(), r.width(), r.height());
@@ -44,7 +39,7 @@ ClickLabel* picture(App& app, QWidget* parent, const QString& name, const QStrin
     auto* b = makeClickLabel(parent, name, r.x(), r.y(), r.width(), r.height());
     if (!showPicture(app, b, file)) {
         b->setText(caption);
-        styleLabel(b, Title, 13, true, Cream, Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 13, true, Cream, Qt::AlignCenter);
     }
     b->setToolTip(tooltip);
     b->setCursor(hubHandCursor(app));
@@ -130,7 +125,8 @@ SchedulePopup::SchedulePopup(App& app, QWidget* parent) : Popup(app, parent)
     for (std::size_t i = 0; i < heads.size(); ++i) {
         const QRect r = i < 5 ? twips(StatLefts[i], 1560, StatWidth, 360)
                               : twips(OddsLeft, 1560, OddsWidth, 360);
-        text(this, heads[i].first, r, Body, 12, DarkGreen)->setText(heads[i].second);
+        text(this, heads[i].first, r, FontGentiumBookBasic, 12, DarkGreen)
+            ->setText(heads[i].second);
     }
     for (int m = 1; m <= 4; ++m) buildMatch(m);
     help_ = picture(app_, this, "Image5", "btn_help.png", "Help", twips(480, 720, 975, 945),
@@ -149,20 +145,20 @@ void SchedulePopup::buildMatch(int match)
     const auto i = static_cast<std::size_t>(match - 1);
     const MatchNames& n = MatchControls[i];
     Match& mt = matches_[i];
-    mt.title = text(this, n.title, twips(NameLeft, TitleTops[i], NameWidth, 420), Title,
-                    match <= 2 ? 18 : 15.75, DarkRed);
+    mt.title = text(this, n.title, twips(NameLeft, TitleTops[i], NameWidth, 420),
+                    FontTypographerRotunda, match <= 2 ? 18 : 15.75, DarkRed);
     mt.title->setText(QStringLiteral("Match %1").arg(match));
     const std::array<int, 2> tops = {SideATops[i], SideBTops[i]};
     for (std::size_t side = 0; side < 2; ++side) {
         mt.names[side] =
-            text(this, n.names[side], twips(NameLeft, tops[side], NameWidth, RowHeight), Body,
-                 12.75, "black");
+            text(this, n.names[side], twips(NameLeft, tops[side], NameWidth, RowHeight),
+                 FontGentiumBookBasic, 12.75, "black");
         for (std::size_t k = 0; k < 5; ++k)
             mt.stats[side][k] =
                 text(this, n.stats[side][k], twips(StatLefts[k], tops[side], StatWidth, RowHeight),
-                     Body, 14.25, "black");
+                     FontGentiumBookBasic, 14.25, "black");
         mt.odds[side] = text(this, n.odds[side], twips(OddsLeft, tops[side], OddsWidth, RowHeight),
-                             Body, 14.25, "black");
+                             FontGentiumBookBasic, 14.25, "black");
     }
     mt.icon = picture(app_, this, n.icon, PlainBetIcon, "Bet",
                       twips(IconLeft, IconTops[i], IconSize, IconSize),
@@ -200,11 +196,11 @@ void SchedulePopup::load()
         for (std::size_t side = 0; side < 2; ++side) {
             if (!SlotArray<LeagueWarrior, LeagueSlots>::inRange(sides[side])) continue;
             const LeagueWarrior& w = s.league[sides[side]];
-            mt.names[side]->setText(q(scheduleNameLine(w)));
+            mt.names[side]->setText(toQString(scheduleNameLine(w)));
             const std::array<int, 5> v = {w.strength, w.speed, w.agility, w.durability,
                                           w.intangibles};
             for (std::size_t k = 0; k < 5; ++k) mt.stats[side][k]->setText(QString::number(v[k]));
-            mt.odds[side]->setText(q(odds[side]));
+            mt.odds[side]->setText(toQString(odds[side]));
         }
         showPanel(m, loadedBetPanel(s, m));
         mt.icon->setVisible(betIconsShown(s));
@@ -272,9 +268,10 @@ ArenaMapPopup::ArenaMapPopup(App& app, QWidget* parent) : Popup(app, parent)
     for (int level = 1; level <= 4; ++level) {
         const auto i = static_cast<std::size_t>(level - 1);
         const int top = levelTop(level);
-        city_[i] = text(this, LevelControls[i].city, {80, top, 330, 40}, Title, 20, Cream);
-        capacity_[i] =
-            text(this, LevelControls[i].capacity, {80, top + 44, 330, 30}, Body, 13, "white");
+        city_[i] = text(this, LevelControls[i].city, {80, top, 330, 40}, FontTypographerRotunda, 20,
+                        Cream);
+        capacity_[i] = text(this, LevelControls[i].capacity, {80, top + 44, 330, 30},
+                            FontGentiumBookBasic, 13, "white");
         tick_[i] = makeLabel(this, LevelControls[i].tick, 880, top + 10, 48, 48);
         showPicture(app_, tick_[i], "mark_tick.png");
         tick_[i]->setVisible(level == 1);
@@ -282,14 +279,14 @@ ArenaMapPopup::ArenaMapPopup(App& app, QWidget* parent) : Popup(app, parent)
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         const int top = levelTop(k + 1);
-        wins_[i] =
-            text(this, PromotionControls[i].wins, {420, top + 14, 300, 30}, Body, 13, "white");
+        wins_[i] = text(this, PromotionControls[i].wins, {420, top + 14, 300, 30},
+                        FontGentiumBookBasic, 13, "white");
         promote_[i] = picture(app_, this, PromotionControls[i].button, "btn_promote.png", "Promote",
                               {730, top + 4, 120, 40},
                               "Promote to the next Arena level by paying this amount of Gold!");
         connect(promote_[i], &ClickLabel::clicked, this, [this, k] { promoteClicked(k); });
-        price_[i] =
-            text(this, PromotionControls[i].price, {730, top + 46, 120, 28}, Body, 13, Cream);
+        price_[i] = text(this, PromotionControls[i].price, {730, top + 46, 120, 28},
+                         FontGentiumBookBasic, 13, Cream);
     }
     exit_ = picture(app_, this, "Image1", "btn_exit.png", "Exit", {402, 590, 196, 105},
                     "Exit Arena Map");
@@ -306,13 +303,13 @@ void ArenaMapPopup::load()
 {
     const ArenaMapView v = arenaMapView(app_.state());
     for (std::size_t i = 0; i < 4; ++i) {
-        city_[i]->setText(q(v.city[i]));
-        capacity_[i]->setText(q(v.capacity[i]));
+        city_[i]->setText(toQString(v.city[i]));
+        capacity_[i]->setText(toQString(v.capacity[i]));
         tick_[i]->setVisible(v.tick[i]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        wins_[i]->setText(q(v.wins[i]));
-        price_[i]->setText(q(v.price[i]));
+        wins_[i]->setText(toQString(v.wins[i]));
+        price_[i]->setText(toQString(v.price[i]));
         promote_[i]->setVisible(v.promotionShown[i]);
         promote_[i]->setEnabled(v.promotionShown[i]);
         price_[i]->setVisible(v.promotionShown[i]);

@@ -4,13 +4,14 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 
 namespace corvale {
 
 void showPictureOrText(App& app, QLabel* label, const char* picture, const QString& text)
 {
     if (showPicture(app, label, picture)) return;
-    styleLabel(label, "Gentium Book Basic", 18, true, "white", Qt::AlignCenter);
+    styleLabel(label, FontGentiumBookBasic, 18, true, "white", Qt::AlignCenter);
     label->setText(text);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 #include "state/text_rules.h"
@@ -60,14 +61,14 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     name_->setMaxLength(ManagerNameMaxLength);
     name_->setAlignment(Qt::AlignHCenter);
     name_->setValidator(new ManagerNameValidator(name_));
-    name_->setFont(gameFont("Typographer Rotunda", 15.75));
+    name_->setFont(gameFont(FontTypographerRotunda, 15.75));
     name_->setStyleSheet(
         "QLineEdit { color: white; background: rgba(20, 14, 10, 170); border: 1px solid #b8903c; }");
     // Enter reaches the screen's own key handler, wherever the focus is; the name box lets the
     // key through, so answering its returnPressed too would run OK twice.
 
     QLabel* hint = makeLabel(this, "Label1", 483, 164, 400, 24);
-    styleLabel(hint, "Gentium Book Basic", 12, true, "white", Qt::AlignHCenter | Qt::AlignTop);
+    styleLabel(hint, FontGentiumBookBasic, 12, true, "white", Qt::AlignHCenter | Qt::AlignTop);
     hint->setText("Press ENTER when done.");
 
     ok_ = new QPushButton("OK", this);
@@ -120,7 +121,7 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
         option->setObjectName(s.name);
         option->setGeometry(960, s.top, 300, 40);
         option->setToolTip(s.tip);
-        option->setFont(gameFont("Arial", 14.25, true));
+        option->setFont(gameFont(FontArial, 14.25, true));
         option->setStyleSheet(optionStyle);
         option->setChecked(s.endDay == SeasonEndDayDefault);
         group->addButton(option);
@@ -156,7 +157,7 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
         row.caption = makeLabel(this, r.caption, 380, top + 8, 220, 48);
         showPictureOrText(app, row.caption, r.picture, r.text);
         row.value = makeLabel(this, r.value, 610, top, 100, 64);
-        styleLabel(row.value, "PerryGothic", 36, false, "white", Qt::AlignCenter);
+        styleLabel(row.value, FontPerryGothic, 36, false, "white", Qt::AlignCenter);
         row.plus = makeClickLabel(this, r.plus, 720, top + 12, 40, 40);
         showPictureOrText(app, row.plus, PlusPicture, "+");
         row.plus->setToolTip("Increase by 1");
@@ -169,7 +170,7 @@ SetupScreen::SetupScreen(App& app, QWidget* parent) : Screen(app, parent)
     pointsCaption_ = makeLabel(this, "Image9", 380, 558, 220, 48);
     showPictureOrText(app, pointsCaption_, PointsLeftPicture, "Points Left");
     pointsLeft_ = makeLabel(this, "Label7", 610, 550, 100, 64);
-    styleLabel(pointsLeft_, "PerryGothic", 36, false, "white", Qt::AlignCenter);
+    styleLabel(pointsLeft_, FontPerryGothic, 36, false, "white", Qt::AlignCenter);
     for (const RatingRow& row : rows_) {
         for (QWidget* w : {static_cast<QWidget*>(row.caption), static_cast<QWidget*>(row.value),
                            static_cast<QWidget*>(row.plus), static_cast<QWidget*>(row.minus)})
@@ -228,7 +229,7 @@ void SetupScreen::acceptName()
 void SetupScreen::drawRandomName()
 {
     app_.audio().playSound("click.wav");
-    name_->setText(QString::fromStdString(app_.lists().firstNames.pick(app_.rng())));
+    name_->setText(toQString(app_.lists().firstNames.pick(app_.rng())));
 }
 
 void SetupScreen::change(const RatingRow& row, bool raise)

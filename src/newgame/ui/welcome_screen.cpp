@@ -5,6 +5,8 @@
 #include "newgame/welcome_music.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 
 namespace corvale {
 
@@ -35,9 +37,9 @@ WelcomeScreen::WelcomeScreen(App& app, QWidget* parent) : Screen(app, parent)
     };
     for (const Text& t : texts) {
         QLabel* label = makeLabel(this, t.name, t.left, t.top, t.width, t.height);
-        styleLabel(label, "Gentium Book Basic", 14.25, true, "black",
+        styleLabel(label, FontGentiumBookBasic, 14.25, true, "black",
                    Qt::AlignHCenter | Qt::AlignTop);
-        label->setText(QString::fromUtf8(t.text));
+        label->setText(toQString(t.text));
     }
     addHubFrame(*this, "mainint");
 }

@@ -7,6 +7,8 @@
 #include "persistence/save_game.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "shell/load_game.h"
 #include "state/game_state.h"
 
@@ -54,7 +56,7 @@ LoadDialog::LoadDialog(App& app, QWidget* parent) : Popup(app, parent)
         frames_[i]->hide();
 
         names_[i] = makeClickLabel(this, kLabelNames[i], 200, kPlaces[i].nameTop, 145, 17);
-        styleLabel(names_[i], "Arial", 8.25, true, "black", Qt::AlignCenter);
+        styleLabel(names_[i], FontArial, 8.25, true, "black", Qt::AlignCenter);
         names_[i]->setWordWrap(false);
         names_[i]->setTextFormat(Qt::PlainText);  // a manager's name as typed, never as markup
         names_[i]->setToolTip("Load Save Game");
@@ -81,7 +83,7 @@ void LoadDialog::load()
         frames_[i]->setVisible(choice.offered);
         names_[i]->setVisible(choice.offered);
         deletes_[i]->setVisible(choice.offered);
-        names_[i]->setText(QString::fromStdString(choice.caption));
+        names_[i]->setText(toQString(choice.caption));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "personnel/contract_phase.h"
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "roster/roster_rules.h"
 #include "state/game_state.h"
 
@@ -86,7 +88,6 @@ constexpr std::array<const char*, 5> HeadingNames = {"Label3", "Label13", "Label
                                                      "Label16"};
 constexpr std::array<int, 5> HeadingLeft = {7560, 8520, 9360, 10440, 11640};
 
-const QString Body = QStringLiteral("Gentium Book Basic");
 const QString Ink = QStringLiteral("#1a1008");
 
 }  // namespace
@@ -103,8 +104,9 @@ ContractPhaseScreen::ContractPhaseScreen(App& app, QWidget* parent) : Screen(app
     // clipped at its ends; the headings stay centred over their columns.
     constexpr int HeadingPad = 4;
     for (std::size_t i = 0; i < HeadingNames.size(); ++i) {
-        QLabel* h = makeTextLabel(this, HeadingNames[i], px(HeadingLeft[i]) - HeadingPad, px(1920),
-                                  px(1095) + 2 * HeadingPad, px(255), Body, 11.25, "black");
+        QLabel* h =
+            makeTextLabel(this, HeadingNames[i], px(HeadingLeft[i]) - HeadingPad, px(1920),
+                          px(1095) + 2 * HeadingPad, px(255), FontGentiumBookBasic, 11.25, "black");
         h->setText(Headings[i]);
     }
 
@@ -124,18 +126,20 @@ ContractPhaseScreen::ContractPhaseScreen(App& app, QWidget* parent) : Screen(app
 
         Row& row = rows_[i];
         row.record = makeTextLabel(this, d.record, px(1200), px(d.recordTop), px(5055), px(375),
-                                   Body, 11.25, "white");
-        row.contract = makeTextLabel(this, d.contract, px(1440), px(d.lineTop), px(1695), px(255),
-                                     Body, 9.75, Ink, Qt::AlignLeft | Qt::AlignVCenter);
+                                   FontGentiumBookBasic, 11.25, "white");
+        row.contract =
+            makeTextLabel(this, d.contract, px(1440), px(d.lineTop), px(1695), px(255),
+                          FontGentiumBookBasic, 9.75, Ink, Qt::AlignLeft | Qt::AlignVCenter);
         row.contract->setToolTip("Current contract length and Gold cost per season");
-        row.health = makeTextLabel(this, d.health, px(3240), px(d.lineTop), px(2895), px(255), Body,
-                                   9.75, Ink, Qt::AlignLeft | Qt::AlignVCenter);
-        row.age = makeTextLabel(this, d.age, px(6480), px(d.ageTop), px(615), px(375), "Constantia",
-                                11.25, "white");
+        row.health =
+            makeTextLabel(this, d.health, px(3240), px(d.lineTop), px(2895), px(255),
+                          FontGentiumBookBasic, 9.75, Ink, Qt::AlignLeft | Qt::AlignVCenter);
+        row.age = makeTextLabel(this, d.age, px(6480), px(d.ageTop), px(615), px(375),
+                                FontConstantia, 11.25, "white");
         row.age->setToolTip("Age of Warrior");
         for (std::size_t s = 0; s < row.stats.size(); ++s)
             row.stats[s] = makeTextLabel(this, d.stats[s], px(d.statLeft[s]), px(d.statTop),
-                                         px(855), px(375), Body, 20.25, Ink);
+                                         px(855), px(375), FontGentiumBookBasic, 20.25, Ink);
         row.negotiate =
             makePictureButton(app, this, d.negotiate, px(13320), px(d.buttonTop), px(975), px(975),
                               "btn_negotiate.png", "Negotiate", "Negotiate/offer new contract");
@@ -145,8 +149,8 @@ ContractPhaseScreen::ContractPhaseScreen(App& app, QWidget* parent) : Screen(app
         connect(row.release, &ClickLabel::clicked, this, [this, slot] { release(slot); });
     }
 
-    gold_ =
-        makeTextLabel(this, "Label2", px(18000), px(2670), px(1815), px(855), Body, 20.25, "white");
+    gold_ = makeTextLabel(this, "Label2", px(18000), px(2670), px(1815), px(855),
+                          FontGentiumBookBasic, 20.25, "white");
     gold_->setToolTip(
         "This is your current Gold total. Going bankrupt makes it very difficult to manage your "
         "team.");
@@ -175,15 +179,16 @@ void ContractPhaseScreen::load()
 void ContractPhaseScreen::updatesc()
 {
     const ContractPhaseView view = contractPhaseView(app_.state());
-    gold_->setText(qs(view.gold));
+    gold_->setText(toQString(view.gold));
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ContractRow& r = view.rows[i];
         Row& row = rows_[i];
-        row.record->setText(qs(r.record));
-        row.contract->setText(qs(r.contract));
-        row.health->setText(qs(r.health));
-        row.age->setText(qs(r.age));
-        for (std::size_t s = 0; s < row.stats.size(); ++s) row.stats[s]->setText(qs(r.stats[s]));
+        row.record->setText(toQString(r.record));
+        row.contract->setText(toQString(r.contract));
+        row.health->setText(toQString(r.health));
+        row.age->setText(toQString(r.age));
+        for (std::size_t s = 0; s < row.stats.size(); ++s)
+            row.stats[s]->setText(toQString(r.stats[s]));
         for (QLabel* label : {row.record, row.contract, row.health, row.age})
             label->setVisible(r.shown);
         for (QLabel* label : row.stats) label->setVisible(r.shown);

@@ -5,7 +5,9 @@
 #include "personnel/negotiation.h"
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -20,8 +22,6 @@ constexpr std::array<const char*, 5> OfferLabels = {"Label3", "Label1", "Label4"
 constexpr std::array<const char*, 5> OfferFrames = {"Image4", "Image1", "Image2", "Image3",
                                                     "Image5"};
 constexpr std::array<int, 5> OfferTop = {3480, 4440, 5400, 6360, 7320};
-
-const QString Body = QStringLiteral("Gentium Book Basic");
 
 // contneg: one warrior's answer to a new contract, his offers for 1 to 5 seasons that the gold
 // covers, and the way to let him go. Everything is drawn as it opens, for the slot in
@@ -39,7 +39,7 @@ public:
         setBackground("bg_contneg.jpg");
 
         reply_ = makeTextLabel(this, "Label2", px(2400), px(1800), px(9015), px(1215),
-                               "Typographer Rotunda", 15.75, "white");
+                               FontTypographerRotunda, 15.75, "white");
         reply_->setWordWrap(true);
         for (std::size_t i = 0; i < OfferLabels.size(); ++i) {
             const int seasons = static_cast<int>(i) + 1;
@@ -49,7 +49,7 @@ public:
             frames_[i]->hide();
             offers_[i] =
                 makeClickLabel(this, OfferLabels[i], px(4320), px(OfferTop[i]), px(5295), px(495));
-            styleLabel(offers_[i], Body, 15.75, true, "white", Qt::AlignCenter);
+            styleLabel(offers_[i], FontGentiumBookBasic, 15.75, true, "white", Qt::AlignCenter);
             offers_[i]->setEnabled(false);
             offers_[i]->setCursor(Qt::PointingHandCursor);
             connect(offers_[i], &ClickLabel::clicked, this,
@@ -59,7 +59,7 @@ public:
         showPicture(app, declineFrame_, "frame_offer.png");
         declineFrame_->hide();
         decline_ = makeClickLabel(this, "Label8", px(4800), px(8400), px(4335), px(495));
-        styleLabel(decline_, Body, 15.75, true, "yellow", Qt::AlignCenter);
+        styleLabel(decline_, FontGentiumBookBasic, 15.75, true, "yellow", Qt::AlignCenter);
         decline_->setText(DeclineCaption);
         decline_->setCursor(Qt::UpArrowCursor);
         connect(decline_, &ClickLabel::clicked, this, [this] { decline(); });
@@ -74,15 +74,15 @@ public:
             closeUnseen(*this);
             return;
         }
-        reply_->setText(qs(talk.reply));
+        reply_->setText(toQString(talk.reply));
         for (std::size_t i = 0; i < offers_.size(); ++i) {
             if (!talk.offered[i]) continue;
             frames_[i]->show();
             offers_[i]->setEnabled(true);
-            offers_[i]->setText(qs(talk.captions[i]));
+            offers_[i]->setText(toQString(talk.captions[i]));
         }
         declineFrame_->show();
-        decline_->setText(qs(talk.declineCaption));
+        decline_->setText(toQString(talk.declineCaption));
     }
 
 private:

@@ -8,7 +8,9 @@
 #include "personnel/newcomers.h"
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -68,7 +70,6 @@ constexpr std::array<const char*, 5> HeadingNames = {"Label3", "Label13", "Label
                                                      "Label16"};
 constexpr std::array<int, 5> HeadingLeft = {8880, 9960, 11040, 12120, 13200};
 
-const QString Body = QStringLiteral("Gentium Book Basic");
 const QString Ink = QStringLiteral("#1a1008");
 
 // eos2: the academy draft. The five recruits with age, stats and the scout's note; a draft
@@ -86,7 +87,7 @@ public:
 
         for (std::size_t i = 0; i < HeadingNames.size(); ++i) {
             QLabel* h = makeTextLabel(this, HeadingNames[i], px(HeadingLeft[i]), px(2520), px(1095),
-                                      px(255), Body, 9.75, "black");
+                                      px(255), FontGentiumBookBasic, 9.75, "black");
             h->setText(Headings[i]);
         }
         for (std::size_t i = 0; i < Rows.size(); ++i) {
@@ -94,14 +95,14 @@ public:
             const int recruit = static_cast<int>(i) + 1;
             Row& row = rows_[i];
             row.name = makeTextLabel(this, d.name, px(4920), px(d.top), px(3855),
-                                     px(i == 0 ? 375 : 255), Body, 12, Ink);
+                                     px(i == 0 ? 375 : 255), FontGentiumBookBasic, 12, Ink);
             row.age = makeTextLabel(this, d.age, px(4920), px(d.top + 330), px(1095), px(255),
-                                    "Arial", 9, "#000040");
+                                    FontArial, 9, "#000040");
             row.note = makeTextLabel(this, d.note, px(6120), px(d.top + 330), px(8055), px(255),
-                                     "Arial", 9, "#004000");
+                                     FontArial, 9, "#004000");
             for (std::size_t s = 0; s < row.stats.size(); ++s)
                 row.stats[s] = makeTextLabel(this, d.stats[s], px(StatLeft[s]), px(d.top), px(855),
-                                             px(255), "Arial", 11.25, Ink);
+                                             px(255), FontArial, 11.25, Ink);
             ClickLabel* draft = makePictureButton(
                 app, this, d.draft, px(14400), px(d.top - 75), px(735), px(735), "btn_draft.png",
                 "Draft", "Draft new warrior and pay the 100 Gold, 1 Season fee");
@@ -111,8 +112,8 @@ public:
             connect(draft, &ClickLabel::clicked, this, [this, recruit] { draftPick(recruit); });
             connect(view, &ClickLabel::clicked, this, [this, recruit] { viewRecruit(recruit); });
         }
-        gold_ = makeTextLabel(this, "Label2", px(120), px(3960), px(2295), px(855), Body, 20.25,
-                              "white");
+        gold_ = makeTextLabel(this, "Label2", px(120), px(3960), px(2295), px(855),
+                              FontGentiumBookBasic, 20.25, "white");
         gold_->setToolTip(
             "This is your current Gold total. Going bankrupt makes it very difficult to manage "
             "your team.");
@@ -131,14 +132,15 @@ public:
     void load() override
     {
         const DraftView view = draftView(app_.state());
-        gold_->setText(qs(view.gold));
+        gold_->setText(toQString(view.gold));
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const DraftRow& r = view.rows[i];
             Row& row = rows_[i];
-            row.name->setText(qs(r.name));
-            row.age->setText(qs(r.age));
-            row.note->setText(qs(r.note));
-            for (std::size_t s = 0; s < r.stats.size(); ++s) row.stats[s]->setText(qs(r.stats[s]));
+            row.name->setText(toQString(r.name));
+            row.age->setText(toQString(r.age));
+            row.note->setText(toQString(r.note));
+            for (std::size_t s = 0; s < r.stats.size(); ++s)
+                row.stats[s]->setText(toQString(r.stats[s]));
         }
     }
 

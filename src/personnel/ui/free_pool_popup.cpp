@@ -7,7 +7,9 @@
 #include "personnel/newcomers.h"
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -79,8 +81,6 @@ constexpr int RowStep = 94;
 constexpr int StatLeft = 630;
 constexpr int StatStep = 70;
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-
 // freepool: the five free agents of the season, with career record, fee, age and stats. An
 // agent can be viewed on his card and signed into the first empty slot when the gold covers
 // his fee; a roster nobody can fight for is always offered its cheapest agent (one is drawn
@@ -100,7 +100,7 @@ public:
         for (std::size_t s = 0; s < Headings.size(); ++s) {
             QLabel* h = makeTextLabel(this, QString("Heading%1").arg(s + 1),
                                       StatLeft + StatStep * static_cast<int>(s), RowTop - 34, 66,
-                                      24, Body, 11, "#f3e2b3");
+                                      24, FontGentiumBookBasic, 11, "#f3e2b3");
             h->setText(Headings[s].text);
             h->setToolTip(Headings[s].toolTip);
         }
@@ -117,14 +117,17 @@ public:
             showPicture(app, row.pictures[0], "bar_row.png");
             showPicture(app, row.pictures[1], "bar_row.png");
             showPicture(app, row.pictures[2], "plate_top.png");
-            row.name = makeTextLabel(this, d.name, 160, top, 380, 30, Body, 12, "#1a1008");
-            row.fee = makeTextLabel(this, d.fee, 160, top + 34, 380, 30, Body, 11, "#1a1008");
-            row.age = makeTextLabel(this, d.age, 560, top + 14, 60, 40, "Constantia", 12, "white");
+            row.name =
+                makeTextLabel(this, d.name, 160, top, 380, 30, FontGentiumBookBasic, 12, "#1a1008");
+            row.fee = makeTextLabel(this, d.fee, 160, top + 34, 380, 30, FontGentiumBookBasic, 11,
+                                    "#1a1008");
+            row.age =
+                makeTextLabel(this, d.age, 560, top + 14, 60, 40, FontConstantia, 12, "white");
             row.age->setToolTip("Age of Warrior");
             for (std::size_t s = 0; s < row.stats.size(); ++s)
                 row.stats[s] =
                     makeTextLabel(this, d.stats[s], StatLeft + StatStep * static_cast<int>(s),
-                                  top + 14, 66, 40, Body, 16, "#f3e2b3");
+                                  top + 14, 66, 40, FontGentiumBookBasic, 16, "#f3e2b3");
             row.sign = makePictureButton(app, this, d.sign, StatLeft + StatStep * 5 + 6, top + 18,
                                          80, 30, "btn_sign.png", "Sign", "Sign Warrior");
             connect(row.sign, &ClickLabel::clicked, this, [this, agent] { sign(agent); });
@@ -152,11 +155,11 @@ public:
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const PoolRow& r = view[i];
             Row& row = rows_[i];
-            row.name->setText(qs(r.nameLine));
-            row.fee->setText(qs(r.feeLine));
-            row.age->setText(qs(r.age));
+            row.name->setText(toQString(r.nameLine));
+            row.fee->setText(toQString(r.feeLine));
+            row.age->setText(toQString(r.age));
             for (std::size_t s = 0; s < row.stats.size(); ++s)
-                row.stats[s]->setText(qs(r.stats[s]));
+                row.stats[s]->setText(toQString(r.stats[s]));
             for (QLabel* label : {row.name, row.fee, row.age, static_cast<QLabel*>(row.view)})
                 label->setVisible(r.shown);
             for (QLabel* label : row.stats) label->setVisible(r.shown);

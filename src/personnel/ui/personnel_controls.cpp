@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 
 namespace corvale {
@@ -14,7 +15,7 @@ ClickLabel* makePictureButton(App& app, QWidget* parent, const QString& objectNa
     ClickLabel* button = makeClickLabel(parent, objectName, left, top, width, height);
     if (!showPicture(app, button, picture)) {
         button->setText(fallback);
-        styleLabel(button, "Gentium Book Basic", 11, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(button, FontGentiumBookBasic, 11, true, "#f3e2b3", Qt::AlignCenter);
         button->setStyleSheet("color: #f3e2b3; background: rgba(40, 20, 5, 170);");
     }
     button->setToolTip(toolTip);
@@ -23,7 +24,7 @@ ClickLabel* makePictureButton(App& app, QWidget* parent, const QString& objectNa
 }
 
 QLabel* makeTextLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
-                      int height, const QString& family, double points, const QString& colour,
+                      int height, FontFamily family, double points, const QString& colour,
                       Qt::Alignment align)
 {
     QLabel* label = makeLabel(parent, objectName, left, top, width, height);

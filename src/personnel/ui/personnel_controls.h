@@ -4,9 +4,9 @@
 
 #include <QLabel>
 #include <QString>
-#include <string>
 
 #include "platform/controls.h"
+#include "platform/fonts.h"
 
 namespace corvale {
 
@@ -19,11 +19,6 @@ constexpr int px(int twips)
     return twips / 15;
 }
 
-inline QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // A picture button: the picture of the data folder stretched over it, or the fallback
 // caption when the picture is missing.
 ClickLabel* makePictureButton(App& app, QWidget* parent, const QString& objectName, int left,
@@ -32,7 +27,7 @@ ClickLabel* makePictureButton(App& app, QWidget* parent, const QString& objectNa
 
 // A plain label that shows its text as typed, never as markup.
 QLabel* makeTextLabel(QWidget* parent, const QString& objectName, int left, int top, int width,
-                      int height, const QString& family, double points, const QString& colour,
+                      int height, FontFamily family, double points, const QString& colour,
                       Qt::Alignment align = Qt::AlignCenter);
 
 // A pop-up with nothing to show closes as soon as it is shown.

@@ -6,7 +6,9 @@
 #include "personnel/retirement.h"
 #include "personnel/ui/personnel_controls.h"
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -33,7 +35,7 @@ public:
         setBackground(who == Retiree::Roster ? "bg_ygretire.jpg" : "bg_oretire.jpg");
 
         text_ = makeTextLabel(this, "Label1", px(600), px(960), px(7215), px(2055),
-                              "Gentium Book Basic", 12, "white");
+                              FontGentiumBookBasic, 12, "white");
         text_->setWordWrap(true);
         ClickLabel* ok = makePictureButton(app, this, "Image1", px(9000), px(5880), px(2940),
                                            px(1575), "btn_ok.png", "OK", "");
@@ -58,7 +60,7 @@ public:
             closeUnseen(*this);
             return;
         }
-        text_->setText(qs(notice.text));
+        text_->setText(toQString(notice.text));
         // A new member is kept at once, so a quit before the next save does not lose him.
         if (notice.hallEntry != 0 && !writeHallOfFameFile(state, app_.saveFolder()))
             app_.dialogs().message(GameTitle, hallOfFameNotWrittenMessage());

@@ -6,6 +6,8 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 
 namespace corvale {
 
@@ -91,7 +93,7 @@ RecordScreen::RecordScreen(App& app, QWidget* parent, const RecordDesign& design
         QLabel* label = makeLabel(this, QString("Label%1").arg(k),
                                   left ? design.leftX : design.rightX, design.topY + RowStep * row,
                                   left ? design.leftWidth : design.rightWidth, design.rowHeight);
-        styleLabel(label, "Gentium Book Basic", design.points, true, design.colour,
+        styleLabel(label, FontGentiumBookBasic, design.points, true, design.colour,
                    Qt::AlignCenter);
         label->setWordWrap(false);
         label->setTextFormat(Qt::PlainText);  // names are shown as typed, never as markup
@@ -122,7 +124,7 @@ void RecordScreen::load()
             continue;
         }
         // A row wider than its box is set in a smaller size until it fits (or reaches 7 pt).
-        setFittedText(label, QString::fromStdString(rows[i]), design_.points, SmallestPoints);
+        setFittedText(label, toQString(rows[i]), design_.points, SmallestPoints);
         label->show();
     }
 }

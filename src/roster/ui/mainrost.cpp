@@ -6,6 +6,8 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_text.h"
 #include "state/game_state.h"
@@ -94,9 +96,6 @@ constexpr std::array<const char*, 5> PanelHeaders = {"Label3", "Label19", "Label
 constexpr std::array<const char*, 5> PanelValues = {"Label36", "Label35", "Label34", "Label33",
                                                     "Label32"};
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
-const QString Header = QStringLiteral("Seagram tfb");
 // Dark ink for the texts on the rows' light bars.
 const QString RowInk = QStringLiteral("#2b1a0c");
 
@@ -123,11 +122,6 @@ int rowTop(int slot)
     return EnergyBarTop[static_cast<std::size_t>(slot - 1)] - RowAboveBar;
 }
 
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 constexpr double NameLinePoints = 14;
 constexpr double PrimaryNamePoints = 17;
 
@@ -142,7 +136,7 @@ MainRost::MainRost(App& app, QWidget* parent) : Screen(app, parent)
         auto* header = makeLabel(this, ColumnHeaders[i], StatLeft + static_cast<int>(i) * StatStep,
                                  rowTop(1) - 24, StatWidth, 22);
         header->setText(StatNames[i]);
-        styleLabel(header, Header, 13, false, "white", Qt::AlignCenter);
+        styleLabel(header, FontSeagramTfb, 13, false, "white", Qt::AlignCenter);
     }
     for (int slot = 1; slot <= RosterSlots; ++slot) buildRow(slot, rowTop(slot));
     buildSchoolButtons();
@@ -157,7 +151,7 @@ ClickLabel* MainRost::pictureButton(const QString& objectName, const QString& pi
     if (!showPicture(app_, button, picture)) {
         // Without its picture the button still says what it does.
         button->setText(caption);
-        styleLabel(button, Body, 11, true, "#f3e2b3", Qt::AlignCenter);
+        styleLabel(button, FontGentiumBookBasic, 11, true, "#f3e2b3", Qt::AlignCenter);
     }
     return button;
 }
@@ -179,24 +173,27 @@ void MainRost::buildRow(int slot, int top)
     }
 
     row.name = makeClickLabel(this, names.name, RowLeft + 10, top + 1, 375, 24);
-    styleLabel(row.name, Title, NameLinePoints, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(row.name, FontTypographerRotunda, NameLinePoints, true, RowInk,
+               Qt::AlignLeft | Qt::AlignVCenter);
     row.name->setToolTip("Click to rename this gladiator.");
     row.name->setWordWrap(false);
     connect(row.name, &ClickLabel::clicked, this, [this, slot] { renameSlot(slot); });
 
     row.contract = makeLabel(this, names.contract, RowLeft + 10, top + 29, 285, 18);
-    styleLabel(row.contract, Body, 11, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(row.contract, FontGentiumBookBasic, 11, true, RowInk,
+               Qt::AlignLeft | Qt::AlignVCenter);
     row.injury = makeLabel(this, names.injury, RowLeft + 10, top + 46, 285, 18);
-    styleLabel(row.injury, Body, 11, true, RowInk, Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(row.injury, FontGentiumBookBasic, 11, true, RowInk,
+               Qt::AlignLeft | Qt::AlignVCenter);
     row.age = makeLabel(this, names.age, RowLeft + 396, top + 1, 52, 24);
-    styleLabel(row.age, Body, 12, true, RowInk, Qt::AlignCenter);
+    styleLabel(row.age, FontGentiumBookBasic, 12, true, RowInk, Qt::AlignCenter);
 
     for (std::size_t i = 0; i < 5; ++i) {
         const int left = StatLeft + static_cast<int>(i) * StatStep;
         row.stats[i] = makeLabel(this, names.stats[i], left, top, StatWidth, 24);
-        styleLabel(row.stats[i], Body, 14, true, "white", Qt::AlignCenter);
+        styleLabel(row.stats[i], FontGentiumBookBasic, 14, true, "white", Qt::AlignCenter);
         row.marks[i] = makeLabel(this, names.marks[i], left, top + 24, StatWidth, 20);
-        styleLabel(row.marks[i], Body, 11, true, "#7dff7d", Qt::AlignCenter);
+        styleLabel(row.marks[i], FontGentiumBookBasic, 11, true, "#7dff7d", Qt::AlignCenter);
         row.marks[i]->hide();
     }
 
@@ -209,7 +206,8 @@ void MainRost::buildRow(int slot, int top)
     row.energyCaption = makeLabel(this, QString(names.energy) + "Caption", RowLeft + 10,
                                   EnergyBarTop[k] - 4, EnergyBarLeft - RowLeft - 16, 20);
     row.energyCaption->setText("Energy");
-    styleLabel(row.energyCaption, Body, 10, true, "white", Qt::AlignRight | Qt::AlignVCenter);
+    styleLabel(row.energyCaption, FontGentiumBookBasic, 10, true, "white",
+               Qt::AlignRight | Qt::AlignVCenter);
 
     // The buttons stand side by side, each as wide as its picture at the button height.
     const int buttonTop = top + ButtonDown;
@@ -257,7 +255,7 @@ void MainRost::buildRow(int slot, int top)
     row.awayPicture->hide();
     row.awayLine =
         makeLabel(this, names.awayLine, awayLeft + 10, buttonTop, awayWidth - 20, ButtonHeight);
-    styleLabel(row.awayLine, Body, 11, true, "#ffd27d", Qt::AlignCenter);
+    styleLabel(row.awayLine, FontGentiumBookBasic, 11, true, "#ffd27d", Qt::AlignCenter);
     row.awayLine->hide();
     row.releasePlace = row.release->geometry();
     row.awayPlace = row.awayPicture->geometry();
@@ -268,30 +266,31 @@ void MainRost::buildPanel()
     banner_ = makeLabel(this, "Image23", RowLeft, 128, 300, 36);
     showPicture(app_, banner_, "banner_primary.png");
     primaryName_ = makeLabel(this, "Label39", RowLeft, 166, 300, 32);
-    styleLabel(primaryName_, Title, PrimaryNamePoints, true, "#f3e2b3", Qt::AlignCenter);
+    styleLabel(primaryName_, FontTypographerRotunda, PrimaryNamePoints, true, "#f3e2b3",
+               Qt::AlignCenter);
     primaryName_->setWordWrap(false);
     for (std::size_t i = 0; i < 5; ++i) {
         const int left = 510 + static_cast<int>(i) * 95;
         panelHeaders_[i] = makeLabel(this, PanelHeaders[i], left, 130, 90, 22);
         panelHeaders_[i]->setText(StatNames[i]);
-        styleLabel(panelHeaders_[i], Header, 13, false, "white", Qt::AlignCenter);
+        styleLabel(panelHeaders_[i], FontSeagramTfb, 13, false, "white", Qt::AlignCenter);
         panelValues_[i] = makeLabel(this, PanelValues[i], left, 154, 90, 26);
-        styleLabel(panelValues_[i], Body, 15, true, "white", Qt::AlignCenter);
+        styleLabel(panelValues_[i], FontGentiumBookBasic, 15, true, "white", Qt::AlignCenter);
     }
     brewButton_ = pictureButton("Image14", "btn_brew.png", "Brew", QRect(990, 128, 64, 64));
     brewButton_->setToolTip("Visit the brew lab for your primary fighter.");
     enableForPopup(brewButton_, "potion");
     connect(brewButton_, &ClickLabel::clicked, this, [this] { openBrewLab(); });
     brewLine_ = makeLabel(this, "Label41", 510, 186, 470, 24);
-    styleLabel(brewLine_, Body, 11, true, "#c8a0ff", Qt::AlignCenter);
+    styleLabel(brewLine_, FontGentiumBookBasic, 11, true, "#c8a0ff", Qt::AlignCenter);
     brewLine_->hide();
 
     weaponPicture_ = makeLabel(this, "Image37", 1074, 128, 64, 64);
-    styleLabel(weaponPicture_, Body, 10, true, "white", Qt::AlignCenter);
+    styleLabel(weaponPicture_, FontGentiumBookBasic, 10, true, "white", Qt::AlignCenter);
     weaponPicture_->setScaledContents(true);
     weaponPicture_->hide();
     weaponDurability_ = makeLabel(this, "Label70", 1066, 194, 80, 22);
-    styleLabel(weaponDurability_, Body, 12, true, "white", Qt::AlignCenter);
+    styleLabel(weaponDurability_, FontGentiumBookBasic, 12, true, "white", Qt::AlignCenter);
     weaponDurability_->setToolTip("Weapon durability");
     weaponDurability_->hide();
 }
@@ -332,13 +331,13 @@ void MainRost::refreshRosterScreen()
 void MainRost::applyRow(Row& row, const RowView& view)
 {
     // A long name with a long record is set smaller rather than cut off.
-    setFittedText(row.name, q(view.nameLine), NameLinePoints);
-    row.contract->setText(q(view.contractLine));
-    row.injury->setText(q(view.injuryLine));
-    row.age->setText(q(view.age));
+    setFittedText(row.name, toQString(view.nameLine), NameLinePoints);
+    row.contract->setText(toQString(view.contractLine));
+    row.injury->setText(toQString(view.injuryLine));
+    row.age->setText(toQString(view.age));
     for (std::size_t i = 0; i < 5; ++i) {
-        row.stats[i]->setText(q(view.stats[i]));
-        row.marks[i]->setText(q(view.gainMarks[i]));
+        row.stats[i]->setText(toQString(view.stats[i]));
+        row.marks[i]->setText(toQString(view.gainMarks[i]));
         row.marks[i]->setVisible(!view.gainMarks[i].empty());
     }
     // An empty row shows nothing at all; a filled one shows its texts, pictures, energy bar
@@ -369,7 +368,7 @@ void MainRost::applyRow(Row& row, const RowView& view)
     row.release->setGeometry(release);
     row.awayPicture->setGeometry(away);
     row.awayLine->setGeometry(away.adjusted(10, 0, -10, 0));
-    row.awayLine->setText(q(view.awayLine));
+    row.awayLine->setText(toQString(view.awayLine));
     row.awayLine->setVisible(view.awayShown);
     row.awayPicture->setVisible(view.awayShown);
 }
@@ -378,10 +377,10 @@ void MainRost::applyPanel(const PanelView& panel)
 {
     banner_->setVisible(panel.present);
     for (QLabel* header : panelHeaders_) header->setVisible(panel.present);
-    setFittedText(primaryName_, q(panel.name), PrimaryNamePoints);
-    for (std::size_t i = 0; i < 5; ++i) panelValues_[i]->setText(q(panel.stats[i]));
+    setFittedText(primaryName_, toQString(panel.name), PrimaryNamePoints);
+    for (std::size_t i = 0; i < 5; ++i) panelValues_[i]->setText(toQString(panel.stats[i]));
     brewButton_->setVisible(panel.brewButton);
-    brewLine_->setText(q(panel.brewLine));
+    brewLine_->setText(toQString(panel.brewLine));
     brewLine_->setVisible(!panel.brewLine.empty());
 
     if (!panel.weaponShown) {
@@ -389,18 +388,18 @@ void MainRost::applyPanel(const PanelView& panel)
         weaponDurability_->hide();
         return;
     }
-    if (!panel.weaponPicture.empty() && q(panel.weaponPicture) != weaponPictureFile_) {
-        weaponPictureFile_ = q(panel.weaponPicture);
+    if (!panel.weaponPicture.empty() && toQString(panel.weaponPicture) != weaponPictureFile_) {
+        weaponPictureFile_ = toQString(panel.weaponPicture);
         weaponPicture_->setText({});
         if (!showPicture(app_, weaponPicture_, weaponPictureFile_)) {
             // No picture to show: the weapon's name stands in for it.
             weaponPicture_->setPixmap({});
-            weaponPicture_->setText(q(panel.weaponName));
+            weaponPicture_->setText(toQString(panel.weaponName));
         }
     }
-    weaponPicture_->setToolTip(q(panel.weaponTooltip));
+    weaponPicture_->setToolTip(toQString(panel.weaponTooltip));
     weaponPicture_->show();
-    weaponDurability_->setText(q(panel.weaponDurability));
+    weaponDurability_->setText(toQString(panel.weaponDurability));
     weaponDurability_->show();
 }
 

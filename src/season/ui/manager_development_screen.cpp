@@ -4,6 +4,7 @@
 #include "newgame/ui/new_game_pictures.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "season/manager_development.h"
 #include "state/game_state.h"
 
@@ -14,7 +15,7 @@ constexpr const char* BackgroundPicture = "bg_setu2.jpg";
 
 void styleNumber(QLabel* label)
 {
-    styleLabel(label, "PerryGothic", 36, false, "white", Qt::AlignCenter);
+    styleLabel(label, FontPerryGothic, 36, false, "white", Qt::AlignCenter);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "hub/ui/hub_frame.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace corvale {
@@ -17,7 +19,7 @@ QLabel* makeLine(QWidget* parent, const char* name, TwipRect r)
 {
     QLabel* label = makeLabel(parent, name, twipsToPixels(r.left), twipsToPixels(r.top),
                               twipsToPixels(r.width), twipsToPixels(r.height));
-    styleLabel(label, "Gentium Book Basic", LinePoints, true, "black",
+    styleLabel(label, FontGentiumBookBasic, LinePoints, true, "black",
                Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -58,7 +60,7 @@ NewSeasonScreen::NewSeasonScreen(App& app, QWidget* parent) : Screen(app, parent
                          twipsToPixels(1455), twipsToPixels(495));
     if (!showPicture(app, ok_, OkPicture)) {
         ok_->setText("OK");
-        styleLabel(ok_, "Gentium Book Basic", 14.25, true, "black", Qt::AlignCenter);
+        styleLabel(ok_, FontGentiumBookBasic, 14.25, true, "black", Qt::AlignCenter);
     }
     ok_->setCursor(hubHandCursor(app));
     connect(ok_, &ClickLabel::clicked, this, &NewSeasonScreen::runRollover);
@@ -94,7 +96,7 @@ void NewSeasonScreen::showDevelopmentLine(int slot, const std::string& line)
     if (slot < 1 || slot > static_cast<int>(development_.size())) return;
     QLabel* label = development_[static_cast<std::size_t>(slot - 1)];
     // One line each: a long name is set smaller rather than wrapped out of sight.
-    setFittedText(label, QString::fromStdString(line), LinePoints);
+    setFittedText(label, toQString(line), LinePoints);
     label->show();
     label->repaint();
 }

@@ -1,6 +1,8 @@
 #include "season/ui/season_screens.h"
 
 #include "platform/app.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
 #include "season/championship.h"
 #include "season/season_close.h"
 #include "state/game_state.h"
@@ -8,19 +10,12 @@
 namespace corvale {
 namespace {
 
-const QString Body = QStringLiteral("Gentium Book Basic");
-const QString Title = QStringLiteral("Typographer Rotunda");
 const QString Cream = QStringLiteral("#f3e2b3");
 const QString White = QStringLiteral("white");
 const QString Gold = QStringLiteral("#ffd66b");
 const QString InjuryRed = QStringLiteral("#ff8a6a");
 
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QLabel* text(QWidget* parent, const char* name, QRect place, const QString& family, double points,
+QLabel* text(QWidget* parent, const char* name, QRect place, FontFamily family, double points,
              const QString& colour, const QString& caption = {})
 {
     QLabel* l = makeLabel(parent, name, place.x(), place.y(), place.width(), place.height());
@@ -47,7 +42,7 @@ ClickLabel* pictureButton(App& app, QWidget* parent, const char* name, const QSt
     auto* b = makeClickLabel(parent, name, place.x(), place.y(), place.width(), place.height());
     if (!showPicture(app, b, picture)) {
         b->setText(caption);
-        styleLabel(b, Title, 18, true, Cream, Qt::AlignCenter);
+        styleLabel(b, FontTypographerRotunda, 18, true, Cream, Qt::AlignCenter);
     }
     b->setToolTip(tooltip);
     b->setCursor(gameCursor(app, "cursor_hand.png", 11, 2));
@@ -87,13 +82,17 @@ ChampScreen::ChampScreen(App& app, QWidget* parent) : Screen(app, parent)
     shade(this, {898, 190, 400, 400});
     shade(this, {489, 270, 380, 300});
 
-    text(this, "Label6", {279, 92, 800, 56}, Title, 30, Gold, "Championship Tournament");
-    text(this, "Label8", {70, 200, 380, 40}, Title, 20, Cream, "Semi-Final Match 1");
-    text(this, "Label13", {908, 200, 380, 40}, Title, 20, Cream, "Semi-Final Match 2");
-    text(this, "Label9", {499, 280, 360, 40}, Title, 22, Gold, "Championship Finals");
-    text(this, "Label16", {70, 332, 380, 30}, Body, 14, Cream, "vs.");
-    text(this, "Label17", {908, 332, 380, 30}, Body, 14, Cream, "vs.");
-    text(this, "Label14", {499, 392, 360, 30}, Body, 14, Cream, "vs.");
+    text(this, "Label6", {279, 92, 800, 56}, FontTypographerRotunda, 30, Gold,
+         "Championship Tournament");
+    text(this, "Label8", {70, 200, 380, 40}, FontTypographerRotunda, 20, Cream,
+         "Semi-Final Match 1");
+    text(this, "Label13", {908, 200, 380, 40}, FontTypographerRotunda, 20, Cream,
+         "Semi-Final Match 2");
+    text(this, "Label9", {499, 280, 360, 40}, FontTypographerRotunda, 22, Gold,
+         "Championship Finals");
+    text(this, "Label16", {70, 332, 380, 30}, FontGentiumBookBasic, 14, Cream, "vs.");
+    text(this, "Label17", {908, 332, 380, 30}, FontGentiumBookBasic, 14, Cream, "vs.");
+    text(this, "Label14", {499, 392, 360, 30}, FontGentiumBookBasic, 14, Cream, "vs.");
 
     const QRect nameRects[5] = {
         {}, {70, 250, 380, 44}, {70, 370, 380, 44}, {908, 250, 380, 44}, {908, 370, 380, 44}};
@@ -101,13 +100,13 @@ ChampScreen::ChampScreen(App& app, QWidget* parent) : Screen(app, parent)
     const char* injuryLabels[5] = {nullptr, "Label10", "Label1", "Label4", "Label11"};
     for (int seed = 1; seed <= 4; ++seed) {
         const QRect r = nameRects[seed];
-        names_[seed] = text(this, nameLabels[seed], r, Body, 17, White);
-        injuries_[seed] =
-            text(this, injuryLabels[seed], {r.x(), r.y() + 40, r.width(), 24}, Body, 11, InjuryRed);
+        names_[seed] = text(this, nameLabels[seed], r, FontGentiumBookBasic, 17, White);
+        injuries_[seed] = text(this, injuryLabels[seed], {r.x(), r.y() + 40, r.width(), 24},
+                               FontGentiumBookBasic, 11, InjuryRed);
         injuries_[seed]->hide();
     }
-    finalist1_ = text(this, "Label7", {499, 340, 360, 44}, Body, 17, White);
-    finalist2_ = text(this, "Label15", {499, 430, 360, 44}, Body, 17, White);
+    finalist1_ = text(this, "Label7", {499, 340, 360, 44}, FontGentiumBookBasic, 17, White);
+    finalist2_ = text(this, "Label15", {499, 430, 360, 44}, FontGentiumBookBasic, 17, White);
 
     semiFinal1_ = pictureButton(app_, this, "Image1", "btn_fight.png", "Fight",
                                 "Begin championship semi-final match.", {162, 460, 196, 105});
@@ -126,12 +125,12 @@ void ChampScreen::load()
     const BracketView v = openBracket(app_.state());
     playTrack(app_, v.track);
     for (int seed = 1; seed <= 4; ++seed) {
-        names_[seed]->setText(q(v.names[seed]));
-        injuries_[seed]->setText(q(v.injuries[seed]));
+        names_[seed]->setText(toQString(v.names[seed]));
+        injuries_[seed]->setText(toQString(v.injuries[seed]));
         injuries_[seed]->setVisible(!v.injuries[seed].empty());
     }
-    finalist1_->setText(q(v.finalist1));
-    finalist2_->setText(q(v.finalist2));
+    finalist1_->setText(toQString(v.finalist1));
+    finalist2_->setText(toQString(v.finalist2));
     semiFinal1_->setVisible(v.semiFinal1Button);
     semiFinal2_->setVisible(v.semiFinal2Button);
     final_->setVisible(v.finalButton);
@@ -159,24 +158,28 @@ PlaySimScreen::PlaySimScreen(App& app, QWidget* parent) : Screen(app, parent)
     setBackground("bg_playsim.jpg");
 
     shade(this, {60, 140, 1238, 300});
-    QLabel* heading = text(this, "Label5", {129, 40, 1100, 70}, Title, 28, Gold,
+    QLabel* heading = text(this, "Label5", {129, 40, 1100, 70}, FontTypographerRotunda, 28, Gold,
                            "Championship Tournament Semi-Final Round");
-    QLabel* match1 = text(this, "Label9", {80, 160, 560, 40}, Title, 20, Cream, "Match 1");
-    QLabel* match2 = text(this, "Label12", {718, 160, 560, 40}, Title, 20, Cream, "Match 2");
-    QLabel* vs1 = text(this, "Label10", {80, 270, 560, 30}, Body, 14, Cream, "vs.");
-    QLabel* vs2 = text(this, "Label11", {718, 270, 560, 30}, Body, 14, Cream, "vs.");
-    lines_[1] = text(this, "Label1", {80, 216, 560, 44}, Body, 16, White);
-    lines_[2] = text(this, "Label2", {80, 310, 560, 44}, Body, 16, White);
-    lines_[3] = text(this, "Label3", {718, 216, 560, 44}, Body, 16, White);
-    lines_[4] = text(this, "Label4", {718, 310, 560, 44}, Body, 16, White);
+    QLabel* match1 =
+        text(this, "Label9", {80, 160, 560, 40}, FontTypographerRotunda, 20, Cream, "Match 1");
+    QLabel* match2 =
+        text(this, "Label12", {718, 160, 560, 40}, FontTypographerRotunda, 20, Cream, "Match 2");
+    QLabel* vs1 = text(this, "Label10", {80, 270, 560, 30}, FontGentiumBookBasic, 14, Cream, "vs.");
+    QLabel* vs2 =
+        text(this, "Label11", {718, 270, 560, 30}, FontGentiumBookBasic, 14, Cream, "vs.");
+    lines_[1] = text(this, "Label1", {80, 216, 560, 44}, FontGentiumBookBasic, 16, White);
+    lines_[2] = text(this, "Label2", {80, 310, 560, 44}, FontGentiumBookBasic, 16, White);
+    lines_[3] = text(this, "Label3", {718, 216, 560, 44}, FontGentiumBookBasic, 16, White);
+    lines_[4] = text(this, "Label4", {718, 310, 560, 44}, FontGentiumBookBasic, 16, White);
     semiFinals_ = pictureButton(app_, this, "Image2", "btn_simulate.png", "Simulate",
                                 "Watch both semi-final matches.", {581, 560, 196, 105});
 
-    QLabel* finalHeading = text(this, "Label8", {129, 40, 1100, 70}, Title, 28, Gold,
-                                "Championship Tournament Finals Round");
-    finalist1_ = text(this, "Label7", {339, 216, 680, 44}, Body, 18, White);
-    QLabel* vsFinal = text(this, "Label13", {339, 280, 680, 30}, Body, 14, Cream, "vs.");
-    finalist2_ = text(this, "Label6", {339, 330, 680, 44}, Body, 18, White);
+    QLabel* finalHeading = text(this, "Label8", {129, 40, 1100, 70}, FontTypographerRotunda, 28,
+                                Gold, "Championship Tournament Finals Round");
+    finalist1_ = text(this, "Label7", {339, 216, 680, 44}, FontGentiumBookBasic, 18, White);
+    QLabel* vsFinal =
+        text(this, "Label13", {339, 280, 680, 30}, FontGentiumBookBasic, 14, Cream, "vs.");
+    finalist2_ = text(this, "Label6", {339, 330, 680, 44}, FontGentiumBookBasic, 18, White);
     final_ = pictureButton(app_, this, "Image3", "btn_simulate.png", "Simulate",
                            "Watch the Championship Finals match.", {581, 560, 196, 105});
 
@@ -192,7 +195,7 @@ void PlaySimScreen::load()
 {
     const GameState& s = app_.state();
     for (int seed = 1; seed <= 4; ++seed)
-        lines_[seed]->setText(q(rivalLine(s, seedValue(s.championship, seed))));
+        lines_[seed]->setText(toQString(rivalLine(s, seedValue(s.championship, seed))));
 }
 
 void PlaySimScreen::crowdNoise()
@@ -213,8 +216,8 @@ void PlaySimScreen::playSemiFinals()
     playTrack(app_, RivalsTrack);
     for (QWidget* w : semiFinalRound_) w->hide();
     for (QWidget* w : finalRound_) w->show();
-    finalist1_->setText(q(rivalLine(s, s.championship.simulatedFinalist1)));
-    finalist2_->setText(q(rivalLine(s, s.championship.simulatedFinalist2)));
+    finalist1_->setText(toQString(rivalLine(s, s.championship.simulatedFinalist1)));
+    finalist2_->setText(toQString(rivalLine(s, s.championship.simulatedFinalist2)));
     repaint();
 }
 
@@ -235,8 +238,8 @@ WinnerScreen::WinnerScreen(App& app, QWidget* parent) : Screen(app, parent)
     resize(1358, 737);
     setBackground("bg_winner.jpg");
     shade(this, {229, 200, 900, 220});
-    title_ = text(this, "Label2", {249, 220, 860, 80}, Title, 26, Gold);
-    champion_ = text(this, "Label3", {249, 310, 860, 90}, Title, 36, White);
+    title_ = text(this, "Label2", {249, 220, 860, 80}, FontTypographerRotunda, 26, Gold);
+    champion_ = text(this, "Label3", {249, 310, 860, 90}, FontTypographerRotunda, 36, White);
     close_ = pictureButton(app_, this, "Image2", "btn_ok.png", "OK",
                            "Close the season and begin the contract phase.", {581, 560, 196, 105});
     connect(close_, &ClickLabel::clicked, this, &WinnerScreen::closeTheSeason);
@@ -246,10 +249,10 @@ void WinnerScreen::load()
 {
     playTrack(app_, ChampionTrack);
     GameState& s = app_.state();
-    title_->setText(q(championTitle(s)));
+    title_->setText(toQString(championTitle(s)));
     if (!recorded_) {
         recorded_ = true;
-        champion_->setText(q(recordChampion(s).name));
+        champion_->setText(toQString(recordChampion(s).name));
     }
 }
 

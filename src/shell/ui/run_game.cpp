@@ -15,6 +15,7 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_pacer.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "shell/startup.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -47,8 +48,8 @@ int runGame(int argc, char** argv)
     if (!lists) {
         QMessageBox::critical(
             nullptr, "Corvale: Iron Wagers",
-            QString::fromStdString(error) +
-                "\n\nThe game cannot start without it (data folder: " + dataFolder + ").");
+            toQString(error) + "\n\nThe game cannot start without it (data folder: " + dataFolder +
+                ").");
         return 1;
     }
 

@@ -4,6 +4,7 @@
 #include "persistence/slot_index.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "shell/title_rules.h"
 #include "state/game_state.h"
 
@@ -43,7 +44,7 @@ TitleScreen::TitleScreen(App& app, QWidget* parent) : Screen(app, parent)
     for (const auto& [spot, caption] : spots) {
         spot->setCursor(cursor);
         if (!painted) {
-            styleLabel(spot, "Typographer Rotunda", 24, true, "white");
+            styleLabel(spot, FontTypographerRotunda, 24, true, "white");
             spot->setStyleSheet(
                 "QLabel { color: white; background: transparent; }"
                 "QLabel:disabled { color: gray; }");

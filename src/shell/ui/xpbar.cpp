@@ -34,7 +34,7 @@ XPBar::XPBar(QWidget* parent, const QString& objectName) : QWidget(parent), labe
     label_->setObjectName("lblPercent");
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label_->setFont(gameFont("MS Sans Serif", 12));
+    label_->setFont(gameFont(FontMsSansSerif, 12));
     setPercentForecolor(percentForecolor_);
     label_->hide();
     surface_ = QPixmap(1, 1);

@@ -120,7 +120,7 @@ TEST_F(HubScreenTest, PromotionBoxesShowTheFlagsAndBuyOnlyOnTheClick)
         EXPECT_EQ(box->isChecked(), row == 1 || row == 3 || row == 5) << row;
     }
     EXPECT_EQ(state.ludus.influence, 5);  // the load charges nothing
-    EXPECT_TRUE(audio.events.empty() || audio.events == std::vector<std::string>{});
+    EXPECT_EQ(audio.events, std::vector<std::string>{}) << "the load sounds no purchase";
     EXPECT_EQ(state.ui.promotionChecksLoading, 0);
 
     auto* party = find<QCheckBox>("Check6");

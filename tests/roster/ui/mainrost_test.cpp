@@ -311,6 +311,16 @@ TEST_F(RosterScreen, ANameThatLooksLikeMarkupIsShownAsTyped)
     EXPECT_EQ(cardFormat, Qt::PlainText);
 }
 
+// The input box hands back UTF-8; the row and the primary's panel show each letter as typed.
+TEST_F(RosterScreen, ANameBeyondAsciiIsShownAsTyped)
+{
+    ASSERT_NE(open(), nullptr);
+    dialogs.inputs.push_back(std::string("\xC3\x9E\xC3\xB3rr \xC3\x86lfsson"));
+    click(find("Label71"));
+    EXPECT_EQ(text("Label71"), QStringLiteral(u"\u00DE\u00F3rr \u00C6lfsson  2-1-0 (10-4-3)"));
+    EXPECT_EQ(text("Label39"), QStringLiteral(u"\u00DE\u00F3rr \u00C6lfsson"));
+}
+
 TEST_F(RosterScreen, RenameCancelledKeepsTheName)
 {
     ASSERT_NE(open(), nullptr);
