@@ -14,7 +14,6 @@ namespace corvale {
 
 struct GameState;
 
-inline constexpr int SavedGameStatements = 134;
 inline constexpr int SavedGameLines = 232;
 inline constexpr int SavedGameItems = 1268;
 
