@@ -866,6 +866,13 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
              s.dayLedger.kingAttends = 1;
          },
          "the King attends a day that is not paid yet"},
+        {"the King without his multiplier",
+         [](GameState& s) {
+             s.dayLedger.attendance = 4000;
+             s.dayLedger.kingAttends = 1;
+             s.dayLedger.kingMultiplierText.clear();
+         },
+         "the King attends a day without his multiplier"},
         {"earnings past a day's most",
          [](GameState& s) { s.dayLedger.earnings = DayEarningsMost + 1; },
          "the day's earnings are 67549"},
@@ -892,6 +899,14 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
          "stands twice in the day's pairings"},
         {"one warrior in two league matches",
          [](GameState& s) { s.rivalMatches[1].sideB = s.rivalMatches[4].sideA; }},
+        // The writer notes the +25 it takes off as it writes the type: a "brew" day whose
+        // notes do not hold it taken off.
+        {"a brew day without its bonus",
+         [](GameState& s) {
+             s.calendar.matchType = "brew";
+             s.dayLedger.brewBonusSlot = 0;
+         },
+         "today's opponent on a \"brew\" day does not hold the day's bonus"},
     };
     const GameState good = sampleGame(11);
     GameState probe;
