@@ -12,7 +12,9 @@
 namespace corvale {
 namespace {
 
-// One walk over the notes serves both directions, as the file's own walk does.
+// One walk over the notes serves both directions, as the file's own walk does: the fields of
+// version "N1" in their order, a text or a number each. The next version's fields follow the
+// last of these, read only from notes of that version on.
 template <typename Io, typename S>
 void walkDayNotes(Io& io, S& s, std::int32_t& brewBonus)
 {
@@ -31,6 +33,18 @@ void walkDayNotes(Io& io, S& s, std::int32_t& brewBonus)
                         &d.durabilityGainMark, &d.intangiblesGainMark, &d.allStatsGainMark})
         for (auto& mark : *marks) io.number(mark);
 }
+
+// Every field back to its start-up value.
+struct NotesReset {
+    void text(std::string& t) { t.clear(); }
+    void number(std::int32_t& n) { n = 0; }
+};
+
+struct FieldCounter {
+    int fields = 0;
+    void text(const std::string&) { ++fields; }
+    void number(std::int32_t) { ++fields; }
+};
 
 class NotesWriter {
 public:
@@ -136,6 +150,15 @@ private:
 
 }  // namespace
 
+int dayNotesFieldCount()
+{
+    FieldCounter counter;
+    const GameState none;
+    std::int32_t brewBonus = 0;
+    walkDayNotes(counter, none, brewBonus);
+    return counter.fields;
+}
+
 std::string dayNotesText(const GameState& state, bool brewBonusTakenBack)
 {
     std::string out(DayNotesVersion);
@@ -149,16 +172,13 @@ bool readDayNotes(std::string_view text, GameState& state, bool& brewBonusTakenB
                   std::string* why)
 {
     brewBonusTakenBack = false;
-    if (text.empty()) {
-        // A file from before the notes: the day the title's load has always begun.
-        std::int32_t none = 0;
-        struct Reset {
-            void text(std::string& t) { t.clear(); }
-            void number(std::int32_t& n) { n = 0; }
-        } reset;
-        walkDayNotes(reset, state, none);
-        return true;
-    }
+    // What the running game held is gone whatever the file holds: a field the file's version
+    // lacks keeps its start-up value. The empty text, a file from before the notes, holds none
+    // and loads the day the title's load has always begun.
+    std::int32_t brewBonus = 0;
+    NotesReset reset;
+    walkDayNotes(reset, state, brewBonus);
+    if (text.empty()) return true;
     const std::size_t tag = text.find(';');
     if (text.substr(0, tag) != DayNotesVersion) {
         if (why)
@@ -168,7 +188,6 @@ bool readDayNotes(std::string_view text, GameState& state, bool& brewBonusTakenB
         return false;
     }
     NotesReader reader(text.substr(DayNotesVersion.size()));
-    std::int32_t brewBonus = 0;
     walkDayNotes(reader, state, brewBonus);
     if (!reader.finish(why)) return false;
     if (brewBonus != 0 && brewBonus != 1) {

@@ -14,7 +14,6 @@ namespace corvale {
 
 struct GameState;
 
-inline constexpr int SavedGameStatements = 134;
 inline constexpr int SavedGameLines = 232;
 inline constexpr int SavedGameItems = 1268;
 
@@ -59,8 +58,9 @@ std::optional<std::string> savedGameValueProblem(const GameState& state);
 
 // Why a state is not a day the manager screen saves, or nothing. It saves between match days
 // only: a regular day before the season's last (whose end is the championship's), with
-// today's opponent and the four league matches nine different league warriors, and no
-// screen half-way through its load. parseSavedGame applies it after savedGameValueProblem.
+// today's opponent and the four league matches nine different league warriors, the "brew"
+// day's +25 held by today's opponent on a "brew" day and by nobody on another, and no screen
+// half-way through its load. parseSavedGame applies it after savedGameValueProblem.
 std::optional<std::string> savedGameDayProblem(const GameState& state);
 
 // Writes the slot's file in `folder` from the state, through replaceFile (file_write.h): a

@@ -491,6 +491,9 @@ void checkDay(const GameState& s, ValueCheck& c)
     if (d.kingAttends == 1 && d.attendance == 0)
         c.fail("the King attends a day that is not paid yet");
     c.key(d.kingMultiplierText, KingMultiplierTexts, true, "King's multiplier");
+    // His visit comes with his multiplier, which the earnings' breakdown shows.
+    if (d.kingAttends == 1 && d.kingMultiplierText.empty())
+        c.fail("the King attends a day without his multiplier");
     c.range(d.baseEarnings, 0, DayBaseEarningsMost, many("base earnings"));
     c.range(d.attendanceBonus, 0, DayAttendanceBonusMost, "attendance bonus");
     c.range(d.earnings, 0, DayEarningsMost, many("day's earnings"));
@@ -585,12 +588,16 @@ std::optional<std::string> savedGameDayProblem(const GameState& state)
         see(m.sideA);
         see(m.sideB);
     }
-    // Between match days only today's opponent on a "brew" day holds the day's +25.
+    // Between match days only today's opponent on a "brew" day holds the day's +25, and on
+    // every "brew" day he does: the day end, a new game and a new season's day 1 give it him
+    // with the type. (A file from before the day's notes holds no match type.)
     const std::int32_t brew = state.dayLedger.brewBonusSlot;
     if (brew != 0 &&
         (brew != state.match.opponentIndex || state.calendar.matchType != MatchTypeBrew))
         c.fail("league slot " + std::to_string(brew) +
                " holds the \"brew\" day's bonus, but is not today's opponent on a \"brew\" day");
+    if (brew == 0 && state.calendar.matchType == MatchTypeBrew)
+        c.fail("today's opponent on a \"brew\" day does not hold the day's bonus");
     return c.result();
 }
 

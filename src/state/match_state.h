@@ -126,7 +126,7 @@ inline void addToAllStats(LeagueWarrior& w, int n)
 
 // On a "brew" day: +25 to the Strength, Speed, Agility and Durability of today's opponent,
 // whose slot is noted (DayLedger.brewBonusSlot) so the day end takes back exactly that. The
-// saved game leaves the bonus out (a loaded day is an ordinary one).
+// saved game leaves the bonus out and its day notes say so; the load gives it back here.
 void applyBrewMatchBonus(GameState& state);
 // Takes the "brew" day's +25 back from the four stats of the warrior who holds it.
 void takeBackBrewMatchBonus(LeagueWarrior& w);

@@ -326,11 +326,13 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     d.attendance = between(0, s.arenaLevels[s.ludus.arenaLevel].capacity);
     for (const Promotion& p : Promotions) d.*p.bought = between(0, 1);
     for (const Promotion& p : Promotions) d.*p.bonus = between(0, 900);
-    // The day's notes: the payment's figures on a paid day (the King perhaps with them), the
-    // marks, the clans and news names from the random texts, the match type, a "brew" day's
-    // bonus held by today's opponent.
+    // The day's notes: the payment's figures on a paid day (the King perhaps with them and his
+    // multiplier; the multiplier of an earlier visit perhaps without him), the marks, the clans
+    // and news names from the random texts, the match type, a "brew" day's bonus held by
+    // today's opponent.
     d.kingAttends = d.attendance > 0 ? between(0, 1) : 0;
-    d.kingMultiplierText = between(0, 1) ? pick(KingMultiplierTexts) : std::string();
+    d.kingMultiplierText =
+        d.kingAttends == 1 || between(0, 1) ? pick(KingMultiplierTexts) : std::string();
     d.baseEarnings = between(0, DayBaseEarningsMost);
     d.attendanceBonus = between(0, DayAttendanceBonusMost);
     d.earnings = between(0, DayEarningsMost);
@@ -343,7 +345,7 @@ inline GameState sampleGame(std::uint64_t seed, SampleOptions options = {})
     s.dayLog.winnerName = s.league[between(1, LeagueSlots)].name;
     s.dayLog.loserName = s.roster[between(1, RosterSlots)].name;
     s.calendar.matchType = between(0, 2) == 0 ? pick(MatchTypes) : std::string();
-    if (between(0, 1) == 1) applyBrewMatchBonus(s);  // a "brew" day only
+    applyBrewMatchBonus(s);  // a "brew" day only
     d.bribeOffer = between(0, 1) ? between(75, 400) : 0;
     d.bribePaid = between(0, 1) * 10;
     d.brewFizzled = between(0, 1);

@@ -445,48 +445,56 @@ TEST(SavedGameDayNotes, AFileFromBeforeTheNotesLoadsAnOrdinaryDay)
 }
 
 // A damaged record is refused with a message that says what is wrong with it, and the state
-// is left as it was. Each case spoils the notes of a valid file.
+// is left as it was. Each case spoils the notes of a valid file whose first two fields are an
+// ordinary day's match type and its brew mark, ";0:;0" after the tag; the rest follow them.
 TEST(SavedGameDayNotes, ADamagedRecordIsRefused)
 {
+    static const std::string tag(DayNotesVersion);
+    static const std::string head = tag + ";0:;0";
+    static const std::string fields = std::to_string(dayNotesFieldCount());
+    // The notes after their first two fields, from the semicolon before field 3.
+    static const auto rest = [](const std::string& n) { return n.substr(head.size()); };
     struct Case {
         const char* what;
         std::string (*spoil)(const std::string& notes);
-        const char* shows;
+        std::string shows;
     };
     const Case cases[] = {
-        {"a version to come", [](const std::string& n) { return "N2" + n.substr(2); },
-         "of a version (\"N2\") that this game does not read"},
-        {"no version", [](const std::string& n) { return n.substr(2); }, "of a version"},
+        {"a version to come", [](const std::string& n) { return "N99" + n.substr(tag.size()); },
+         "of a version (\"N99\") that this game does not read"},
+        {"no version", [](const std::string& n) { return n.substr(tag.size()); }, "of a version"},
         {"some stray text", [](const std::string&) { return std::string("hello"); },
          "of a version (\"hello\")"},
         {"cut short", [](const std::string& n) { return n.substr(0, n.rfind(';')); },
-         "end before field 30"},
+         "end before field " + fields},
         {"a field too many", [](const std::string& n) { return n + ";0"; },
-         "hold more than their 30 fields"},
-        {"a number with a plus", [](const std::string& n) { return "N1;0:;+0" + n.substr(7); },
+         "hold more than their " + fields + " fields"},
+        {"a number with a plus", [](const std::string& n) { return tag + ";0:;+0" + rest(n); },
          "field 2 of the day's notes should be a whole number"},
         {"a number with a leading zero",
-         [](const std::string& n) { return n.substr(0, n.size() - 1) + "01"; },
-         "field 30 of the day's notes should be a whole number"},
-        {"a number past 32 bits",
-         [](const std::string& n) { return n.substr(0, n.size() - 1) + "4294967296"; },
-         "field 30 of the day's notes should be a whole number"},
-        {"a text without its length", [](const std::string& n) { return "N1;glory" + n.substr(5); },
+         [](const std::string& n) { return tag + ";0:;01" + rest(n); },
+         "field 2 of the day's notes should be a whole number"},
+        // The notes end after it: the last number has no semicolon after it.
+        {"a number past 32 bits at the end",
+         [](const std::string&) { return tag + ";0:;4294967296"; },
+         "field 2 of the day's notes should be a whole number"},
+        {"a text without its length",
+         [](const std::string& n) { return tag + ";glory;0" + rest(n); },
          "field 1 of the day's notes should begin with its length and a colon"},
         {"a text longer than the notes",
-         [](const std::string& n) { return "N1;0:;0;900:" + n.substr(8); },
+         [](const std::string& n) { return head + ";900:" + rest(n).substr(1); },
          "field 3 of the day's notes is longer than what is left of the notes"},
-        {"a brew mark of 2", [](const std::string& n) { return "N1;0:;2" + n.substr(7); },
+        {"a brew mark of 2", [](const std::string& n) { return tag + ";0:;2" + rest(n); },
          "mark the \"brew\" bonus as 2"},
         {"a brew bonus on a glory day",
-         [](const std::string& n) { return "N1;5:glory;1" + n.substr(7); },
+         [](const std::string& n) { return tag + ";5:glory;1" + rest(n); },
          "mark the \"brew\" bonus on a day whose match type is \"glory\""},
     };
     GameState good = sampleGame(21, {.commasInTexts = false});
     good.calendar.matchType.clear();
     good.dayLedger.brewBonusSlot = 0;
     const std::string valid = savedGameText(good);
-    ASSERT_EQ(test::dayNotesOf(valid).substr(0, 7), "N1;0:;0");
+    ASSERT_EQ(test::dayNotesOf(valid).substr(0, head.size()), head);
     GameState probe;
     ASSERT_TRUE(parseSavedGame(valid, probe, nullptr));
     for (const Case& c : cases) {
@@ -858,6 +866,13 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
              s.dayLedger.kingAttends = 1;
          },
          "the King attends a day that is not paid yet"},
+        {"the King without his multiplier",
+         [](GameState& s) {
+             s.dayLedger.attendance = 4000;
+             s.dayLedger.kingAttends = 1;
+             s.dayLedger.kingMultiplierText.clear();
+         },
+         "the King attends a day without his multiplier"},
         {"earnings past a day's most",
          [](GameState& s) { s.dayLedger.earnings = DayEarningsMost + 1; },
          "the day's earnings are 67549"},
@@ -884,6 +899,14 @@ TEST(SavedGameValues, WhatNoGameWritesIsRefused)
          "stands twice in the day's pairings"},
         {"one warrior in two league matches",
          [](GameState& s) { s.rivalMatches[1].sideB = s.rivalMatches[4].sideA; }},
+        // The writer notes the +25 it takes off as it writes the type: a "brew" day whose
+        // notes do not hold it taken off.
+        {"a brew day without its bonus",
+         [](GameState& s) {
+             s.calendar.matchType = "brew";
+             s.dayLedger.brewBonusSlot = 0;
+         },
+         "today's opponent on a \"brew\" day does not hold the day's bonus"},
     };
     const GameState good = sampleGame(11);
     GameState probe;

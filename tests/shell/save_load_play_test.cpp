@@ -13,6 +13,7 @@
 #include "match/attacks/attack_routines.h"
 #include "matchday/day_hub.h"
 #include "matchday/prefight.h"
+#include "persistence/sample_game.h"
 #include "persistence/saved_game.h"
 #include "roster/roster_display.h"
 #include "roster/roster_rules.h"
@@ -42,35 +43,96 @@ GameState saveAndLoad(const GameState& running, const TextLists& lists,
 
 // A "brew" day saved and loaded is the running day: the file holds the opponent without the
 // +25 and its day notes say it was taken off, so the load gives it back as the day's draw did
-// and the day's end takes it back again. The type carried into day 1 of a new season holds no
-// bonus (the last regular day's end took it back), and the loaded day holds none either.
+// and the day's end takes it back again. Every "brew" day between match days holds the bonus,
+// day 1 of a new season too (the rollover gives it with the type carried into that day).
 TEST(SaveLoadPlay, ABrewDaySavedAndLoadedIsTheRunningDay)
 {
     const TextLists lists = test::fixtureLists();
-    for (const bool bonusHeld : {true, false}) {
-        SCOPED_TRACE(bonusHeld ? "the opponent holds the +25" : "a type carried into a season");
-        GameState running;
-        SeededRandom rng(3);
-        test::startNewGame(running, rng, lists, SeasonEndDayDefault);
-        running.dayLedger.brewBonusSlot = 0;
-        running.calendar.matchType = "brew";
-        const int opponent = running.match.opponentIndex;
-        const LeagueWarrior own = running.league[opponent];
-        if (bonusHeld) applyBrewMatchBonus(running);
+    GameState running;
+    SeededRandom rng(3);
+    test::startNewGame(running, rng, lists, SeasonEndDayDefault);
+    running.dayLedger.brewBonusSlot = 0;
+    running.calendar.matchType = "brew";
+    const int opponent = running.match.opponentIndex;
+    const LeagueWarrior own = running.league[opponent];
+    applyBrewMatchBonus(running);
 
+    test::TempFolder folder;
+    GameState loaded = saveAndLoad(running, lists, folder);
+    EXPECT_EQ(loaded.calendar.matchType, "brew");
+    EXPECT_EQ(loaded.dayLedger.brewBonusSlot, opponent);
+    EXPECT_EQ(loaded.league[opponent].strength, own.strength + 25);
+    EXPECT_EQ(loaded.league, running.league);
+    EXPECT_EQ(dayHubView(loaded).matchPicture, "brewcheatmatch.jpg");
+
+    SeededRandom loadedRng = rng;
+    ASSERT_TRUE(playHeadlessDay(running, rng, lists, attacks::arenaAttacks()).played);
+    ASSERT_TRUE(playHeadlessDay(loaded, loadedRng, lists, attacks::arenaAttacks()).played);
+    EXPECT_EQ(loaded.league, running.league);
+    EXPECT_EQ(savedGameText(loaded), savedGameText(running));
+}
+
+// A King's "brew" day saved after its payment, its notes then spoiled as no game writes them,
+// loaded by the title's load over a running game: each is refused with its reason, and the
+// running game stays as it was and plays on as it would have. (Loaded, a "brew" day whose
+// notes do not hold its +25 taken off would show the brew picture with an opponent who is not
+// strengthened; the King without his multiplier, a breakdown line with none.)
+TEST(SaveLoadPlay, ADayWhoseNotesNoGameWritesLeavesTheRunningGameToPlayOn)
+{
+    const TextLists lists = test::fixtureLists();
+    GameState saved;
+    SeededRandom savedRng(2);
+    test::startNewGame(saved, savedRng, lists, SeasonEndDayDefault, "Spoiled");
+    if (saved.calendar.matchType != MatchTypeBrew) {
+        saved.calendar.matchType = "brew";
+        applyBrewMatchBonus(saved);
+    }
+    choosePrimary(saved, 1);
+    for (int row = 1; row <= 6; ++row) togglePromotion(saved, row);
+    ASSERT_TRUE(enterPrefight(saved, savedRng));
+    ASSERT_EQ(saved.dayLedger.kingAttends, 1);
+    const std::string text = savedGameText(saved);
+    const std::string notes = test::dayNotesOf(text);
+    const std::string& multiplier = saved.dayLedger.kingMultiplierText;
+
+    struct Case {
+        const char* what;
+        std::string written;  // as the game writes it
+        std::string spoiled;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"the brew bonus not taken off", ";4:brew;1;", ";4:brew;0;",
+         "today's opponent on a \"brew\" day does not hold the day's bonus"},
+        {"the King without his multiplier",
+         ";1;" + std::to_string(multiplier.size()) + ":" + multiplier + ";", ";1;0:;",
+         "the King attends a day without his multiplier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t at = notes.find(c.written);
+        ASSERT_NE(at, std::string::npos) << notes;
+        std::string spoiled = notes;
+        spoiled.replace(at, c.written.size(), c.spoiled);
         test::TempFolder folder;
-        GameState loaded = saveAndLoad(running, lists, folder);
-        EXPECT_EQ(loaded.calendar.matchType, "brew");
-        EXPECT_EQ(loaded.dayLedger.brewBonusSlot, running.dayLedger.brewBonusSlot);
-        EXPECT_EQ(loaded.league[opponent].strength, own.strength + (bonusHeld ? 25 : 0));
-        EXPECT_EQ(loaded.league, running.league);
-        EXPECT_EQ(dayHubView(loaded).matchPicture, "brewcheatmatch.jpg");
+        folder.write("col1.sav", test::withDayNotes(text, spoiled));
 
-        SeededRandom loadedRng = rng;
+        GameState running;
+        SeededRandom rng(6);
+        test::startNewGame(running, rng, lists, SeasonEndDayDefault);
         ASSERT_TRUE(playHeadlessDay(running, rng, lists, attacks::arenaAttacks()).played);
-        ASSERT_TRUE(playHeadlessDay(loaded, loadedRng, lists, attacks::arenaAttacks()).played);
-        EXPECT_EQ(loaded.league, running.league);
-        EXPECT_EQ(savedGameText(loaded), savedGameText(running));
+        GameState untouched = running;
+        SeededRandom untouchedRng = rng;
+        std::string error;
+        EXPECT_FALSE(loadSavedGame(running, rng, lists, folder.path(), 1, &error));
+        EXPECT_EQ(error.rfind("Save slot 1 (\"col1.sav\") is damaged", 0), 0u) << error;
+        EXPECT_NE(error.find(c.shows), std::string::npos) << error;
+        EXPECT_TRUE(running == untouched);
+
+        ASSERT_TRUE(playHeadlessDay(running, rng, lists, attacks::arenaAttacks()).played);
+        ASSERT_TRUE(
+            playHeadlessDay(untouched, untouchedRng, lists, attacks::arenaAttacks()).played);
+        EXPECT_EQ(savedGameText(running), savedGameText(untouched));
     }
 }
 
@@ -175,8 +237,9 @@ TEST(SaveLoadPlay, ADaySavedAfterItsPaymentIsNeitherPaidAgainNorRefunded)
 //   are read;
 // - the contract offers and settlements, the rating points of the next season, the recruits'
 //   names, stats and notes: the off-season writes them before it reads them;
-// - the funeral notice's names and mark (cleared at the day end that shows it), the warriors'
-//   first names and the name generators' scratch: written and read at once;
+// - the funeral notice's mark (cleared at the day end that shows it) and its names (kept, but
+//   shown only under the mark, which the next death sets with names of its own), the
+//   warriors' first names and the name generators' scratch: written and read at once;
 // - the screens' own values (UiState but the options and guards the file holds), which each
 //   screen sets when it opens.
 void handOverWhatTheFileDoesNotHold(const GameState& running, GameState& loaded)
