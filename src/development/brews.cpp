@@ -210,7 +210,7 @@ int applyBrewSideEffect(GameState& state, RandomSource& rng, const TextLists& li
                         Dialogs& dialogs, int slot, int offer)
 {
     if (!validSlot(slot)) return 0;
-    const bool injured = state.roster[slot].injury != "Healthy";
+    const bool injured = !state.roster[slot].isHealthy();
     int row = rng.randomInt(1, static_cast<int>(BrewSideEffects.size()));
     // An injured warrior never gets a second injury from a brew.
     while (row == BrewInjuryRow && injured)

@@ -102,7 +102,7 @@ QuestOutcome resolveQuestOutcome(GameState& state, RandomSource& rng, const Text
         return out;
     }
 
-    if (rng.randomInt(1, 200) < danger && w.injury == "Healthy") {
+    if (rng.randomInt(1, 200) < danger && w.isHealthy()) {
         const std::string injury = lists.injuries.pick(rng);
         const InjuryTier& t = questInjuryTier(rng.randomInt(1, 100));
         const int percent = rng.randomInt(t.percentMin, t.percentMax);

@@ -43,9 +43,9 @@ void healRosterSlot(GameState& s, RandomSource& rng, int slot)
 void healwar(GameState& s, RandomSource& rng)
 {
     for (int slot = 1; slot <= RosterSlots; ++slot)
-        if (s.roster[slot].injury != InjuryHealthy) healRosterSlot(s, rng, slot);
+        if (!s.roster[slot].isHealthy()) healRosterSlot(s, rng, slot);
     for (LeagueWarrior& w : s.league) {
-        if (w.injury == InjuryHealthy) continue;
+        if (w.isHealthy()) continue;
         w.injuryDays -= 1;
         // Also a count already at 0 or below (a saved game may hold one): never injured for good.
         if (w.injuryDays > 0) continue;

@@ -120,7 +120,7 @@ LeagueMatchLine simmat(GameState& s, RandomSource& rng, const TextLists& lists, 
         const int underdog = ratingA > ratingB ? b : ratingB > ratingA ? a : 0;
         if (rng.randomInt(1, 1000) <= LeagueInjuryChance) {
             const int candidate = rng.randomInt(1, 1000) <= 500 ? a : b;
-            if (s.league[candidate].injury == InjuryHealthy) {
+            if (s.league[candidate].isHealthy()) {
                 const int winner = candidate == a ? b : a;
                 LeagueWarrior& x = s.league[candidate];
                 LeagueWarrior& y = s.league[winner];

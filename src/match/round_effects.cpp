@@ -25,11 +25,6 @@ bool failsSave(RandomSource& rng, int durability)
     return rng.randomInt(1, durability >= 190 ? 220 : 200) > durability;
 }
 
-bool healthy(const std::string& injury)
-{
-    return injury == InjuryHealthy;
-}
-
 }  // namespace
 
 void prisonHardenedRound(GameState& s, RandomSource& rng)
@@ -84,7 +79,7 @@ InjuryResult midFightInjury(MatchContext& ctx)
         s.ui.handOverValue = 0;
         return InjuryResult::None;
     }
-    if (!healthy(w.injury) && !healthy(o.injury)) return InjuryResult::None;
+    if (!w.isHealthy() && !o.isHealthy()) return InjuryResult::None;
 
     if (ctx.rng.randomInt(1, 1000) > 29) return InjuryResult::None;
 
@@ -102,8 +97,7 @@ InjuryResult midFightInjury(MatchContext& ctx)
         }
     }
 
-    if (playerStruck ? (!healthy(w.injury) || favourActive(s, FavourExtraPadding))
-                     : !healthy(o.injury))
+    if (playerStruck ? (!w.isHealthy() || favourActive(s, FavourExtraPadding)) : !o.isHealthy())
         return InjuryResult::None;
 
     const std::string name = ctx.lists.injuries.pick(ctx.rng);

@@ -50,7 +50,7 @@ auto& baseField(W& w, Stat s)
 // and for Intangibles, which no injury touches).
 std::int32_t* heldInjuryLoss(RosterWarrior& w, Stat s)
 {
-    if (w.injury == InjuryHealthy) return nullptr;
+    if (w.isHealthy()) return nullptr;
     switch (s) {
         case Stat::Strength:
             return &w.injuryStrengthLoss;

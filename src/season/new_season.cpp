@@ -35,15 +35,10 @@ void showLine(GameState& state, Pacer& pacer, NewSeasonHost& host, NewSeasonLine
     pauseSeconds(state, pacer, seconds);
 }
 
-bool isHealthy(const std::string& injury)
-{
-    return injury == InjuryHealthy;
-}
-
 void healRosterSlot(GameState& state, RandomSource& rng, int slot)
 {
     RosterWarrior& w = state.roster[slot];
-    if (isHealthy(w.injury)) return;
+    if (w.isHealthy()) return;
     w.injuryDays -= HealingDays;
     const int a = rng.randomInt(1, HealingRoll);
     const int b = rng.randomInt(1, HealingRatingRoll);
@@ -57,7 +52,7 @@ void healRosterSlot(GameState& state, RandomSource& rng, int slot)
 
 void healLeagueWarrior(LeagueWarrior& w)
 {
-    if (isHealthy(w.injury)) return;
+    if (w.isHealthy()) return;
     w.injuryDays -= HealingDays;
     if (w.injuryDays > 0) return;
     cureInjury(w);

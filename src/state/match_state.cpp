@@ -45,7 +45,7 @@ void takeBackBrewMatchBonus(LeagueWarrior& w)
 
 void endBrewMatchBonus(LeagueWarrior& w)
 {
-    const bool injured = w.injury != InjuryHealthy;
+    const bool injured = !w.isHealthy();
     takeBackWithin(w.strength, w.injuryStrengthLoss, injured);
     takeBackWithin(w.speed, w.injurySpeedLoss, injured);
     takeBackWithin(w.agility, w.injuryAgilityLoss, injured);

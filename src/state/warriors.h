@@ -93,6 +93,9 @@ struct RosterWarrior {
     // also across a season's end. Nothing may overwrite it: no new quest is offered and no
     // suspension picks its warrior, even while he is at home.
     bool questUnderWay() const { return !questKind.empty(); }
+    // No injury in force: the injury text is "Healthy" (any other text, the empty one too, is
+    // an injury's).
+    bool isHealthy() const { return injury == InjuryHealthy; }
     bool operator==(const RosterWarrior&) const = default;
 };
 
@@ -126,6 +129,8 @@ struct LeagueWarrior {
     bool isEmpty() const { return name.empty(); }
     // Strength + Speed + Agility + Durability: the rating of simulated matches and odds.
     std::int32_t rating() const { return strength + speed + agility + durability; }
+    // No injury in force: the injury text is "Healthy".
+    bool isHealthy() const { return injury == InjuryHealthy; }
     bool operator==(const LeagueWarrior&) const = default;
 };
 
