@@ -17,8 +17,6 @@ constexpr int FastHealerMax = 25;
 constexpr int ManagerDayRoll = 1000;
 constexpr int ManagerDayMax = 400;     // the manager's day needs this or less ...
 constexpr int ManagerRatingRoll = 40;  // ... and this roll below his Healing
-constexpr int SecretHealerRoll = 1000;
-constexpr int SecretHealerMax = 500;
 
 void healRosterSlot(GameState& s, RandomSource& rng, int slot)
 {
@@ -31,14 +29,19 @@ void healRosterSlot(GameState& s, RandomSource& rng, int slot)
     const int manager = rng.randomInt(1, ManagerDayRoll);
     const int rating = rng.randomInt(1, ManagerRatingRoll);
     if (rating < s.manager.healing && manager <= ManagerDayMax) daysOff += 1;
-    const int favour = rng.randomInt(1, SecretHealerRoll);
-    if (s.activeFavor.name == FavourSecretHealer && favour <= SecretHealerMax) daysOff += 1;
+    if (secretHealerDay(s, rng)) daysOff += 1;
     w.injuryDays -= daysOff;
     if (w.injuryDays >= 1) return;
     cureInjury(s, slot);
 }
 
 }  // namespace
+
+bool secretHealerDay(const GameState& s, RandomSource& rng)
+{
+    const int roll = rng.randomInt(1, SecretHealerRoll);
+    return s.activeFavor.name == FavourSecretHealer && roll <= SecretHealerMax;
+}
 
 void healwar(GameState& s, RandomSource& rng)
 {
