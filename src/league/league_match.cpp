@@ -12,10 +12,6 @@ namespace corvale {
 
 namespace {
 
-constexpr std::string_view NewsWin = NewsKinds[0];
-constexpr std::string_view NewsWinByInjury = NewsKinds[1];
-constexpr std::string_view NewsKill = NewsKinds[2];
-constexpr std::string_view NewsDoubleKill = NewsKinds[3];
 constexpr int SpoilsOfWarGold = 1000;
 
 std::string wholeOrTenths(long long tenths)
