@@ -106,28 +106,13 @@ int traitShiftedDangerRoll(const RosterWarrior& w, int roll)
     return roll;
 }
 
-std::int32_t& brewBoostField(RosterWarrior& w, Stat s)
-{
-    switch (s) {
-        case Stat::Strength:
-            return w.brewBoostStrength;
-        case Stat::Speed:
-            return w.brewBoostSpeed;
-        case Stat::Agility:
-            return w.brewBoostAgility;
-        default:
-            break;
-    }
-    return w.brewBoostDurability;
-}
-
 void boost(RosterWarrior& w, int offer, int percent)
 {
-    for (Stat s : CombatStats) {
-        const int from = offer == 1 ? baseStat(w, s) : currentStat(w, s);
+    for (const RosterCombatStat& f : RosterCombatStats) {
+        const int from = offer == 1 ? w.*f.base : w.*f.current;
         const int points = static_cast<int>(static_cast<long long>(from) * percent / 100);
-        brewBoostField(w, s) = points;
-        currentStat(w, s) += points;
+        w.*f.brewBoost = points;
+        w.*f.current += points;
     }
 }
 
@@ -143,8 +128,7 @@ void injureByBrew(GameState& state, RandomSource& rng, const TextLists& lists, i
         const InjuryTier& t = tierFor(SevereBrewInjuryTiers, band);
         const int percent = rng.randomInt(t.percentMin, t.percentMax);
         const int days = rng.randomInt(t.daysMin, t.daysMax);
-        injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility, w.baseDurability,
-               LossRounding::DropRemainder);
+        injure(w, name, percent, days, LossRounding::DropRemainder);
         // The injury ends the day's boosts; the school's upgrades and a favour stay.
         restoreCurrentStats(state, slot);
         return;

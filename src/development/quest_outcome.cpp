@@ -107,8 +107,7 @@ QuestOutcome resolveQuestOutcome(GameState& state, RandomSource& rng, const Text
         const InjuryTier& t = questInjuryTier(rng.randomInt(1, 100));
         const int percent = rng.randomInt(t.percentMin, t.percentMax);
         const int days = rng.randomInt(t.daysMin, t.daysMax);
-        injure(w, injury, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility,
-               w.baseDurability, LossRounding::HalfEven);
+        injure(w, injury, percent, days, LossRounding::HalfEven);
         restoreCurrentStats(state, slot);
         out.fate = QuestFate::Injured;
         out.text = name + " returned from his quest, but suffered a " + injury +

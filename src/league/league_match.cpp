@@ -102,7 +102,7 @@ void injureLeagueWarrior(GameState& s, RandomSource& rng, const TextLists& lists
     const InjuryTier& tier = injuryTierFor(rng.randomInt(1, 100));
     const int percent = rng.randomInt(tier.percentMin, tier.percentMax);
     const int days = rng.randomInt(tier.daysMin, tier.daysMax);
-    injure(w, name, percent, days, w.strength, w.speed, w.agility, w.durability);
+    injure(w, name, percent, days);
 }
 
 LeagueMatchLine simmat(GameState& s, RandomSource& rng, const TextLists& lists, int match,

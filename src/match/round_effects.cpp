@@ -107,14 +107,13 @@ InjuryResult midFightInjury(MatchContext& ctx)
     const int days = ctx.rng.randomInt(tier->daysMin, tier->daysMax);
 
     if (playerStruck) {
-        injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility,
-               w.baseDurability);
+        injure(w, name, percent, days);
         // Every boost of the day is gone with the injury; paid upgrades and a favour stay.
         restoreCurrentStats(s, s.ludus.primarySlot);
         m.performanceBonusActive = 0;
         m.prisonHardenedBoost = 0;
     } else {
-        injure(o, name, percent, days, o.strength, o.speed, o.agility, o.durability);
+        injure(o, name, percent, days);
     }
 
     const auto& texts = playerStruck ? PlayerInjuryForfeitTexts : OpponentInjuryForfeitTexts;

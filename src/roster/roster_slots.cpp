@@ -56,10 +56,7 @@ void clearBrew(RosterWarrior& w)
 {
     w.brewIntolerance = 0;
     w.brewTaken = 0;
-    w.brewBoostStrength = 0;
-    w.brewBoostSpeed = 0;
-    w.brewBoostAgility = 0;
-    w.brewBoostDurability = 0;
+    for (const RosterCombatStat& f : RosterCombatStats) w.*f.brewBoost = 0;
 }
 
 void clearHeadToHead(GameState& state, int slot)

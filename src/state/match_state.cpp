@@ -46,10 +46,8 @@ void takeBackBrewMatchBonus(LeagueWarrior& w)
 void endBrewMatchBonus(LeagueWarrior& w)
 {
     const bool injured = !w.isHealthy();
-    takeBackWithin(w.strength, w.injuryStrengthLoss, injured);
-    takeBackWithin(w.speed, w.injurySpeedLoss, injured);
-    takeBackWithin(w.agility, w.injuryAgilityLoss, injured);
-    takeBackWithin(w.durability, w.injuryDurabilityLoss, injured);
+    for (const LeagueCombatStat& f : LeagueCombatStats)
+        takeBackWithin(w.*f.current, w.*f.injuryLoss, injured);
 }
 
 }  // namespace corvale
