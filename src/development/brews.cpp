@@ -134,14 +134,8 @@ void injureByBrew(GameState& state, RandomSource& rng, const TextLists& lists, i
         return;
     }
     const InjuryTier& t = tierFor(LightBrewInjuryTiers, band);
-    const int days = rng.randomInt(t.daysMin, t.daysMax);
-    w.injury = name;
-    w.injuryPercent = 0;
-    w.injuryDays = days;
-    w.injuryStrengthLoss = 0;
-    w.injurySpeedLoss = 0;
-    w.injuryAgilityLoss = 0;
-    w.injuryDurabilityLoss = 0;
+    // Days out only: no severity is drawn, the stats and the day's boosts stay.
+    injureWithoutLoss(w, name, rng.randomInt(t.daysMin, t.daysMax));
 }
 
 void killByBrew(GameState& state, int slot)

@@ -32,17 +32,6 @@ void clearQuest(RosterWarrior& w)
     w.questGlory = 0;
 }
 
-void clearInjury(RosterWarrior& w)
-{
-    w.injury = "Healthy";
-    w.injuryPercent = 0;
-    w.injuryDays = 0;
-    w.injuryStrengthLoss = 0;
-    w.injurySpeedLoss = 0;
-    w.injuryAgilityLoss = 0;
-    w.injuryDurabilityLoss = 0;
-}
-
 void clearWeapon(RosterWarrior& w)
 {
     w.weaponName.clear();

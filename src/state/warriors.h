@@ -3,7 +3,9 @@
 // Every warrior the game knows: the school's roster, the league, the head-to-head results,
 // the free-agent pool and the academy recruits of the draft.
 // A slot with a name is empty exactly when its name is empty; its other fields keep
-// whatever they last held.
+// whatever they last held. After the records: a stat's fields found by its name, and the
+// injury record that holds nothing (giving back what an injury took is the cure's, in
+// match/injury.h).
 
 #include <array>
 #include <cstddef>
@@ -270,5 +272,35 @@ static_assert([] {
             return false;
     return true;
 }());
+
+// The combat-stat table of a warrior's kind, for a rule written once for both.
+constexpr const auto& combatStatsOf(const RosterWarrior&)
+{
+    return RosterCombatStats;
+}
+constexpr const auto& combatStatsOf(const LeagueWarrior&)
+{
+    return LeagueCombatStats;
+}
+
+// Writes a warrior's injury record (roster or league) whole, as an injury that took nothing:
+// its name and days, 0 percent and no losses, so its end has nothing to give back. Whatever the
+// loss fields held is dropped, not given back (a cure gives back: cureInjury, match/injury.h).
+template <typename W>
+void injureWithoutLoss(W& w, std::string_view name, std::int32_t days)
+{
+    w.injury = name;
+    w.injuryPercent = 0;
+    w.injuryDays = days;
+    for (const auto& f : combatStatsOf(w)) w.*f.injuryLoss = 0;
+}
+
+// No injury and none held: "Healthy", 0 days and percent, no losses, nothing given back. A
+// warrior who comes into a slot or leaves one starts so.
+template <typename W>
+void clearInjury(W& w)
+{
+    injureWithoutLoss(w, InjuryHealthy, 0);
+}
 
 }  // namespace corvale
