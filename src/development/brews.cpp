@@ -107,28 +107,13 @@ int traitShiftedDangerRoll(const RosterWarrior& w, int roll)
     return roll;
 }
 
-std::int32_t& brewBoostField(RosterWarrior& w, Stat s)
-{
-    switch (s) {
-        case Stat::Strength:
-            return w.brewBoostStrength;
-        case Stat::Speed:
-            return w.brewBoostSpeed;
-        case Stat::Agility:
-            return w.brewBoostAgility;
-        default:
-            break;
-    }
-    return w.brewBoostDurability;
-}
-
 void boost(RosterWarrior& w, int offer, int percent)
 {
-    for (Stat s : CombatStats) {
-        const int from = offer == 1 ? baseStat(w, s) : currentStat(w, s);
+    for (const RosterCombatStat& f : RosterCombatStats) {
+        const int from = offer == 1 ? w.*f.base : w.*f.current;
         const int points = static_cast<int>(static_cast<long long>(from) * percent / 100);
-        brewBoostField(w, s) = points;
-        currentStat(w, s) += points;
+        w.*f.brewBoost = points;
+        w.*f.current += points;
     }
 }
 
@@ -144,21 +129,14 @@ void injureByBrew(GameState& state, RandomSource& rng, const TextLists& lists, i
         const InjuryTier& t = tierFor(SevereBrewInjuryTiers, band);
         const int percent = rng.randomInt(t.percentMin, t.percentMax);
         const int days = rng.randomInt(t.daysMin, t.daysMax);
-        injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility, w.baseDurability,
-               LossRounding::DropRemainder);
+        injure(w, name, percent, days, LossRounding::DropRemainder);
         // The injury ends the day's boosts; the school's upgrades and a favour stay.
         restoreCurrentStats(state, slot);
         return;
     }
     const InjuryTier& t = tierFor(LightBrewInjuryTiers, band);
-    const int days = rng.randomInt(t.daysMin, t.daysMax);
-    w.injury = name;
-    w.injuryPercent = 0;
-    w.injuryDays = days;
-    w.injuryStrengthLoss = 0;
-    w.injurySpeedLoss = 0;
-    w.injuryAgilityLoss = 0;
-    w.injuryDurabilityLoss = 0;
+    // Days out only: no severity is drawn, the stats and the day's boosts stay.
+    injureWithoutLoss(w, name, rng.randomInt(t.daysMin, t.daysMax));
 }
 
 void killByBrew(GameState& state, int slot)
@@ -211,7 +189,7 @@ int applyBrewSideEffect(GameState& state, RandomSource& rng, const TextLists& li
                         Dialogs& dialogs, int slot, int offer)
 {
     if (!validSlot(slot)) return 0;
-    const bool injured = state.roster[slot].injury != "Healthy";
+    const bool injured = !state.roster[slot].isHealthy();
     int row = rng.randomInt(1, static_cast<int>(BrewSideEffects.size()));
     // An injured warrior never gets a second injury from a brew.
     while (row == BrewInjuryRow && injured)

@@ -102,13 +102,12 @@ QuestOutcome resolveQuestOutcome(GameState& state, RandomSource& rng, const Text
         return out;
     }
 
-    if (rng.randomInt(1, 200) < danger && w.injury == "Healthy") {
+    if (rng.randomInt(1, 200) < danger && w.isHealthy()) {
         const std::string injury = lists.injuries.pick(rng);
         const InjuryTier& t = questInjuryTier(rng.randomInt(1, 100));
         const int percent = rng.randomInt(t.percentMin, t.percentMax);
         const int days = rng.randomInt(t.daysMin, t.daysMax);
-        injure(w, injury, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility,
-               w.baseDurability, LossRounding::HalfEven);
+        injure(w, injury, percent, days, LossRounding::HalfEven);
         restoreCurrentStats(state, slot);
         out.fate = QuestFate::Injured;
         out.text = name + " returned from his quest, but suffered a " + injury +

@@ -32,7 +32,7 @@ StandingsRow leagueRow(const GameState& state, int slot)
     row.caption = recordCaption(w) + "  Age:" + std::to_string(w.age);
     row.stats = fiveStats(w);
     row.leaguePoints = w.leaguePoints;
-    row.injured = w.injury != InjuryHealthy;
+    row.injured = !w.isHealthy();
     if (row.injured) row.injuryTip = w.injury + " " + std::to_string(w.injuryPercent) + "%";
     return row;
 }

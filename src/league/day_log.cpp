@@ -103,7 +103,7 @@ void varclear(GameState& s)
     }
     d.brewFizzled = 0;
     for (RosterWarrior& w : s.roster)
-        w.brewBoostStrength = w.brewBoostSpeed = w.brewBoostAgility = w.brewBoostDurability = 0;
+        for (const RosterCombatStat& f : RosterCombatStats) w.*f.brewBoost = 0;
     // The day's promotions end; their bonuses stay until the next payment writes them.
     for (const Promotion& p : Promotions) d.*p.bought = 0;
     clearMatchFigures(s);  // orders, bleeding and the box score's figures

@@ -18,8 +18,6 @@ constexpr int FastHealerMax = 25;
 constexpr int ManagerDayRoll = 1000;
 constexpr int ManagerDayMax = 400;     // the manager's day needs this or less ...
 constexpr int ManagerRatingRoll = 40;  // ... and this roll below his Healing
-constexpr int SecretHealerRoll = 1000;
-constexpr int SecretHealerMax = 500;
 
 void healRosterSlot(GameState& s, RandomSource& rng, int slot)
 {
@@ -32,8 +30,7 @@ void healRosterSlot(GameState& s, RandomSource& rng, int slot)
     const int manager = rng.randomInt(1, ManagerDayRoll);
     const int rating = rng.randomInt(1, ManagerRatingRoll);
     if (rating < s.manager.healing && manager <= ManagerDayMax) daysOff += 1;
-    const int favour = rng.randomInt(1, SecretHealerRoll);
-    if (favourActive(s, FavourSecretHealer) && favour <= SecretHealerMax) daysOff += 1;
+    if (secretHealerDay(s, rng)) daysOff += 1;
     w.injuryDays -= daysOff;
     if (w.injuryDays >= 1) return;
     cureInjury(s, slot);
@@ -41,12 +38,18 @@ void healRosterSlot(GameState& s, RandomSource& rng, int slot)
 
 }  // namespace
 
+bool secretHealerDay(const GameState& s, RandomSource& rng)
+{
+    const int roll = rng.randomInt(1, SecretHealerRoll);
+    return favourActive(s, FavourSecretHealer) && roll <= SecretHealerMax;
+}
+
 void healwar(GameState& s, RandomSource& rng)
 {
     for (int slot = 1; slot <= RosterSlots; ++slot)
-        if (s.roster[slot].injury != InjuryHealthy) healRosterSlot(s, rng, slot);
+        if (!s.roster[slot].isHealthy()) healRosterSlot(s, rng, slot);
     for (LeagueWarrior& w : s.league) {
-        if (w.injury == InjuryHealthy) continue;
+        if (w.isHealthy()) continue;
         w.injuryDays -= 1;
         // Also a count already at 0 or below (a saved game may hold one): never injured for good.
         if (w.injuryDays > 0) continue;

@@ -13,10 +13,6 @@ namespace corvale {
 
 namespace {
 
-constexpr std::string_view NewsWin = NewsKinds[0];
-constexpr std::string_view NewsWinByInjury = NewsKinds[1];
-constexpr std::string_view NewsKill = NewsKinds[2];
-constexpr std::string_view NewsDoubleKill = NewsKinds[3];
 constexpr int SpoilsOfWarGold = 1000;
 
 std::string wholeOrTenths(long long tenths)
@@ -107,7 +103,7 @@ void injureLeagueWarrior(GameState& s, RandomSource& rng, const TextLists& lists
     const InjuryTier& tier = injuryTierFor(rng.randomInt(1, 100));
     const int percent = rng.randomInt(tier.percentMin, tier.percentMax);
     const int days = rng.randomInt(tier.daysMin, tier.daysMax);
-    injure(w, name, percent, days, w.strength, w.speed, w.agility, w.durability);
+    injure(w, name, percent, days);
 }
 
 LeagueMatchLine simmat(GameState& s, RandomSource& rng, const TextLists& lists, int match,
@@ -121,7 +117,7 @@ LeagueMatchLine simmat(GameState& s, RandomSource& rng, const TextLists& lists, 
         const int underdog = ratingA > ratingB ? b : ratingB > ratingA ? a : 0;
         if (rng.randomInt(1, 1000) <= LeagueInjuryChance) {
             const int candidate = rng.randomInt(1, 1000) <= 500 ? a : b;
-            if (s.league[candidate].injury == InjuryHealthy) {
+            if (s.league[candidate].isHealthy()) {
                 const int winner = candidate == a ? b : a;
                 LeagueWarrior& x = s.league[candidate];
                 LeagueWarrior& y = s.league[winner];

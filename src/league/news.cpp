@@ -7,9 +7,9 @@ namespace corvale {
 
 std::span<const NewsTemplate> newsTemplates(std::string_view kind)
 {
-    if (kind == NewsKinds[1]) return WinByInjuryNews;
-    if (kind == NewsKinds[2]) return KillNews;
-    if (kind == NewsKinds[3]) return DoubleKillNews;
+    if (kind == NewsWinByInjury) return WinByInjuryNews;
+    if (kind == NewsKill) return KillNews;
+    if (kind == NewsDoubleKill) return DoubleKillNews;
     return WinNews;
 }
 

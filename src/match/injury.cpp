@@ -8,11 +8,18 @@ namespace corvale {
 namespace {
 
 template <typename W>
+void recordInjury(W& w, std::string_view name, int percent, int days)
+{
+    w.injury = name;
+    w.injuryPercent = percent;
+    w.injuryDays = days;
+}
+
+// The cure's record: "Healthy", 0 percent and 0 days; the losses stay for the cure to give back.
+template <typename W>
 void markHealthy(W& w)
 {
-    w.injury = std::string(InjuryHealthy);
-    w.injuryDays = 0;
-    w.injuryPercent = 0;
+    recordInjury(w, InjuryHealthy, 0, 0);
 }
 
 }  // namespace
@@ -37,23 +44,31 @@ void strike(std::int32_t& stat, std::int32_t& loss, int percent, LossRounding ro
     stat -= loss;
 }
 
+void injure(RosterWarrior& w, const std::string& name, int percent, int days, LossRounding rounding)
+{
+    recordInjury(w, name, percent, days);
+    for (const RosterCombatStat& f : RosterCombatStats)
+        strike(w.*f.base, w.*f.injuryLoss, percent, rounding);
+}
+
+void injure(LeagueWarrior& w, const std::string& name, int percent, int days, LossRounding rounding)
+{
+    recordInjury(w, name, percent, days);
+    for (const LeagueCombatStat& f : LeagueCombatStats)
+        strike(w.*f.current, w.*f.injuryLoss, percent, rounding);
+}
+
 void cureInjury(LeagueWarrior& w)
 {
     markHealthy(w);
-    w.strength += w.injuryStrengthLoss;
-    w.speed += w.injurySpeedLoss;
-    w.agility += w.injuryAgilityLoss;
-    w.durability += w.injuryDurabilityLoss;
+    for (const LeagueCombatStat& f : LeagueCombatStats) w.*f.current += w.*f.injuryLoss;
 }
 
 void cureInjury(GameState& state, int slot)
 {
     RosterWarrior& w = state.roster[slot];
     markHealthy(w);
-    w.baseStrength += w.injuryStrengthLoss;
-    w.baseSpeed += w.injurySpeedLoss;
-    w.baseAgility += w.injuryAgilityLoss;
-    w.baseDurability += w.injuryDurabilityLoss;
+    for (const RosterCombatStat& f : RosterCombatStats) w.*f.base += w.*f.injuryLoss;
     restoreCurrentStats(state, slot);
 }
 

@@ -33,21 +33,13 @@ int injuryLoss(int stat, int percent, LossRounding rounding);
 // One stat struck: the loss is worked out, kept in `loss` and taken from `stat`.
 void strike(std::int32_t& stat, std::int32_t& loss, int percent, LossRounding rounding);
 
-// Puts the injury on w (a roster or league warrior) and strikes the four stats given (the base
-// stats of a roster warrior, the only stats of a league warrior).
-template <typename W>
-void injure(W& w, const std::string& name, int percent, int days, std::int32_t& str,
-            std::int32_t& spe, std::int32_t& agi, std::int32_t& dur,
-            LossRounding rounding = LossRounding::HalfEven)
-{
-    w.injury = name;
-    w.injuryPercent = percent;
-    w.injuryDays = days;
-    strike(str, w.injuryStrengthLoss, percent, rounding);
-    strike(spe, w.injurySpeedLoss, percent, rounding);
-    strike(agi, w.injuryAgilityLoss, percent, rounding);
-    strike(dur, w.injuryDurabilityLoss, percent, rounding);
-}
+// Puts the injury on a roster warrior and strikes his four base combat stats; his current
+// values are the caller's to put back (restoreCurrentStats), or to leave.
+void injure(RosterWarrior& w, const std::string& name, int percent, int days,
+            LossRounding rounding = LossRounding::HalfEven);
+// Puts the injury on a league warrior and strikes his four combat stats, his only values.
+void injure(LeagueWarrior& w, const std::string& name, int percent, int days,
+            LossRounding rounding = LossRounding::HalfEven);
 
 // The cure: "Healthy", 0 days and 0 percent, and what the injury took given back to the four
 // stats it struck (the loss fields keep their values until the next injury). A league

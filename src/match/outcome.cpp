@@ -57,7 +57,7 @@ void hewin(MatchContext& ctx)
     if (ctx.rng.randomInt(1, 100) == 1 && hasTrait(w, TraitAtychiphobia))
         addToAllStats(w, -1, true);
     if (s.mission.kind == MissionWinStraight && s.mission.progress > 0) s.mission.progress = 0;
-    s.mission.lastResultMark = 5;
+    s.mission.lastResultMark = ResultMarkLost;
     s.boxScore.opponentWinner = 1;
     matchEnergyLoss(s, ctx.rng, false);
     if (favourActive(s, FavourWontMakeThatMistake)) addToAllStats(w, 1, true);
@@ -83,7 +83,7 @@ void hewin(MatchContext& ctx)
     }
     if (s.calendar.matchType == MatchTypeChallenge) o.leaguePoints += 2;
     if (!died) {
-        s.dayLog.newsKind = m.playerInjuryForfeit == 1 ? "wininj" : "win";
+        s.dayLog.newsKind = m.playerInjuryForfeit == 1 ? NewsWinByInjury : NewsWin;
         s.dayLog.winnerName = o.name;
         s.dayLog.loserName = w.name;
     }
@@ -116,11 +116,11 @@ void youwi(MatchContext& ctx)
         // mark of the previous match) is not counted again.
         if (s.mission.progress == 0)
             s.mission.progress = 1;
-        else if (s.mission.lastResultMark == 10)
+        else if (s.mission.lastResultMark == ResultMarkWon)
             s.mission.progress += 1;
     }
     s.boxScore.playerWinner = 1;
-    s.mission.lastResultMark = 10;
+    s.mission.lastResultMark = ResultMarkWon;
     matchEnergyLoss(s, ctx.rng, true);
     clearRoundDamage(ctx);
 
@@ -154,7 +154,7 @@ void youwi(MatchContext& ctx)
     if (s.dayLedger.kingAttends == 1) w.leaguePoints += 1;
     if (s.calendar.matchType == MatchTypeChallenge) w.leaguePoints += 2;
     if (!killed) {
-        s.dayLog.newsKind = m.opponentInjuryForfeit == 1 ? "wininj" : "win";
+        s.dayLog.newsKind = m.opponentInjuryForfeit == 1 ? NewsWinByInjury : NewsWin;
         s.dayLog.winnerName = w.name;
         s.dayLog.loserName = o.name;
     }

@@ -9,10 +9,7 @@ namespace corvale {
 void resetLeagueSlot(LeagueWarrior& w)
 {
     w.leaguePoints = 0;
-    w.injury = std::string(InjuryHealthy);
-    w.injuryStrengthLoss = w.injurySpeedLoss = w.injuryAgilityLoss = w.injuryDurabilityLoss = 0;
-    w.injuryPercent = 0;
-    w.injuryDays = 0;
+    clearInjury(w);
     w.seasonWins = w.seasonLosses = w.seasonKills = 0;
     w.careerWins = w.careerLosses = w.careerKills = 0;
 }

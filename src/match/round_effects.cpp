@@ -25,11 +25,6 @@ bool failsSave(RandomSource& rng, int durability)
     return rng.randomInt(1, durability >= 190 ? 220 : 200) > durability;
 }
 
-bool healthy(const std::string& injury)
-{
-    return injury == InjuryHealthy;
-}
-
 }  // namespace
 
 void prisonHardenedRound(GameState& s, RandomSource& rng)
@@ -84,7 +79,7 @@ InjuryResult midFightInjury(MatchContext& ctx)
         s.ui.handOverValue = 0;
         return InjuryResult::None;
     }
-    if (!healthy(w.injury) && !healthy(o.injury)) return InjuryResult::None;
+    if (!w.isHealthy() && !o.isHealthy()) return InjuryResult::None;
 
     if (ctx.rng.randomInt(1, 1000) > 29) return InjuryResult::None;
 
@@ -102,8 +97,7 @@ InjuryResult midFightInjury(MatchContext& ctx)
         }
     }
 
-    if (playerStruck ? (!healthy(w.injury) || favourActive(s, FavourExtraPadding))
-                     : !healthy(o.injury))
+    if (playerStruck ? (!w.isHealthy() || favourActive(s, FavourExtraPadding)) : !o.isHealthy())
         return InjuryResult::None;
 
     const std::string name = ctx.lists.injuries.pick(ctx.rng);
@@ -113,14 +107,13 @@ InjuryResult midFightInjury(MatchContext& ctx)
     const int days = ctx.rng.randomInt(tier->daysMin, tier->daysMax);
 
     if (playerStruck) {
-        injure(w, name, percent, days, w.baseStrength, w.baseSpeed, w.baseAgility,
-               w.baseDurability);
+        injure(w, name, percent, days);
         // Every boost of the day is gone with the injury; paid upgrades and a favour stay.
         restoreCurrentStats(s, s.ludus.primarySlot);
         m.performanceBonusActive = 0;
         m.prisonHardenedBoost = 0;
     } else {
-        injure(o, name, percent, days, o.strength, o.speed, o.agility, o.durability);
+        injure(o, name, percent, days);
     }
 
     const auto& texts = playerStruck ? PlayerInjuryForfeitTexts : OpponentInjuryForfeitTexts;

@@ -30,42 +30,6 @@ void drawPhysiqueOf(W& w, RandomSource& rng)
     drawColoursOf(w, rng);
 }
 
-// The five attributes of a warrior in stat order.
-template <typename W>
-std::int32_t& statOf(W& w, int stat)
-{
-    switch (stat) {
-        case 0:
-            return w.strength;
-        case 1:
-            return w.speed;
-        case 2:
-            return w.agility;
-        case 3:
-            return w.durability;
-        default:
-            return w.intangibles;
-    }
-}
-
-std::int32_t& baseStatOf(RosterWarrior& w, int stat)
-{
-    switch (stat) {
-        case 0:
-            return w.baseStrength;
-        case 1:
-            return w.baseSpeed;
-        case 2:
-            return w.baseAgility;
-        case 3:
-            return w.baseDurability;
-        default:
-            return w.baseIntangibles;
-    }
-}
-
-constexpr int StatCount = 5;
-
 const std::string& firstNamePick(RandomSource& rng, const TextLists& lists)
 {
     return lists.firstNames.pick(rng);
@@ -114,9 +78,9 @@ void generateRosterWarrior(GameState& state, RandomSource& rng, const TextLists&
     w.name = withSurname(w.firstName, rng, lists);
     w.age = rng.randomInt(ranges.ageMin, ranges.ageMax);
     drawPhysique(w, rng);
-    for (int stat = 0; stat < StatCount; ++stat) {
-        statOf(w, stat) = rng.randomInt(ranges.statMin, ranges.statMax);
-        baseStatOf(w, stat) = statOf(w, stat);
+    for (Stat stat : AllStats) {
+        currentStat(w, stat) = rng.randomInt(ranges.statMin, ranges.statMax);
+        baseStat(w, stat) = currentStat(w, stat);
     }
     w.potential = rng.randomInt(ranges.potentialMin, ranges.potentialMax);
 }
@@ -135,8 +99,7 @@ void generateLeagueWarrior(GameState& state, RandomSource& rng, const TextLists&
     LeagueWarrior& w = state.league[slot];
     w.name = withSurname(firstName, rng, lists);
     w.age = rng.randomInt(ranges.ageMin, ranges.ageMax);
-    for (int stat = 0; stat < StatCount; ++stat)
-        statOf(w, stat) = rng.randomInt(ranges.statMin, ranges.statMax);
+    for (Stat stat : AllStats) currentStat(w, stat) = rng.randomInt(ranges.statMin, ranges.statMax);
     w.potential = rng.randomInt(ranges.potentialMin, ranges.potentialMax);
 }
 
@@ -148,10 +111,10 @@ void generateNewGameWarriors(GameState& state, RandomSource& rng, const TextList
     for (RosterWarrior& w : state.roster) w.age = rng.randomInt(r.ageMin, r.ageMax);
     for (RosterWarrior& w : state.roster) drawBodyOf(w, rng);
     for (RosterWarrior& w : state.roster) drawColoursOf(w, rng);
-    for (int stat = 0; stat < StatCount; ++stat) {
+    for (Stat stat : AllStats) {
         for (RosterWarrior& w : state.roster) {
-            statOf(w, stat) = rng.randomInt(r.statMin, r.statMax);
-            baseStatOf(w, stat) = statOf(w, stat);
+            currentStat(w, stat) = rng.randomInt(r.statMin, r.statMax);
+            baseStat(w, stat) = currentStat(w, stat);
         }
     }
     for (RosterWarrior& w : state.roster)
@@ -164,8 +127,9 @@ void generateNewGameWarriors(GameState& state, RandomSource& rng, const TextList
     for (int slot = 1; slot <= LeagueSlots; ++slot)
         state.league[slot].name = withSurname(state.dayLog.generatedFirstNames[slot], rng, lists);
     for (LeagueWarrior& w : state.league) w.age = rng.randomInt(l.ageMin, l.ageMax);
-    for (int stat = 0; stat < StatCount; ++stat) {
-        for (LeagueWarrior& w : state.league) statOf(w, stat) = rng.randomInt(l.statMin, l.statMax);
+    for (Stat stat : AllStats) {
+        for (LeagueWarrior& w : state.league)
+            currentStat(w, stat) = rng.randomInt(l.statMin, l.statMax);
     }
     for (LeagueWarrior& w : state.league)
         w.potential = rng.randomInt(l.potentialMin, l.potentialMax);
@@ -208,7 +172,7 @@ void generateFreeAgent(GameState& state, RandomSource& rng, const TextLists& lis
     a.firstName = firstNamePick(rng, lists);
     a.name = withSurname(a.firstName, rng, lists);
     a.age = draw(rng, FreeAgentAge);
-    for (int stat = 0; stat < StatCount; ++stat) statOf(a, stat) = draw(rng, FreeAgentStat);
+    for (Stat stat : AllStats) currentStat(a, stat) = draw(rng, FreeAgentStat);
     a.potential = draw(rng, FreeAgentPotential);
     drawFreeAgentWins(a, rng);
     drawFreeAgentLosses(a, rng);
@@ -234,8 +198,8 @@ void generateNewGameFreeAgents(GameState& state, RandomSource& rng, const TextLi
 
     for (FreeAgent& a : pool) drawBodyOf(a, rng);
     for (FreeAgent& a : pool) drawColoursOf(a, rng);
-    for (int stat = 0; stat < StatCount; ++stat) {
-        for (FreeAgent& a : pool) statOf(a, stat) = draw(rng, FreeAgentStat);
+    for (Stat stat : AllStats) {
+        for (FreeAgent& a : pool) currentStat(a, stat) = draw(rng, FreeAgentStat);
     }
     for (FreeAgent& a : pool) a.potential = draw(rng, FreeAgentPotential);
     for (FreeAgent& a : pool) drawFreeAgentWins(a, rng);
@@ -255,8 +219,8 @@ void refillFreeAgentPool(GameState& state, RandomSource& rng, const TextLists& l
     for (FreeAgent& a : pool) a.age = draw(rng, FreeAgentAge);
     for (FreeAgent& a : pool)
         a.portrait = static_cast<std::int16_t>(rng.randomInt(1, PortraitCount));
-    for (int stat = 0; stat < StatCount; ++stat) {
-        for (FreeAgent& a : pool) statOf(a, stat) = draw(rng, FreeAgentStat);
+    for (Stat stat : AllStats) {
+        for (FreeAgent& a : pool) currentStat(a, stat) = draw(rng, FreeAgentStat);
     }
     for (FreeAgent& a : pool) a.potential = draw(rng, FreeAgentPotential);
     for (FreeAgent& a : pool) drawFreeAgentWins(a, rng);

@@ -15,6 +15,7 @@
 #include "persistence/saved_game.h"
 #include "state/favor_table.h"
 #include "state/game_state.h"
+#include "state/match_state.h"
 #include "state/media_names.h"
 #include "state/tables.h"
 #include "state/text_rules.h"
@@ -226,7 +227,7 @@ void checkManagerAndSchool(const GameState& s, ValueCheck& c)
         c.range(mi.rewardAmount, k.amountMin, k.amountMax, "mission's reward");
     }
     c.range(mi.progress, 0, MaxSavedGold, "mission's progress");
-    c.oneOf(mi.lastResultMark, {0, 5, 10}, "mission's latest result");
+    c.oneOf(mi.lastResultMark, {0, ResultMarkLost, ResultMarkWon}, "mission's latest result");
 
     const UiState& ui = s.ui;
     c.range(ui.musicOff, 0, 1, "music switch");

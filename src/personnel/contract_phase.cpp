@@ -18,7 +18,7 @@ std::string contractText(const RosterWarrior& w)
 
 std::string healthText(const RosterWarrior& w)
 {
-    if (w.injury == InjuryHealthy) return w.injury;
+    if (w.isHealthy()) return w.injury;
     return w.injury + " " + std::to_string(w.injuryPercent) + "%";
 }
 

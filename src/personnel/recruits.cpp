@@ -20,10 +20,8 @@ void generateRecruits(GameState& state, RandomSource& rng, const TextLists& list
     for (DraftRecruit& d : recruits) d.age = rng.randomInt(r.ageMin, r.ageMax);
     for (DraftRecruit& d : recruits) drawBody(d, rng);
     for (DraftRecruit& d : recruits) drawColours(d, rng);
-    for (std::int32_t DraftRecruit::*stat :
-         {&DraftRecruit::strength, &DraftRecruit::speed, &DraftRecruit::agility,
-          &DraftRecruit::durability, &DraftRecruit::intangibles}) {
-        for (DraftRecruit& d : recruits) d.*stat = rng.randomInt(r.statMin, r.statMax);
+    for (Stat stat : AllStats) {
+        for (DraftRecruit& d : recruits) currentStat(d, stat) = rng.randomInt(r.statMin, r.statMax);
     }
     for (DraftRecruit& d : recruits) d.potential = rng.randomInt(r.potentialMin, r.potentialMax);
     for (DraftRecruit& d : recruits) {

@@ -32,17 +32,6 @@ void clearQuest(RosterWarrior& w)
     w.questGlory = 0;
 }
 
-void clearInjury(RosterWarrior& w)
-{
-    w.injury = "Healthy";
-    w.injuryPercent = 0;
-    w.injuryDays = 0;
-    w.injuryStrengthLoss = 0;
-    w.injurySpeedLoss = 0;
-    w.injuryAgilityLoss = 0;
-    w.injuryDurabilityLoss = 0;
-}
-
 void clearWeapon(RosterWarrior& w)
 {
     w.weaponName.clear();
@@ -56,10 +45,7 @@ void clearBrew(RosterWarrior& w)
 {
     w.brewIntolerance = 0;
     w.brewTaken = 0;
-    w.brewBoostStrength = 0;
-    w.brewBoostSpeed = 0;
-    w.brewBoostAgility = 0;
-    w.brewBoostDurability = 0;
+    for (const RosterCombatStat& f : RosterCombatStats) w.*f.brewBoost = 0;
 }
 
 void clearHeadToHead(GameState& state, int slot)

@@ -43,7 +43,7 @@ std::string nameLineOf(const W& w)
 template <typename W>
 std::string injuryLineOf(const W& w)
 {
-    if (w.injury == "Healthy") return "Healthy";
+    if (w.isHealthy()) return w.injury;
     return w.injury + " " + std::to_string(w.injuryPercent) + " %";
 }
 

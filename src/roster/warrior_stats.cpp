@@ -10,84 +10,15 @@ namespace corvale {
 
 namespace {
 
-template <typename W>
-auto& currentField(W& w, Stat s)
-{
-    switch (s) {
-        case Stat::Strength:
-            return w.strength;
-        case Stat::Speed:
-            return w.speed;
-        case Stat::Agility:
-            return w.agility;
-        case Stat::Durability:
-            return w.durability;
-        case Stat::Intangibles:
-            break;
-    }
-    return w.intangibles;
-}
-
-template <typename W>
-auto& baseField(W& w, Stat s)
-{
-    switch (s) {
-        case Stat::Strength:
-            return w.baseStrength;
-        case Stat::Speed:
-            return w.baseSpeed;
-        case Stat::Agility:
-            return w.baseAgility;
-        case Stat::Durability:
-            return w.baseDurability;
-        case Stat::Intangibles:
-            break;
-    }
-    return w.baseIntangibles;
-}
-
 // The points the injury in force took from the base of combat stat s (nullptr when healthy,
 // and for Intangibles, which no injury touches).
 std::int32_t* heldInjuryLoss(RosterWarrior& w, Stat s)
 {
-    if (w.injury == InjuryHealthy) return nullptr;
-    switch (s) {
-        case Stat::Strength:
-            return &w.injuryStrengthLoss;
-        case Stat::Speed:
-            return &w.injurySpeedLoss;
-        case Stat::Agility:
-            return &w.injuryAgilityLoss;
-        case Stat::Durability:
-            return &w.injuryDurabilityLoss;
-        case Stat::Intangibles:
-            break;
-    }
-    return nullptr;
+    if (w.isHealthy() || s == Stat::Intangibles) return nullptr;
+    return &(w.*RosterCombatStats[static_cast<std::size_t>(s)].injuryLoss);
 }
 
 }  // namespace
-
-std::int32_t& currentStat(RosterWarrior& w, Stat s)
-{
-    return currentField(w, s);
-}
-std::int32_t currentStat(const RosterWarrior& w, Stat s)
-{
-    return currentField(w, s);
-}
-std::int32_t& currentStat(LeagueWarrior& w, Stat s)
-{
-    return currentField(w, s);
-}
-std::int32_t& baseStat(RosterWarrior& w, Stat s)
-{
-    return baseField(w, s);
-}
-std::int32_t baseStat(const RosterWarrior& w, Stat s)
-{
-    return baseField(w, s);
-}
 
 int changeWithinFloor(int change, int lowest)
 {

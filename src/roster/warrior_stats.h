@@ -1,33 +1,19 @@
 #pragma once
 
-// A roster warrior's five stats by name, and the rules that change them for good or put the
-// current values back after the day's boosts.
+// The rules that change a roster warrior's stats for good or put the current values back after
+// the day's boosts. A stat's fields are found by its name (Stat, currentStat, baseStat and the
+// combat-stat table RosterCombatStats, in state/warriors.h).
 //
 // The base value of a stat is what the warrior has earned (training, development, quests,
 // lasting losses). The current value is what he fights with: the base plus the school's owned
 // stat upgrades, plus the favour boost his slot holds, plus whatever a brew or the Performance
 // bonus adds today.
 
-#include <array>
 #include <cstdint>
 
 #include "state/game_state.h"
 
 namespace corvale {
-
-// The column order of every stat row; the first four form the combat rating.
-enum class Stat { Strength = 0, Speed, Agility, Durability, Intangibles };
-inline constexpr std::array<Stat, 5> AllStats = {Stat::Strength, Stat::Speed, Stat::Agility,
-                                                 Stat::Durability, Stat::Intangibles};
-inline constexpr std::array<Stat, 4> CombatStats = {Stat::Strength, Stat::Speed, Stat::Agility,
-                                                    Stat::Durability};
-
-std::int32_t& currentStat(RosterWarrior& w, Stat s);
-std::int32_t currentStat(const RosterWarrior& w, Stat s);
-// A league warrior has one value of each stat.
-std::int32_t& currentStat(LeagueWarrior& w, Stat s);
-std::int32_t& baseStat(RosterWarrior& w, Stat s);
-std::int32_t baseStat(const RosterWarrior& w, Stat s);
 
 // A loss never takes a stat below 0: the part of `change` that the lowest of the values it
 // moves allows (nothing when that is already 0 or below). Gains pass whole.

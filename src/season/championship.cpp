@@ -37,10 +37,11 @@ bool isSchoolSeed(std::int32_t seed)
     return seed == ChampionshipPlayerSeed;
 }
 
-std::string injuryCaption(const std::string& injury, std::int32_t percent)
+template <typename W>
+std::string injuryCaption(const W& w)
 {
-    if (injury.empty() || injury == InjuryHealthy) return {};
-    return injury + " " + std::to_string(percent) + "%";
+    if (w.injury.empty() || w.isHealthy()) return {};
+    return w.injury + " " + std::to_string(w.injuryPercent) + "%";
 }
 
 std::string seedInjury(const GameState& s, std::int32_t seed)
@@ -48,10 +49,10 @@ std::string seedInjury(const GameState& s, std::int32_t seed)
     if (isSchoolSeed(seed)) {
         const int slot = s.ludus.primarySlot;
         if (slot < 1 || slot > RosterSlots) return {};
-        return injuryCaption(s.roster[slot].injury, s.roster[slot].injuryPercent);
+        return injuryCaption(s.roster[slot]);
     }
     if (!validLeagueSlot(seed)) return {};
-    return injuryCaption(s.league[seed].injury, s.league[seed].injuryPercent);
+    return injuryCaption(s.league[seed]);
 }
 
 // The survivor of semi-final 1 (seeds 1 and 2) or 2 (seeds 3 and 4): the first non-zero seed.

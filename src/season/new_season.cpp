@@ -1,6 +1,7 @@
 #include "season/new_season.h"
 
 #include "league/gamble_odds.h"
+#include "league/healing.h"
 #include "league/schedule.h"
 #include "match/injury.h"
 #include "newgame/day_one.h"
@@ -9,7 +10,6 @@
 #include "newgame/warrior_gen.h"
 #include "roster/roster_slots.h"
 #include "season/development.h"
-#include "state/favour_names.h"
 #include "state/match_state.h"
 #include "state/tables.h"
 
@@ -19,8 +19,6 @@ namespace {
 constexpr int HealingRoll = 1000;
 constexpr int HealingRollMax = 400;  // the first Healing roll must be at most this
 constexpr int HealingRatingRoll = 50;
-constexpr int SecretHealerRoll = 1000;
-constexpr int SecretHealerRollMax = 500;
 constexpr int HealingDays = 3;
 
 void pauseSeconds(GameState& state, Pacer& pacer, int seconds)
@@ -35,28 +33,22 @@ void showLine(GameState& state, Pacer& pacer, NewSeasonHost& host, NewSeasonLine
     pauseSeconds(state, pacer, seconds);
 }
 
-bool isHealthy(const std::string& injury)
-{
-    return injury == InjuryHealthy;
-}
-
 void healRosterSlot(GameState& state, RandomSource& rng, int slot)
 {
     RosterWarrior& w = state.roster[slot];
-    if (isHealthy(w.injury)) return;
+    if (w.isHealthy()) return;
     w.injuryDays -= HealingDays;
     const int a = rng.randomInt(1, HealingRoll);
     const int b = rng.randomInt(1, HealingRatingRoll);
     if (b < state.manager.healing && a <= HealingRollMax) --w.injuryDays;
-    const int healer = rng.randomInt(1, SecretHealerRoll);
-    if (favourActive(state, FavourSecretHealer) && healer <= SecretHealerRollMax) --w.injuryDays;
+    if (secretHealerDay(state, rng)) --w.injuryDays;
     if (w.injuryDays >= 1) return;
     cureInjury(state, slot);
 }
 
 void healLeagueWarrior(LeagueWarrior& w)
 {
-    if (isHealthy(w.injury)) return;
+    if (w.isHealthy()) return;
     w.injuryDays -= HealingDays;
     if (w.injuryDays > 0) return;
     cureInjury(w);

@@ -70,11 +70,10 @@ void renewSeasonOffers(GameState& state, RandomSource& rng, const TextLists& lis
 // Three days of recovery in one pass. A roster slot whose injury is not "Healthy" (an empty
 // slot with any other text too) loses 3 days, then a Healing roll (randomInt(1, 1000), then
 // randomInt(1, 50) below the manager's Healing, with the first at most 400) takes one more,
-// then a Secret Healer roll randomInt(1, 1000), always drawn, takes one more at 500 or less
-// while "Sneak In a Secret Healer" is in force. Below 1 day he recovers: 0 days and percent,
-// "Healthy", the losses back into the base and the current stats restored over the upgrades
-// and the favour boost. A league warrior loses 3 days, no rolls, and at 0 days gets his losses
-// back. The loss fields stay as they were.
+// then the Secret Healer's day (secretHealerDay, its roll always drawn) one more. Below 1 day
+// he recovers: 0 days and percent, "Healthy", the losses back into the base and the current
+// stats restored over the upgrades and the favour boost. A league warrior loses 3 days, no
+// rolls, and at 0 days gets his losses back. The loss fields stay as they were.
 void healNewSeasonInjuries(GameState& state, RandomSource& rng);
 
 // The whole rollover, steps in order with their lines and pauses: the opening sound (played

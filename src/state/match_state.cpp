@@ -45,11 +45,9 @@ void takeBackBrewMatchBonus(LeagueWarrior& w)
 
 void endBrewMatchBonus(LeagueWarrior& w)
 {
-    const bool injured = w.injury != InjuryHealthy;
-    takeBackWithin(w.strength, w.injuryStrengthLoss, injured);
-    takeBackWithin(w.speed, w.injurySpeedLoss, injured);
-    takeBackWithin(w.agility, w.injuryAgilityLoss, injured);
-    takeBackWithin(w.durability, w.injuryDurabilityLoss, injured);
+    const bool injured = !w.isHealthy();
+    for (const LeagueCombatStat& f : LeagueCombatStats)
+        takeBackWithin(w.*f.current, w.*f.injuryLoss, injured);
 }
 
 }  // namespace corvale

@@ -1,7 +1,8 @@
 #pragma once
 
-// Names for the values of the live match record (MatchState in state/day.h), the two
-// fighters of the match being fought and the "brew" day's strengthening of the opponent.
+// Names for the values of the live match record (MatchState in state/day.h) and of the
+// mission's mark of the school's latest result, the two fighters of the match being fought and
+// the "brew" day's strengthening of the opponent.
 
 #include <cstdint>
 #include <string_view>
@@ -21,6 +22,11 @@ inline constexpr std::int32_t WonByKill = 2;    // the opponent died
 // MatchState.playerLost
 inline constexpr std::int32_t LostByDefeat = 1;  // surrender, bled out, forfeit, unconscious
 inline constexpr std::int32_t LostByDeath = 2;   // the player's warrior died
+
+// Mission.lastResultMark: the result of the school's latest match (0 before the first), kept
+// across matches so a winning streak knows whether the match before was won.
+inline constexpr std::int32_t ResultMarkWon = 10;
+inline constexpr std::int32_t ResultMarkLost = 5;
 
 // MatchState.roundOrder
 inline constexpr std::int32_t PlayerTurnFirst = 0;  // nothing pending / the player leads

@@ -52,7 +52,7 @@ struct Mission {
     std::int32_t kind = 0;            // goal kind 1-5 (MissionKinds)
     std::int32_t target = 0;          // goal amount in the unit of the kind
     std::int32_t progress = 0;        // progress towards the target
-    std::int32_t lastResultMark = 0;  // latest match: 10 won, 5 lost, 0 none yet
+    std::int32_t lastResultMark = 0;  // latest match: 10 won, 5 lost (ResultMarkWon/Lost), 0 none
     std::int32_t rewardAmount = 0;    // reward amount in the unit of the reward kind
     std::int32_t rewardKind = 0;      // reward kind 1-4 (MissionRewardKinds)
 

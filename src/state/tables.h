@@ -136,8 +136,14 @@ inline constexpr std::int32_t TacticNormal = 0;
 inline constexpr std::int32_t TacticAllOutAggressive = 1;
 inline constexpr std::int32_t TacticPreciseBleeding = 2;
 
-// Kinds of a league news result (DayLog.newsKind).
-inline constexpr std::array<std::string_view, 4> NewsKinds = {"win", "wininj", "kill", "2kill"};
+// Kinds of a league news result (DayLog.newsKind): a win, a win by the loser's injury, the
+// day's first death and its second. The league's matches and the school's own match write them.
+inline constexpr std::string_view NewsWin = "win";
+inline constexpr std::string_view NewsWinByInjury = "wininj";
+inline constexpr std::string_view NewsKill = "kill";
+inline constexpr std::string_view NewsDoubleKill = "2kill";
+inline constexpr std::array<std::string_view, 4> NewsKinds = {NewsWin, NewsWinByInjury, NewsKill,
+                                                              NewsDoubleKill};
 
 // Stat-gain marks shown on the roster, by points gained 1-3.
 inline constexpr std::array<std::string_view, 3> GainMarks = {"[+1]", "[+2]", "[+3]"};

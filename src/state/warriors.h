@@ -3,10 +3,16 @@
 // Every warrior the game knows: the school's roster, the league, the head-to-head results,
 // the free-agent pool and the academy recruits of the draft.
 // A slot with a name is empty exactly when its name is empty; its other fields keep
-// whatever they last held.
+// whatever they last held. After the records: a stat's fields found by its name, and the
+// injury record that holds nothing (giving back what an injury took is the cure's, in
+// match/injury.h).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "state/tables.h"
 
@@ -93,6 +99,9 @@ struct RosterWarrior {
     // also across a season's end. Nothing may overwrite it: no new quest is offered and no
     // suspension picks its warrior, even while he is at home.
     bool questUnderWay() const { return !questKind.empty(); }
+    // No injury in force: the injury text is "Healthy" (any other text, the empty one too, is
+    // an injury's).
+    bool isHealthy() const { return injury == InjuryHealthy; }
     bool operator==(const RosterWarrior&) const = default;
 };
 
@@ -126,6 +135,8 @@ struct LeagueWarrior {
     bool isEmpty() const { return name.empty(); }
     // Strength + Speed + Agility + Durability: the rating of simulated matches and odds.
     std::int32_t rating() const { return strength + speed + agility + durability; }
+    // No injury in force: the injury text is "Healthy".
+    bool isHealthy() const { return injury == InjuryHealthy; }
     bool operator==(const LeagueWarrior&) const = default;
 };
 
@@ -186,5 +197,110 @@ struct DraftRecruit {
     bool isEmpty() const { return name.empty(); }
     bool operator==(const DraftRecruit&) const = default;
 };
+
+// The five stats in the column order of every stat row (WarriorStats holds their names). The
+// first four, the combat stats, form the rating; an injury strikes only them and a brew raises
+// only them.
+enum class Stat { Strength = 0, Speed, Agility, Durability, Intangibles };
+inline constexpr std::array<Stat, 5> AllStats = {Stat::Strength, Stat::Speed, Stat::Agility,
+                                                 Stat::Durability, Stat::Intangibles};
+inline constexpr std::array<Stat, 4> CombatStats = {Stat::Strength, Stat::Speed, Stat::Agility,
+                                                    Stat::Durability};
+
+// The five values of any warrior's record (each holds them under the same names), by stat:
+// for a roster warrior his current values, what he fights with.
+template <typename W>
+inline constexpr std::array<std::int32_t W::*, 5> StatFields = {
+    &W::strength, &W::speed, &W::agility, &W::durability, &W::intangibles};
+// A roster warrior's five base values, by stat: what he has earned.
+inline constexpr std::array<std::int32_t RosterWarrior::*, 5> BaseStatFields = {
+    &RosterWarrior::baseStrength, &RosterWarrior::baseSpeed, &RosterWarrior::baseAgility,
+    &RosterWarrior::baseDurability, &RosterWarrior::baseIntangibles};
+
+// Stat s of any warrior's record (a roster warrior's current value).
+template <typename W>
+constexpr auto& currentStat(W& w, Stat s)
+{
+    return w.*StatFields<std::remove_const_t<W>>[static_cast<std::size_t>(s)];
+}
+
+// A roster warrior's base value of stat s.
+template <typename W>
+constexpr auto& baseStat(W& w, Stat s)
+{
+    return w.*BaseStatFields[static_cast<std::size_t>(s)];
+}
+
+// The fields of one combat stat of a roster warrior: what he fights with, what he has earned,
+// what the injury in force took from the base, and what today's brew added.
+struct RosterCombatStat {
+    Stat stat;
+    std::int32_t RosterWarrior::*current;
+    std::int32_t RosterWarrior::*base;
+    std::int32_t RosterWarrior::*injuryLoss;
+    std::int32_t RosterWarrior::*brewBoost;
+};
+inline constexpr std::array<RosterCombatStat, 4> RosterCombatStats = {{
+    {Stat::Strength, &RosterWarrior::strength, &RosterWarrior::baseStrength,
+     &RosterWarrior::injuryStrengthLoss, &RosterWarrior::brewBoostStrength},
+    {Stat::Speed, &RosterWarrior::speed, &RosterWarrior::baseSpeed, &RosterWarrior::injurySpeedLoss,
+     &RosterWarrior::brewBoostSpeed},
+    {Stat::Agility, &RosterWarrior::agility, &RosterWarrior::baseAgility,
+     &RosterWarrior::injuryAgilityLoss, &RosterWarrior::brewBoostAgility},
+    {Stat::Durability, &RosterWarrior::durability, &RosterWarrior::baseDurability,
+     &RosterWarrior::injuryDurabilityLoss, &RosterWarrior::brewBoostDurability},
+}};
+
+// The fields of one combat stat of a league warrior: his one value of it and what the injury
+// in force took from that.
+struct LeagueCombatStat {
+    Stat stat;
+    std::int32_t LeagueWarrior::*current;
+    std::int32_t LeagueWarrior::*injuryLoss;
+};
+inline constexpr std::array<LeagueCombatStat, 4> LeagueCombatStats = {{
+    {Stat::Strength, &LeagueWarrior::strength, &LeagueWarrior::injuryStrengthLoss},
+    {Stat::Speed, &LeagueWarrior::speed, &LeagueWarrior::injurySpeedLoss},
+    {Stat::Agility, &LeagueWarrior::agility, &LeagueWarrior::injuryAgilityLoss},
+    {Stat::Durability, &LeagueWarrior::durability, &LeagueWarrior::injuryDurabilityLoss},
+}};
+// Both tables run in the order of CombatStats, so the row of stat s is the table's [s].
+static_assert([] {
+    for (std::size_t i = 0; i < CombatStats.size(); ++i)
+        if (RosterCombatStats[i].stat != CombatStats[i] ||
+            LeagueCombatStats[i].stat != CombatStats[i])
+            return false;
+    return true;
+}());
+
+// The combat-stat table of a warrior's kind, for a rule written once for both.
+constexpr const auto& combatStatsOf(const RosterWarrior&)
+{
+    return RosterCombatStats;
+}
+constexpr const auto& combatStatsOf(const LeagueWarrior&)
+{
+    return LeagueCombatStats;
+}
+
+// Writes a warrior's injury record (roster or league) whole, as an injury that took nothing:
+// its name and days, 0 percent and no losses, so its end has nothing to give back. Whatever the
+// loss fields held is dropped, not given back (a cure gives back: cureInjury, match/injury.h).
+template <typename W>
+void injureWithoutLoss(W& w, std::string_view name, std::int32_t days)
+{
+    w.injury = name;
+    w.injuryPercent = 0;
+    w.injuryDays = days;
+    for (const auto& f : combatStatsOf(w)) w.*f.injuryLoss = 0;
+}
+
+// No injury and none held: "Healthy", 0 days and percent, no losses, nothing given back. A
+// warrior who comes into a slot or leaves one starts so.
+template <typename W>
+void clearInjury(W& w)
+{
+    injureWithoutLoss(w, InjuryHealthy, 0);
+}
 
 }  // namespace corvale

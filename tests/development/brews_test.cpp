@@ -397,6 +397,34 @@ TEST_F(BrewFixture, InjuryBandsOfBothVariants)
     }
 }
 
+// The light injury of offers 2 and 3 keeps the warrior out for days only: his stats and the
+// day's boost stay, and it holds nothing, so its cure gives nothing back, whatever an earlier
+// injury, given back at its own cure, left in the loss fields.
+TEST_F(BrewFixture, ALightInjuryHoldsNothingSoItsCureGivesNothingBack)
+{
+    RosterWarrior& w = warrior();
+    w.injuryStrengthLoss = 4, w.injurySpeedLoss = 3, w.injuryAgilityLoss = 2;
+    w.injuryDurabilityLoss = 1;
+    rng.expect(1, 119, 7);
+    rng.expect(1, 100, 60);
+    rng.expect(1, 2, 1);
+    injureByBrew(state, rng, lists, 2, 3);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(w.injury, "Injury7");
+    EXPECT_EQ(w.injuryDays, 1);
+    EXPECT_EQ(w.injuryPercent, 0);
+    for (Stat s : AllStats) {
+        EXPECT_EQ(currentStat(w, s), 70);
+        EXPECT_EQ(baseStat(w, s), 60);
+    }
+
+    state.ludus.primarySlot = 0;  // a warrior who does not fight heals a day for sure
+    SeededRandom heal(3);
+    healwar(state, heal);
+    ASSERT_TRUE(w.isHealthy());
+    for (Stat s : AllStats) EXPECT_EQ(baseStat(w, s), 60);
+}
+
 TEST_F(BrewFixture, DeathPaysHalfTheRestOfTheContract)
 {
     for (const auto& [seasons, paid] : {std::pair{3, 301}, std::pair{2, 150}, std::pair{1, 0}}) {

@@ -184,8 +184,7 @@ GameState runDays(const LifecycleCase& c, bool withFavour)
         }
         case Meanwhile::Injury: {
             RosterWarrior& w = s.roster[2];
-            injure(w, "Broken Rib", 10, 3, w.baseStrength, w.baseSpeed, w.baseAgility,
-                   w.baseDurability);
+            injure(w, "Broken Rib", 10, 3);
             restoreCurrentStats(s, 2);
             break;
         }

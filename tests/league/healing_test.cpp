@@ -121,7 +121,7 @@ TEST(RosterHealing, TheCureGivesBackTheCutAndKeepsPaidUpgradesAndTheFavour)
     w.baseAgility = 50;
     w.baseDurability = 60;
     w.intangibles = 77;
-    injure(w, "Torn Muscle", 6, 1, w.baseStrength, w.baseSpeed, w.baseAgility, w.baseDurability);
+    injure(w, "Torn Muscle", 6, 1);
     EXPECT_EQ(w.baseStrength, 23);
     s.ownedUpgrades[1] = {std::string(AllStatsUpgradeCode), 2};
     s.ownedUpgrades[2] = {std::string(statUpgradeCode(Stat::Strength)), 5};

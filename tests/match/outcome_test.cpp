@@ -119,20 +119,48 @@ INSTANTIATE_TEST_SUITE_P(
         BookCase{"death_challenge", Result::Death, true, false, 0, 4, 0, 0, 0, 1, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The school's match writes the day's news as a league match would: the winner, the loser
+// and "wininj" when the loser went out injured, else "win". A death leaves whatever news the
+// day had (the league's own matches write the deaths).
 TEST(Outcome, NewsKeysOfAWinAndAnInjuryForfeit)
 {
-    OutcomeFixture f;
-    f.state.match.playerWon = 1;
-    f.state.match.opponentInjuryForfeit = 1;
-    youwi(f.ctx);
-    EXPECT_EQ(f.state.dayLog.newsKind, "wininj");
-    EXPECT_EQ(f.state.dayLog.winnerName, "Aulus Varro");
-    EXPECT_EQ(f.state.dayLog.loserName, "Brutus Kane");
-    OutcomeFixture k;
-    k.state.dayLog.newsKind = "kill";
-    k.state.match.playerWon = 2;
-    youwi(k.ctx);
-    EXPECT_EQ(k.state.dayLog.newsKind, "kill");  // a kill keeps what was there
+    struct Case {
+        Result result;
+        bool playerForfeit, opponentForfeit;
+        const char* kind;  // "kill": the news the day had, kept
+        const char* winner;
+        const char* loser;
+    };
+    for (const Case& c : {
+             Case{Result::Win, false, false, "win", "Aulus Varro", "Brutus Kane"},
+             Case{Result::Win, false, true, "wininj", "Aulus Varro", "Brutus Kane"},
+             Case{Result::Win, true, false, "win", "Aulus Varro", "Brutus Kane"},
+             Case{Result::Loss, false, false, "win", "Brutus Kane", "Aulus Varro"},
+             Case{Result::Loss, true, false, "wininj", "Brutus Kane", "Aulus Varro"},
+             Case{Result::Loss, false, true, "win", "Brutus Kane", "Aulus Varro"},
+             Case{Result::Kill, false, true, "kill", "Old Winner", "Old Loser"},
+             Case{Result::Death, true, false, "kill", "Old Winner", "Old Loser"},
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.result) << " " << c.playerForfeit << c.opponentForfeit);
+        OutcomeFixture f;
+        GameState& s = f.state;
+        s.dayLog.newsKind = "kill";
+        s.dayLog.winnerName = "Old Winner";
+        s.dayLog.loserName = "Old Loser";
+        s.match.playerInjuryForfeit = c.playerForfeit ? 1 : 0;
+        s.match.opponentInjuryForfeit = c.opponentForfeit ? 1 : 0;
+        if (c.result == Result::Win || c.result == Result::Kill) {
+            s.match.playerWon = c.result == Result::Kill ? 2 : 1;
+            youwi(f.ctx);
+        } else {
+            s.match.playerLost = c.result == Result::Death ? 2 : 1;
+            hewin(f.ctx);
+        }
+        EXPECT_EQ(s.dayLog.newsKind, c.kind);
+        EXPECT_EQ(s.dayLog.winnerName, c.winner);
+        EXPECT_EQ(s.dayLog.loserName, c.loser);
+    }
 }
 
 struct StreakCase {

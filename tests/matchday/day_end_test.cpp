@@ -331,7 +331,7 @@ TEST_P(BrewInjury, NoStatEndsBelowZeroAndTheCureGivesBackHisOwn)
     s.calendar.matchType = "brew";
     applyBrewMatchBonus(s);
     if (c.percent > 0)  // as the match injures the opponent: from the stats he fights with
-        injure(o, "Broken Leg", c.percent, 12, o.strength, o.speed, o.agility, o.durability);
+        injure(o, "Broken Leg", c.percent, 12);
     s.match.playerWon = WonByDefeat;  // he forfeited
     s.match.opponentInjuryForfeit = c.percent > 0 ? 1 : 0;
     applyMatchTypeResults(s);
