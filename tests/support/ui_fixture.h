@@ -12,12 +12,17 @@
 #include "state/game_state.h"
 #include "support/fake_services.h"
 #include "support/fixture_lists.h"
+#include "support/temp_folder.h"
 
 namespace corvale::test {
 
 // A whole App on fakes: instant pacer, recorded audio, scripted dialogs, a seeded random source,
-// fixture lists and the source tree's data folder. Screens are built and clicked offscreen.
+// fixture lists, the source tree's data folder and a save folder of its own, so that no screen
+// writes "hof.sav", "svi.col" or a saved game into the folder the tests run in. Screens are
+// built and clicked offscreen.
 struct UiFixture : public ::testing::Test {
+    UiFixture() { app.setSaveFolder(saveFolder.path()); }
+
     GameState state;
     SeededRandom rng{1234};
     TextLists lists = fixtureLists();
@@ -25,6 +30,7 @@ struct UiFixture : public ::testing::Test {
     RecordingAudio audio;
     ScriptedDialogs dialogs;
     App app{state, rng, lists, pacer, audio, dialogs, CORVALE_SOURCE_DATA_DIR};
+    TempFolder saveFolder;
 
     template <typename T = QWidget>
     T* find(const char* objectName)
