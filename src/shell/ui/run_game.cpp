@@ -61,7 +61,8 @@ int runGame(int argc, char** argv)
     App app(*state, rng, *lists, pacer, audio, dialogs, dataFolder);
     pacer.setQuitCheck([&app] { return app.quitting(); });
 
-    readKeptRecords(*state, app.saveFolder());
+    const KeptRecordWrites kept = readKeptRecords(*state, app.saveFolder());
+    writeKeptRecords(*state, app.saveFolder(), kept);
 
     app.frame().show();
     Screen* title = app.switchScreen("colin");
