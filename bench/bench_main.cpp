@@ -1,23 +1,25 @@
-// The core benchmarks' main: Google Benchmark's own, and after the results a few lines that
-// set cases of the same run against each other, each beside the most it may be:
+// The core benchmarks' main: Google Benchmark's own, and after the results the ratios that
+// BM_SideBySide measures (bench/side_by_side.h says how), each beside the most it may be:
 //
-//   the game's match against its floor (bench/match_bench.cpp): at most 4;
-//   the 20-day season against the game's match (bench/season_bench.cpp): at most 30;
-//   a save and a load against the raw replace and read of the same bytes with the same
-//   flushes (bench/persistence_bench.cpp): at most 1.5;
-//   the same against the raw rewrite in place with the same flushes: no limit, it shows what
-//   the rename that keeps a save whole costs.
+//   match/floor: the game's match against its floor (bench/match_bench.cpp);
+//   season/match: the 20-day season against the game's match (season_bench.cpp);
+//   save/replace in memory: a save and a load against the raw replace and read of the same
+//   bytes with the same flushes, in a folder in memory (persistence_bench.cpp);
+//   save/replace: the same on the disk, where both wait mostly for the disk's flushes: its
+//   limit catches a save that flushes more often, not one that is a quarter slower;
+//   save/rewrite: a save and load on the disk against the raw rewrite in place with the same
+//   flushes: no limit, it shows what the rename that keeps a save whole costs.
 //
-// A ratio is of the real time per iteration, the median of the repetitions
-// (--benchmark_repetitions; --benchmark_enable_random_interleaving=true spreads the noise of
-// a busy machine over both cases); it is printed only when both of its cases ran. The lines go
-// to the error stream, so that the results on the output stream stay in the chosen format.
-// The program exits with 1 when a ratio it printed is over its limit, so that a script or a
-// person running it sees the failure; a ratio whose cases did not run is no failure.
+// Each limit sits above the most the clean tree's ratio read in many runs on a busy machine
+// and, but for save/replace, below the least it read with the numerator made 25 % slower;
+// docs/architecture.md has the figures. A ratio is its counter on BM_SideBySide (the median of
+// the repetitions when --benchmark_repetitions repeats it); the ratios are printed only when it
+// ran. The lines go to the error stream, so that the results on the output stream stay in the
+// chosen format. The program exits with 1 when a ratio it printed is over its limit, so that a
+// script or a person running it sees the failure; a ratio that was not measured is no failure.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -26,19 +28,21 @@
 namespace {
 
 struct Ratio {
+    const char* counter;
     const char* measured;
     const char* against;
     double atMost;  // 0: shown only
 };
 
 constexpr Ratio Ratios[] = {
-    {"BM_GameMatch", "BM_GameMatchFloor", 4.0},
-    {"BM_RegularSeason20Days", "BM_GameMatch", 30.0},
-    {"BM_SaveAndLoadSlot", "BM_RawWriteAndRead/Replace", 1.5},
-    {"BM_SaveAndLoadSlot", "BM_RawWriteAndRead/Rewrite", 0},
+    {"match/floor", "the game's match", "its floor", 2.95},
+    {"season/match", "a 20-day season", "the game's match", 27.0},
+    {"save/replace in memory", "a save and load", "the raw replace and read, in memory", 3.75},
+    {"save/replace", "a save and load", "the raw replace and read", 1.5},
+    {"save/rewrite", "a save and load", "the raw rewrite and read", 0},
 };
 
-// Passes everything on to the display the flags chose and keeps each case's times.
+// Passes everything on to the display the flags chose and keeps the ratios.
 class RatioReporter final : public benchmark::BenchmarkReporter {
 public:
     explicit RatioReporter(benchmark::BenchmarkReporter& display) : display_(display) {}
@@ -48,12 +52,11 @@ public:
     {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            const double seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Iteration)
-                repetitions_[run.run_name.function_name].push_back(seconds);
-            else if (run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = seconds;
+            // A repeated benchmark reports each repetition, then their median.
+            if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
+            for (const Ratio& r : Ratios)
+                if (const auto c = run.counters.find(r.counter); c != run.counters.end())
+                    ratios_[r.counter] = c->second.value;
         }
         display_.ReportRuns(runs);
     }
@@ -65,39 +68,25 @@ public:
         bool first = true;
         int over = 0;
         for (const Ratio& r : Ratios) {
-            const double measured = median(r.measured);
-            const double against = median(r.against);
-            if (measured <= 0 || against <= 0) continue;
-            if (first) std::fprintf(stderr, "\nRatios of this run (real time, median):\n");
+            const auto found = ratios_.find(r.counter);
+            if (found == ratios_.end()) continue;
+            if (first) std::fprintf(stderr, "\nRatios, measured side by side (BM_SideBySide):\n");
             first = false;
-            const double ratio = measured / against;
-            if (r.atMost > 0 && ratio > r.atMost) ++over;
-            if (r.atMost > 0)
-                std::fprintf(stderr, "  %-24s / %-28s %7.2f  (at most %.1f)%s\n", r.measured,
-                             r.against, ratio, r.atMost, ratio <= r.atMost ? "" : "  OVER");
-            else
-                std::fprintf(stderr, "  %-24s / %-28s %7.2f\n", r.measured, r.against, ratio);
+            const double ratio = found->second;
+            std::fprintf(stderr, "  %-16s / %-36s %7.2f", r.measured, r.against, ratio);
+            if (r.atMost > 0) {
+                std::fprintf(stderr, "  (at most %.2f)%s", r.atMost,
+                             ratio <= r.atMost ? "" : "  OVER");
+                if (ratio > r.atMost) ++over;
+            }
+            std::fprintf(stderr, "\n");
         }
         return over;
     }
 
 private:
-    // The case's median time, from its aggregate when the run reported only aggregates; 0
-    // when the case did not run.
-    double median(const std::string& name) const
-    {
-        if (const auto m = medians_.find(name); m != medians_.end()) return m->second;
-        const auto r = repetitions_.find(name);
-        if (r == repetitions_.end() || r->second.empty()) return 0;
-        std::vector<double> values = r->second;
-        std::sort(values.begin(), values.end());
-        const std::size_t n = values.size();
-        return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    }
-
     benchmark::BenchmarkReporter& display_;
-    std::map<std::string, std::vector<double>> repetitions_;
-    std::map<std::string, double> medians_;
+    std::map<std::string, double> ratios_;
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
+#include "game_match.h"
 #include "match/attack_contract.h"
 #include "match/attacks/attack_routines.h"
 #include "match/match_setup.h"
@@ -13,16 +15,10 @@
 namespace {
 
 using namespace corvale;
+using bench::GameMatchStarts;
 using bench::InstantPacer;
+using bench::NoHost;
 using bench::SilentAudio;
-
-class NoHost final : public MatchHost {
-public:
-    void showOrders() override {}
-    void endOfRegularDay() override {}
-    void afterSemiFinal() override {}
-    void afterFinal() override {}
-};
 
 // Attacks that keep the contract with one draw each: a hit of 1-8 on a roll of 1-100 above
 // the defender's speed rating share.
@@ -80,28 +76,6 @@ private:
     }
 };
 
-void makeFighters(GameState& s)
-{
-    s.ludus.primarySlot = 1;
-    s.match.opponentIndex = 4;
-    RosterWarrior& w = s.roster[1];
-    w.name = "Aulus Varro";
-    w.strength = w.baseStrength = 50;
-    w.speed = w.baseSpeed = 60;
-    w.agility = w.baseAgility = 55;
-    w.durability = w.baseDurability = 45;
-    w.energy = 90;
-    w.injury = "Healthy";
-    LeagueWarrior& o = s.league[4];
-    o.name = "Brutus Kane";
-    o.speed = 48;
-    o.agility = 50;
-    o.durability = 47;
-    o.injury = "Healthy";
-    s.ui.combatTextSpeed = 3;
-    s.match.tacticLocked = 1;
-}
-
 // One whole match, from the set-up to the bookkeeping, with the instant pacer and simple attacks.
 void BM_WholeMatch(benchmark::State& st)
 {
@@ -114,7 +88,7 @@ void BM_WholeMatch(benchmark::State& st)
     SimpleAttacks attacks;
     NoHost host;
     GameState fresh;
-    makeFighters(fresh);
+    bench::makeFighters(fresh);
     std::int64_t rounds = 0;
     for (auto _ : st) {
         GameState state = fresh;
@@ -189,53 +163,17 @@ private:
     Tape& tape_;
 };
 
-// The game's match of the stand-in's two fighters, the player's armed, from `Starts` seeds in
-// turn: each start's state and random source are copied while the clock is stopped, a batch
-// at a time.
-constexpr int Starts = 64;
-
-GameState gameMatchStart()
-{
-    GameState s;
-    makeFighters(s);
-    RosterWarrior& w = s.roster[1];
-    w.weaponName = "Gladius";
-    w.weaponDamageMin = 2;
-    w.weaponDamageMax = 7;
-    return s;
-}
-
-const std::vector<SeededRandom>& startRandoms()
-{
-    static const std::vector<SeededRandom> randoms = [] {
-        std::vector<SeededRandom> r;
-        for (int k = 0; k < Starts; ++k) r.emplace_back(1000 + k);
-        return r;
-    }();
-    return randoms;
-}
-
-void playGameMatch(GameState& state, RandomSource& rng, FightView& view)
-{
-    InstantPacer pacer;
-    SilentAudio audio;
-    NoHost host;
-    MatchContext ctx{state, rng, bench::benchLists(), pacer, audio, view};
-    prepareMatch(state, rng);
-    runMatch(ctx, attacks::arenaAttacks(), host);
-}
-
 // Each start's match as a tape.
 const std::vector<Tape>& startTapes()
 {
     static const std::vector<Tape> tapes = [] {
-        std::vector<Tape> t(Starts);
-        for (int k = 0; k < Starts; ++k) {
-            GameState state = gameMatchStart();
-            SeededRandom inner = startRandoms()[static_cast<std::size_t>(k)];
+        std::vector<Tape> t(GameMatchStarts);
+        for (int k = 0; k < GameMatchStarts; ++k) {
+            GameState state = bench::gameMatchStart();
+            SeededRandom inner = bench::startRandoms()[static_cast<std::size_t>(k)];
             TapedRandom rng(inner, t[static_cast<std::size_t>(k)]);
             TapedView view(t[static_cast<std::size_t>(k)]);
-            playGameMatch(state, rng, view);
+            bench::playGameMatch(state, rng, view);
         }
         return t;
     }();
@@ -250,54 +188,22 @@ void countPerMatch(benchmark::State& st)
             if (step.kind == Step::Draw) ++draws;
             bytes += static_cast<std::int64_t>(step.text.size());
         }
-    st.counters["draws/match"] = static_cast<double>(draws) / Starts;
-    st.counters["bytes/match"] = static_cast<double>(bytes) / Starts;
+    st.counters["draws/match"] = static_cast<double>(draws) / GameMatchStarts;
+    st.counters["bytes/match"] = static_cast<double>(bytes) / GameMatchStarts;
 }
 
-// One whole match with the game's own attacks, from the set-up to the bookkeeping.
-void BM_GameMatch(benchmark::State& st)
-{
-    const GameState start = gameMatchStart();
-    std::vector<GameState> states(Starts, start);
-    std::vector<SeededRandom> randoms = startRandoms();
-    TranscriptFightView view;
-    view.recordLines = false;
-    int k = 0;
-    for (auto _ : st) {
-        if (k == Starts) {
-            st.PauseTiming();
-            std::fill(states.begin(), states.end(), start);
-            randoms = startRandoms();
-            k = 0;
-            st.ResumeTiming();
-        }
-        playGameMatch(states[static_cast<std::size_t>(k)], randoms[static_cast<std::size_t>(k)],
-                      view);
-        ++k;
-    }
-    countPerMatch(st);
-}
-BENCHMARK(BM_GameMatch);
-
-// The floor of that match: the same draws from the same random source and the same texts
-// and numbers written into the same view, in the same order, with no rule between them.
-void BM_GameMatchFloor(benchmark::State& st)
-{
-    const std::vector<Tape>& tapes = startTapes();
-    std::vector<SeededRandom> randoms = startRandoms();
-    TranscriptFightView view;
-    view.recordLines = false;
-    int k = 0;
-    for (auto _ : st) {
-        if (k == Starts) {
-            st.PauseTiming();
-            randoms = startRandoms();
-            k = 0;
-            st.ResumeTiming();
-        }
-        RandomSource& rng = randoms[static_cast<std::size_t>(k)];
-        FightView& v = view;
-        for (const Step& step : tapes[static_cast<std::size_t>(k)]) {
+// The floor of the game's match: each start's draws from the same random source and the same
+// texts and numbers written into the same view, in the same order, with no rule between them.
+class GameMatchFloor final : public bench::Batch {
+public:
+    GameMatchFloor() { view_.recordLines = false; }
+    int size() const override { return GameMatchStarts; }
+    void prepare() override { randoms_ = bench::startRandoms(); }
+    void play(int k) override
+    {
+        RandomSource& rng = randoms_[static_cast<std::size_t>(k)];
+        FightView& v = view_;
+        for (const Step& step : tapes_[static_cast<std::size_t>(k)]) {
             switch (step.kind) {
                 case Step::Draw:
                     benchmark::DoNotOptimize(rng.randomInt(step.lo, step.hi));
@@ -334,10 +240,34 @@ void BM_GameMatchFloor(benchmark::State& st)
                     break;
             }
         }
-        ++k;
     }
+
+private:
+    const std::vector<Tape>& tapes_ = startTapes();
+    std::vector<SeededRandom> randoms_ = bench::startRandoms();
+    TranscriptFightView view_;
+};
+
+// One whole match with the game's own attacks, from the set-up to the bookkeeping.
+void BM_GameMatch(benchmark::State& st)
+{
+    bench::GameMatches matches;
+    bench::playOneAtATime(st, matches);
+    countPerMatch(st);
+}
+BENCHMARK(BM_GameMatch);
+
+void BM_GameMatchFloor(benchmark::State& st)
+{
+    GameMatchFloor floor;
+    bench::playOneAtATime(st, floor);
     countPerMatch(st);
 }
 BENCHMARK(BM_GameMatchFloor);
+
+// The game's match against its floor.
+[[maybe_unused]] const bool GameMatchOverFloor =
+    bench::registerSideBySide({"match/floor", [] { return std::make_unique<bench::GameMatches>(); },
+                               [] { return std::make_unique<GameMatchFloor>(); }, 100});
 
 }  // namespace

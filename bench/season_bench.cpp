@@ -5,7 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "bench_support.h"
+#include "game_match.h"
 #include "league/headless_day_log.h"
 
 namespace {
@@ -29,27 +34,55 @@ void BM_DayLog(benchmark::State& st)
 }
 BENCHMARK(BM_DayLog)->Unit(benchmark::kMicrosecond);
 
-// Twenty regular days from a new world: each day the pre-fight earnings, the whole match with
-// the real attacks (a primary chosen when none is set), the day end with its day log.
+// Twenty regular days from each of `n` new worlds (seeds 1 to n): each day the pre-fight
+// earnings, the whole match with the real attacks (a primary chosen when none is set), the day
+// end with its day log.
+class RegularSeasons final : public bench::Batch {
+public:
+    explicit RegularSeasons(int n)
+    {
+        for (int seed = 1; seed <= n; ++seed)
+            worlds_.push_back(bench::newWorld(static_cast<std::uint64_t>(seed)));
+        states_ = worlds_;
+    }
+    int size() const override { return static_cast<int>(worlds_.size()); }
+    void prepare() override
+    {
+        std::copy(worlds_.begin(), worlds_.end(), states_.begin());
+        randoms_.clear();
+        for (int seed = 1; seed <= size(); ++seed)
+            randoms_.emplace_back(static_cast<std::uint64_t>(seed) * 31 + 1);
+    }
+    void play(int k) override
+    {
+        const auto at = static_cast<std::size_t>(k);
+        test::SteadyPlayer player;
+        days_ += test::playRegularSeason(states_[at], randoms_[at], benchLists(),
+                                         attacks::arenaAttacks(), player)
+                     .daysPlayed;
+        benchmark::DoNotOptimize(states_[at].ludus.gold);
+    }
+    std::int64_t daysPlayed() const { return days_; }
+
+private:
+    std::vector<GameState> worlds_, states_;
+    std::vector<SeededRandom> randoms_;
+    std::int64_t days_ = 0;
+};
+
 void BM_RegularSeason20Days(benchmark::State& st)
 {
-    std::uint64_t seed = 1;
-    std::int64_t days = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        GameState s = bench::newWorld(seed);
-        SeededRandom rng(seed * 31 + 1);
-        ++seed;
-        test::SteadyPlayer player;
-        st.ResumeTiming();
-        days += test::playRegularSeason(s, rng, benchLists(), attacks::arenaAttacks(), player)
-                    .daysPlayed;
-        benchmark::DoNotOptimize(s.ludus.gold);
-    }
-    st.counters["days"] =
-        benchmark::Counter(static_cast<double>(days), benchmark::Counter::kAvgIterations);
+    RegularSeasons seasons(8);
+    bench::playOneAtATime(st, seasons);
+    st.counters["days"] = benchmark::Counter(static_cast<double>(seasons.daysPlayed()),
+                                             benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RegularSeason20Days)->Unit(benchmark::kMillisecond);
+
+// The season against the game's match: two seasons against 64 matches.
+[[maybe_unused]] const bool SeasonOverGameMatch =
+    bench::registerSideBySide({"season/match", [] { return std::make_unique<RegularSeasons>(2); },
+                               [] { return std::make_unique<bench::GameMatches>(); }, 100});
 
 // The championship from the last regular day to the champion screen: "champ", the school's
 // semi-final (and final) fought with the real attacks and the rest simulated; "playsim", the

@@ -1,14 +1,19 @@
 // Start-up: how long the game takes from its start to the title's first painted frame, and its
-// peak memory, against a bare Qt window of the frame's size showing the title's picture
-// (corvale_bare_window). Both are started in interleaved pairs, each in a new empty folder, on
-// a private X server (Xvfb), once without a sound server and once with a private PulseAudio
+// peak memory, against two bare Qt windows of the frame's size (corvale_bare_window): the
+// picture window shows the title's picture read from the data folder, as the game does; the
+// filled window shows a picture it only fills with a colour, and so reads no file and loads no
+// image plugin. The three are started one of each in turn, each in a new empty folder, on a
+// private X server (Xvfb), once without a sound server and once with a private PulseAudio
 // server playing into a null sink. With CORVALE_FIRST_PAINT_FILE set, each writes the
 // monotonic clock's time of its first frame to that file and ends; the game ends once its
-// music has been started after that frame, so its peak memory holds the start of the music.
-// The medians and their ratios are printed with their limits; the exit code is 1 when a ratio
-// is over its limit, 2 when the bench cannot run.
+// music has been started after that frame (and the files it writes at start-up are written),
+// so its peak memory holds the start of the music. Printed are each program's median and
+// range, and the game's ratio to each window round by round (a round's runs follow one another,
+// so a busy spell of the machine falls on all three) as the median of the rounds and their
+// range; the limits hold for the ratios to the picture window, the filled window's is shown
+// only. The exit code is 1 when a ratio is over its limit, 2 when the bench cannot run.
 //
-//   corvale_startup_bench [pairs]     (10 pairs unless told)
+//   corvale_startup_bench [rounds]     (40 rounds unless told)
 //
 // Needs Xvfb and PulseAudio (Debian: apt-get install xvfb pulseaudio). Not a test: the suite
 // holds no timed check.
@@ -37,8 +42,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The goal: the title's first frame within 1.25 times the bare window's time.
-constexpr double kPaintLimit = 1.25;
+// The goal: the title's first frame within 1.1 times the picture window's time.
+constexpr double kPaintLimit = 1.1;
 // Peak memory over the whole start, the music's start included; these keep it from growing
 // unnoticed. Without a sound server the game holds its lists, screens and Qt Multimedia's
 // device look-up; with one, the music's player also loads Qt's ffmpeg plugin and ffmpeg's
@@ -226,56 +231,85 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct Case {
-    double gameMs, bareMs, gameMb, bareMb;
+// What the runs of one program read: each run's time to the first frame and peak memory.
+struct Runs {
+    std::vector<double> ms, mb;
 };
 
-Case measure(const std::vector<std::string>& game, const std::vector<std::string>& bare,
-             const Environment& env, const fs::path& root, int pairs)
+// Runs each program `rounds` times, one of each in turn, in an order that rotates from round to
+// round, so that a drift of the machine falls on all alike.
+std::vector<Runs> measure(const std::vector<std::vector<std::string>>& programs,
+                          const Environment& env, const fs::path& root, int rounds)
 {
-    // One pair first, not counted: the files the programs read are in the page cache for all.
+    // One run of each first, not counted: the files they read are in the page cache for all.
     int index = 0;
-    runOnce(game, env, root, index++);
-    runOnce(bare, env, root, index++);
-    std::vector<double> gameMs, bareMs, gameMb, bareMb;
-    for (int i = 0; i < pairs; ++i) {
-        // Who goes first alternates, so a drift of the machine falls on both alike.
-        const bool gameFirst = i % 2 == 0;
-        Run a = runOnce(gameFirst ? game : bare, env, root, index++);
-        Run b = runOnce(gameFirst ? bare : game, env, root, index++);
-        if (!gameFirst) std::swap(a, b);
-        gameMs.push_back(a.paintMs);
-        gameMb.push_back(a.peakMb);
-        bareMs.push_back(b.paintMs);
-        bareMb.push_back(b.peakMb);
-    }
-    return {median(gameMs), median(bareMs), median(gameMb), median(bareMb)};
+    for (const auto& program : programs) runOnce(program, env, root, index++);
+    std::vector<Runs> runs(programs.size());
+    for (int i = 0; i < rounds; ++i)
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t p = (k + static_cast<size_t>(i)) % programs.size();
+            const Run run = runOnce(programs[p], env, root, index++);
+            runs[p].ms.push_back(run.paintMs);
+            runs[p].mb.push_back(run.peakMb);
+        }
+    return runs;
 }
 
-// Prints one ratio with its limit; false when it is over.
-bool report(const char* what, double game, double bare, const char* unit, double limit)
+// Prints the median of a program's runs and their range.
+void printRuns(const char* name, const std::vector<double>& values, const char* unit)
 {
-    const double ratio = game / bare;
-    const bool over = ratio > limit;
-    std::printf("  %-26s game %7.1f %s   bare window %7.1f %s   ratio %5.2f (limit %.2f)%s\n", what,
-                game, unit, bare, unit, ratio, limit, over ? "  OVER THE LIMIT" : "");
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    std::printf("  %-15s %6.1f %s (%.1f-%.1f)\n", name, median(values), unit, *low, *high);
+}
+
+// Prints the game's runs set against another program's, each round's against the same round's,
+// as the median of those ratios and their range, with its limit (none: 0); false when over.
+bool printRatio(const char* what, const std::vector<double>& game, const std::vector<double>& other,
+                double limit)
+{
+    std::vector<double> ratios;
+    for (size_t r = 0; r < game.size(); ++r) ratios.push_back(game[r] / other[r]);
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    const double ratio = median(ratios);
+    const bool over = limit > 0 && ratio > limit;
+    std::printf("  %-34s %5.2f (%.2f-%.2f)", what, ratio, *low, *high);
+    if (limit > 0) std::printf("  limit %.2f%s", limit, over ? "  OVER THE LIMIT" : "");
+    std::printf("\n");
     return !over;
+}
+
+// The game against the window with the title's picture, with the limits, and against the
+// window that fills its picture, shown only.
+bool reportCase(const char* title, const std::vector<Runs>& runs, double memoryLimit)
+{
+    std::printf("%s:\n", title);
+    printRuns("game", runs[0].ms, "ms");
+    printRuns("picture window", runs[1].ms, "ms");
+    printRuns("filled window", runs[2].ms, "ms");
+    bool within =
+        printRatio("first frame, game / picture window", runs[0].ms, runs[1].ms, kPaintLimit);
+    printRatio("first frame, game / filled window", runs[0].ms, runs[2].ms, 0);
+    printRuns("game", runs[0].mb, "MB");
+    printRuns("picture window", runs[1].mb, "MB");
+    within &= printRatio("peak memory, game / picture window", runs[0].mb, runs[1].mb, memoryLimit);
+    return within;
 }
 
 int bench(int argc, char** argv)
 {
-    const int pairs = argc > 1 ? std::atoi(argv[1]) : 10;
-    if (pairs < 1) fail("usage: corvale_startup_bench [pairs]");
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 40;
+    if (rounds < 1) fail("usage: corvale_startup_bench [rounds]");
     for (const char* program : {"Xvfb", "pulseaudio"})
         if (!onPath(program))
             fail(std::string(program) +
                  " is missing; the bench needs it (Debian: apt-get install xvfb pulseaudio)");
 
     const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
-    const std::vector<std::string> game = {(bin / "corvale").string()};
-    const std::vector<std::string> bare = {(bin / "corvale_bare_window").string(),
-                                           (bin / "data" / "bg_colin.jpg").string()};
-    for (const fs::path& p : {fs::path(game[0]), fs::path(bare[0]), fs::path(bare[1])})
+    const std::string bare = (bin / "corvale_bare_window").string();
+    const std::string picture = (bin / "data" / "bg_colin.jpg").string();
+    const std::vector<std::vector<std::string>> programs = {
+        {(bin / "corvale").string()}, {bare, picture}, {bare, "--fill"}};
+    for (const fs::path& p : {fs::path(programs[0][0]), fs::path(bare), fs::path(picture)})
         if (!fs::exists(p)) fail(p.string() + " is missing: build the default preset first");
 
     char pattern[] = "/tmp/corvale-startup-XXXXXX";
@@ -287,7 +321,10 @@ int bench(int argc, char** argv)
     startX(x, env, root);
 
     bool within = true;
-    std::printf("Start-up to the first painted frame, medians of %d interleaved pairs\n", pairs);
+    std::printf(
+        "Start-up to the first painted frame and peak memory: medians (and ranges) of %d "
+        "rounds, one run of each program in turn\n",
+        rounds);
     {
         // No sound server: the clients' runtime folder is empty and no server is named.
         Environment silent = env;
@@ -296,19 +333,16 @@ int bench(int argc, char** argv)
         fs::permissions(run, fs::perms::owner_all);
         silent["XDG_RUNTIME_DIR"] = run;
         silent["PULSE_SERVER"] = "unix:" + (run / "none").string();
-        const Case c = measure(game, bare, silent, root / "no-sound", pairs);
-        std::printf("without a sound server:\n");
-        within &= report("time to the first frame", c.gameMs, c.bareMs, "ms", kPaintLimit);
-        within &= report("peak memory", c.gameMb, c.bareMb, "MB", kMemoryLimitSilent);
+        within &=
+            reportCase("without a sound server",
+                       measure(programs, silent, root / "no-sound", rounds), kMemoryLimitSilent);
     }
     {
         Server pulse;
         Environment sound = env;
         startPulse(pulse, sound, root);
-        const Case c = measure(game, bare, sound, root / "sound", pairs);
-        std::printf("with a sound server (PulseAudio, null sink):\n");
-        within &= report("time to the first frame", c.gameMs, c.bareMs, "ms", kPaintLimit);
-        within &= report("peak memory", c.gameMb, c.bareMb, "MB", kMemoryLimitSound);
+        within &= reportCase("with a sound server (PulseAudio, null sink)",
+                             measure(programs, sound, root / "sound", rounds), kMemoryLimitSound);
     }
     std::error_code ignored;
     fs::remove_all(root, ignored);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "persistence/file_write.h"
@@ -90,17 +91,22 @@ bool parseHallOfFame(std::string_view bytes, GameState& state)
     return true;
 }
 
-HallOfFameRead readHallOfFameFile(GameState& state, const std::string& folder)
+HallOfFameRead readHallOfFameFile(GameState& state, const std::string& folder,
+                                  std::string* damagedBytes)
 {
     state.hall = {};
-    const std::string path = pathInFolder(folder, HallOfFameFile);
     std::string bytes;
-    if (!readWholeFile(path, bytes)) return HallOfFameRead::Missing;
+    if (!readWholeFile(pathInFolder(folder, HallOfFameFile), bytes)) return HallOfFameRead::Missing;
     if (!parseHallOfFame(bytes, state)) {
-        replaceFile(path + ".damaged", bytes);
+        if (damagedBytes) *damagedBytes = std::move(bytes);
         return HallOfFameRead::Damaged;
     }
     return HallOfFameRead::Loaded;
+}
+
+bool keepDamagedHallOfFame(std::string_view bytes, const std::string& folder)
+{
+    return replaceFile(pathInFolder(folder, DamagedHallOfFameFile), bytes);
 }
 
 }  // namespace corvale

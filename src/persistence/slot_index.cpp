@@ -101,19 +101,21 @@ int slotCodeFromFiles(const std::string& folder)
     return slotCode(slots);
 }
 
-bool readSlotIndex(GameState& state, const std::string& folder)
+SlotIndexRead readSlotIndexFile(const std::string& folder)
 {
     std::string bytes;
-    if (readWholeFile(pathInFolder(folder, SlotIndexFile), bytes)) {
-        if (const std::optional<int> code = parseSlotIndex(bytes)) {
-            state.ui.saveSlotsCode = *code;
-            return false;
-        }
-    }
+    if (readWholeFile(pathInFolder(folder, SlotIndexFile), bytes))
+        if (const std::optional<int> code = parseSlotIndex(bytes)) return {*code, false};
     // Never assume no slot is in use: that would let the next save overwrite a game.
-    state.ui.saveSlotsCode = slotCodeFromFiles(folder);
-    writeSlotIndex(state, folder);
-    return true;
+    return {slotCodeFromFiles(folder), true};
+}
+
+bool readSlotIndex(GameState& state, const std::string& folder)
+{
+    const SlotIndexRead read = readSlotIndexFile(folder);
+    state.ui.saveSlotsCode = read.code;
+    if (read.rebuilt) writeSlotIndex(state, folder);
+    return read.rebuilt;
 }
 
 int withoutMissingSlotFiles(int code, const std::string& folder)
@@ -127,15 +129,6 @@ int withoutMissingSlotFiles(int code, const std::string& folder)
         if (!there) code = removeSlot(code, k);
     }
     return code;
-}
-
-bool dropMissingSlotFiles(GameState& state, const std::string& folder)
-{
-    const int code = withoutMissingSlotFiles(state.ui.saveSlotsCode, folder);
-    if (code == state.ui.saveSlotsCode) return false;
-    state.ui.saveSlotsCode = code;
-    writeSlotIndex(state, folder);
-    return true;
 }
 
 std::string slotIndexText(const GameState& state)

@@ -38,17 +38,21 @@ std::string slotFileName(int k);
 // allowed; none for anything else.
 std::optional<int> parseSlotIndex(std::string_view bytes);
 
-// Reads "svi.col" in `folder` into UiState.saveSlotsCode. A missing or unreadable file, or
-// one that does not hold a code 0 to 7, is rebuilt from the slot files that exist and can be
-// read, and written back. Returns true when the file was rebuilt.
+// What "svi.col" in `folder` holds: its code or, for a missing or unreadable file or one that
+// does not hold a code 0 to 7, the code rebuilt from the slot files that exist and can be read,
+// which the file must then be written back with. Reads only.
+struct SlotIndexRead {
+    int code = 0;
+    bool rebuilt = false;
+};
+SlotIndexRead readSlotIndexFile(const std::string& folder);
+
+// Reads "svi.col" in `folder` into UiState.saveSlotsCode (readSlotIndexFile) and writes a
+// rebuilt code back. Returns true when the file was rebuilt.
 bool readSlotIndex(GameState& state, const std::string& folder);
 
 // The code without the slots whose file is gone from `folder`: such a slot holds no game.
 int withoutMissingSlotFiles(int code, const std::string& folder);
-
-// Takes the slots whose file is gone out of UiState.saveSlotsCode and, when that changed the
-// code, writes "svi.col" back. Returns true when a slot was dropped.
-bool dropMissingSlotFiles(GameState& state, const std::string& folder);
 
 // The bytes of "svi.col" for UiState.saveSlotsCode: the code on one line, CR LF.
 std::string slotIndexText(const GameState& state);

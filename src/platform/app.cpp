@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPixmapCache>
 #include <QTimer>
@@ -10,6 +11,34 @@
 #include "platform/text.h"
 
 namespace corvale {
+namespace {
+
+// Sees every event of the application while the App holds work, and runs the held work before
+// the first one by which the player acts: a press of a mouse button or a key, or a close.
+class HeldWorkInputGuard final : public QObject {
+public:
+    explicit HeldWorkInputGuard(App& app) : app_(app) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::Close:
+                app_.runHeldWork();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    App& app_;
+};
+
+}  // namespace
 
 void setPictureCacheLimit()
 {
@@ -104,6 +133,34 @@ void App::execModal(Popup& popup)
         QTimer::singleShot(0, &popup, [hook, &popup] { hook(popup); });
     }
     popup.exec();
+}
+
+void App::holdUntilShown()
+{
+    if (holding_) return;
+    holding_ = true;
+    if (!inputGuard_) inputGuard_ = std::make_unique<HeldWorkInputGuard>(*this);
+    qApp->installEventFilter(inputGuard_.get());
+}
+
+void App::whenShown(std::function<void()> work)
+{
+    if (holding())
+        heldWork_.push_back(std::move(work));
+    else
+        work();
+}
+
+void App::runHeldWork()
+{
+    if (!holding_) return;
+    // The hold ends first: the work may send events of its own (a control enabled), and work
+    // handed over from here on runs at once.
+    holding_ = false;
+    qApp->removeEventFilter(inputGuard_.get());
+    const std::vector<std::function<void()>> work = std::move(heldWork_);
+    heldWork_.clear();
+    for (const auto& w : work) w();
 }
 
 void App::quit()

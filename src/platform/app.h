@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "state/random.h"
 #include "state/services.h"
@@ -76,6 +77,18 @@ public:
     // closing the windows and leaving the event loop.
     std::function<void()> quitHook;
 
+    // Work on the disk that need not hold up the title's first frame: the start-up's writes of
+    // "svi.col" and "hof.sav". Once holdUntilShown() has been called, whenShown queues work, in
+    // order, until runHeldWork() runs the queue and ends the hold; from then on, and in an App
+    // that never held (as the tests' do unless they ask), whenShown runs work at once. While the
+    // hold lasts, the first mouse press, key press or window close anywhere in the application
+    // runs the queue before that event is handled, so nothing the player does finds a file not
+    // yet written. runGame holds until the title's first frame (openTitle).
+    void holdUntilShown();
+    void whenShown(std::function<void()> work);
+    void runHeldWork();
+    bool holding() const { return holding_; }
+
     // The folder of the saved games, "svi.col" and "hof.sav": the process's current folder
     // in the game ("."); tests point it at a temporary folder.
     const std::string& saveFolder() const { return saveFolder_; }
@@ -93,6 +106,9 @@ private:
     Screen* current_ = nullptr;
     bool quitting_ = false;
     std::string saveFolder_ = ".";
+    bool holding_ = false;
+    std::vector<std::function<void()>> heldWork_;
+    std::unique_ptr<QObject> inputGuard_;  // the application's event filter while holding
 };
 
 }  // namespace corvale

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <utility>
+
 #include "persistence/hall_of_fame_file.h"
 #include "persistence/slot_index.h"
 
@@ -10,12 +12,23 @@ std::optional<TextLists> loadGameLists(const std::string& dataFolder, std::strin
     return loadTextLists(dataFolder, error);
 }
 
-void readKeptRecords(GameState& state, const std::string& saveFolder)
+KeptRecordWrites readKeptRecords(GameState& state, const std::string& saveFolder)
 {
-    readSlotIndex(state, saveFolder);
-    dropMissingSlotFiles(state, saveFolder);
-    // Read before the title screen rewrites "hof.sav".
-    readHallOfFameFile(state, saveFolder);
+    KeptRecordWrites writes;
+    const SlotIndexRead index = readSlotIndexFile(saveFolder);
+    state.ui.saveSlotsCode = withoutMissingSlotFiles(index.code, saveFolder);
+    writes.slotIndex = index.rebuilt || state.ui.saveSlotsCode != index.code;
+    std::string damaged;
+    if (readHallOfFameFile(state, saveFolder, &damaged) == HallOfFameRead::Damaged)
+        writes.damagedHall = std::move(damaged);
+    return writes;
+}
+
+void writeKeptRecords(const GameState& state, const std::string& saveFolder,
+                      const KeptRecordWrites& writes)
+{
+    if (writes.slotIndex) writeSlotIndex(state, saveFolder);
+    if (writes.damagedHall) keepDamagedHallOfFame(*writes.damagedHall, saveFolder);
 }
 
 }  // namespace corvale

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "state/game_state.h"
 #include "support/temp_folder.h"
 
@@ -73,6 +75,7 @@ TEST_F(HallOfFameFileTest, MissingFileIsAnEmptyHall)
     EXPECT_EQ(state.hall, GameState{}.hall);
 }
 
+// The read writes nothing; the damaged bytes come back whole, and kept they are the file's.
 TEST_F(HallOfFameFileTest, DamagedFileIsAnEmptyHallAndIsKept)
 {
     const std::string damaged[] = {
@@ -92,9 +95,15 @@ TEST_F(HallOfFameFileTest, DamagedFileIsAnEmptyHallAndIsKept)
         folder.write("hof.sav", bytes);
         GameState s;
         s.hall[1].name = "left over";
-        EXPECT_EQ(readHallOfFameFile(s, folder.path()), HallOfFameRead::Damaged);
+        std::string kept = "left over";
+        EXPECT_EQ(readHallOfFameFile(s, folder.path(), &kept), HallOfFameRead::Damaged);
         EXPECT_EQ(s.hall, GameState{}.hall);
+        EXPECT_EQ(kept, bytes);
+        EXPECT_FALSE(folder.exists("hof.sav.damaged"));
+        ASSERT_TRUE(keepDamagedHallOfFame(kept, folder.path()));
         EXPECT_EQ(folder.read("hof.sav.damaged"), bytes);
+        EXPECT_EQ(folder.read("hof.sav"), bytes);
+        std::filesystem::remove(folder.file("hof.sav.damaged"));
     }
 }
 

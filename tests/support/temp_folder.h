@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,6 +45,14 @@ public:
         std::ostringstream buffer;
         buffer << in.rdbuf();
         return buffer.str();
+    }
+    // Every file of the folder by its name, with its bytes.
+    std::map<std::string, std::string> files() const
+    {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            all[entry.path().filename().string()] = read(entry.path().filename().string());
+        return all;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/data_folder.h"
@@ -23,10 +24,28 @@
 namespace corvale {
 namespace {
 
-// How long the sound back end waits for the frame's first paint at most.
-constexpr int kUnpaintedAudioStartMs = 2000;
+// How long the sound back end and the held writes wait for the frame's first paint at most.
+constexpr int kUnpaintedStartMs = 2000;
 
 }  // namespace
+
+Screen* openTitle(App& app, std::function<void()> shown)
+{
+    app.holdUntilShown();
+    const KeptRecordWrites kept = readKeptRecords(app.state(), app.saveFolder());
+    app.whenShown([&app, kept] { writeKeptRecords(app.state(), app.saveFolder(), kept); });
+    app.frame().show();
+    Screen* title = app.switchScreen("colin");
+    auto started = std::make_shared<bool>(false);
+    const auto start = [&app, started, shown = std::move(shown)] {
+        if (std::exchange(*started, true)) return;
+        shown();
+        app.runHeldWork();
+    };
+    afterFirstPaint(title ? static_cast<QWidget&>(*title) : app.frame(), start);
+    QTimer::singleShot(kUnpaintedStartMs, &app.frame(), start);
+    return title;
+}
 
 int runGame(int argc, char** argv)
 {
@@ -62,22 +81,19 @@ int runGame(int argc, char** argv)
     App app(*state, rng, *lists, pacer, audio, dialogs, dataFolder);
     pacer.setQuitCheck([&app] { return app.quitting(); });
 
-    readKeptRecords(*state, app.saveFolder());
-
-    app.frame().show();
-    Screen* title = app.switchScreen("colin");
     // The title is painted first; the sound back end (the audio module, Qt Multimedia and its
     // media plugin) is loaded on the next turn of the event loop, and the intro the title asked
-    // for starts then.
-    afterFirstPaint(title ? static_cast<QWidget&>(*title) : app.frame(), [&app, &audio] {
+    // for starts then; the files the start-up writes follow.
+    openTitle(app, [&app, &audio] {
         const bool measuring = writeFirstPaintTimeIfAsked();
         audio.start();
         // A start-up measurement ends here, once the music is under way.
         if (measuring) QTimer::singleShot(0, &app.frame(), [&app] { app.quit(); });
     });
-    // A frame that is never painted (started on a hidden desk) still gets its music.
-    QTimer::singleShot(kUnpaintedAudioStartMs, &app.frame(), [&audio] { audio.start(); });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // A run that ended some other way before its writes were made still makes them.
+    app.runHeldWork();
+    return code;
 }
 
 }  // namespace corvale

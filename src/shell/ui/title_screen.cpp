@@ -1,5 +1,7 @@
 #include "shell/ui/title_screen.h"
 
+#include <QPointer>
+
 #include "persistence/hall_of_fame_file.h"
 #include "persistence/slot_index.h"
 #include "platform/app.h"
@@ -60,9 +62,16 @@ TitleScreen::TitleScreen(App& app, QWidget* parent) : Screen(app, parent)
 
 void TitleScreen::load()
 {
-    writeHallOfFameFile(app_.state(), app_.saveFolder());
-    readSlotIndex(app_.state(), app_.saveFolder());
+    // Load Game answers by the slot code read so far, and again once "svi.col" is read.
     enableLoadGame();
+    // At start-up the disk's part waits for the first frame (App::whenShown); the Hall is
+    // rewritten all the same, even should the title be gone by then.
+    App& app = app_;
+    app_.whenShown([&app, title = QPointer<TitleScreen>(this)] {
+        writeHallOfFameFile(app.state(), app.saveFolder());
+        readSlotIndex(app.state(), app.saveFolder());
+        if (title) title->enableLoadGame();
+    });
     app_.audio().playMedia("intro.mp3", app_.state().ui.musicOff == 1);
 }
 

@@ -15,7 +15,7 @@ public:
     TitleScreen(App& app, QWidget* parent);
 
     // Rewrites "hof.sav", reads "svi.col", enables Load Game when a slot is in use and starts
-    // the intro music.
+    // the intro music; the file work waits while the App holds it (App::whenShown).
     void load() override;
     // The window manager's close on the title is the Exit hot spot.
     void exitRequested() override;
