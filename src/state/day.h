@@ -29,7 +29,7 @@ struct DayLedger {
     std::int32_t baseEarnings = 0;          // today's base earnings before bonuses
     std::int32_t attendanceBonus = 0;       // gold for the attendance band (never reset)
     std::int32_t kingAttends = 0;           // 1 = the King attends today's match
-    std::string kingMultiplierText;         // "2X", "3X", "5X" on a day the King attends
+    std::string kingMultiplierText;         // "2X", "3X", "5X": his latest visit's multiplier
     std::int32_t battleAttitude = 0;        // 1 cautious, 2 normal, 3 aggressive
     std::int32_t betsTotal = 0;             // gold staked today on the rival matches
     std::int32_t smallParchmentBought = 0;  // 1 = "Small Parchment on Wall" bought today
