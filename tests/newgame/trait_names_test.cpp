@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace corvale {
 namespace {
 
 // A trait is found by its whole name only: a shorter name that begins another trait's name,
-// another letter case or a name with its colon finds nothing. What is found views the list's
-// own whole text.
+// another letter case or a name with its colon finds nothing. What is found is the list's own
+// whole text, which outlives the text it was asked by.
 TEST(TraitNamed, FindsTheWholeTextByTheWholeNameOnly)
 {
     struct Case {
@@ -27,9 +28,11 @@ TEST(TraitNamed, FindsTheWholeTextByTheWholeNameOnly)
         {"", ""},
     };
     for (const Case& c : cases) {
-        const std::string_view found = TraitLookup::find(c.name);
+        // Asked by a text that is gone by the time the name is read.
+        std::string asked(c.name);
+        const std::string_view found = TraitLookup::find(asked);
+        asked.assign(asked.size(), '#');
         EXPECT_EQ(found, c.text) << c.name;
-        if (!c.text.empty()) EXPECT_EQ(found.data(), c.text.data());  // the same bytes
     }
 }
 

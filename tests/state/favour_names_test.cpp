@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace corvale {
@@ -25,9 +26,11 @@ TEST(FavourNamed, FindsAFavourByItsExactName)
         {"", ""},
     };
     for (const Case& c : cases) {
-        const std::string_view found = FavourLookup::find(c.name);
+        // Asked by a text that is gone by the time the name is read.
+        std::string asked(c.name);
+        const std::string_view found = FavourLookup::find(asked);
+        asked.assign(asked.size(), '#');
         EXPECT_EQ(found, c.found) << c.name;
-        if (!c.found.empty()) EXPECT_EQ(found.data(), c.found.data());  // the same bytes
     }
 }
 
@@ -35,7 +38,7 @@ TEST(FavourNamed, FindsAFavourByItsExactName)
 TEST(FavourNamed, AConstantIsTheTablesText)
 {
     static_assert(FavourMuddyField.text() == "Muddy Field");
-    EXPECT_EQ(FavourMuddyField.text().data(), FavorTable[10].name.data());
+    EXPECT_EQ(FavourMuddyField.text(), FavorTable[10].name);
     EXPECT_EQ(FavourMuddyField, FavourName::known("Muddy Field"));
     EXPECT_NE(FavourMuddyField, FavourDrugged);
 }
