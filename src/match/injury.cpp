@@ -7,14 +7,6 @@ namespace corvale {
 
 namespace {
 
-template <typename W>
-void recordInjury(W& w, std::string_view name, int percent, int days)
-{
-    w.injury = name;
-    w.injuryPercent = percent;
-    w.injuryDays = days;
-}
-
 // The cure's record: "Healthy", 0 percent and 0 days; the losses stay for the cure to give back.
 template <typename W>
 void markHealthy(W& w)

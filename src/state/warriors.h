@@ -283,15 +283,23 @@ constexpr const auto& combatStatsOf(const LeagueWarrior&)
     return LeagueCombatStats;
 }
 
+// Writes a warrior's injury (roster or league): its name, severity and days, leaving what the
+// loss fields hold to the caller (the injury's strike, or the cure that gives them back).
+template <typename W>
+void recordInjury(W& w, std::string_view name, std::int32_t percent, std::int32_t days)
+{
+    w.injury = name;
+    w.injuryPercent = percent;
+    w.injuryDays = days;
+}
+
 // Writes a warrior's injury record (roster or league) whole, as an injury that took nothing:
 // its name and days, 0 percent and no losses, so its end has nothing to give back. Whatever the
 // loss fields held is dropped, not given back (a cure gives back: cureInjury, match/injury.h).
 template <typename W>
 void injureWithoutLoss(W& w, std::string_view name, std::int32_t days)
 {
-    w.injury = name;
-    w.injuryPercent = 0;
-    w.injuryDays = days;
+    recordInjury(w, name, 0, days);
     for (const auto& f : combatStatsOf(w)) w.*f.injuryLoss = 0;
 }
 

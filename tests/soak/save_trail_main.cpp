@@ -89,12 +89,11 @@ int main(int argc, char** argv)
     std::uint64_t all = 14695981039346656037ULL;
     for (long g = 0; g < games; ++g) {
         const unsigned long long seed = first + static_cast<unsigned long long>(g);
-        // As soakGame begins a game, with the player's seed the soak gives it.
+        // As soakGame begins a game.
         GameState s;
         SeededRandom rng(seed);
-        const std::int32_t lengths[] = {SeasonEndDayQuick, SeasonEndDayMedium, SeasonEndDayDefault};
-        test::startNewGame(s, rng, lists, lengths[seed % 3]);
-        TrailPlayer player(seed ^ 0x9e3779b97f4a7c15ULL, seed, !totalsOnly);
+        test::startNewGame(s, rng, lists, test::soakSeasonLength(seed));
+        TrailPlayer player(test::soakPlayerSeed(seed), seed, !totalsOnly);
         player.afterStep(s, "new game");
         for (int year = 0; year < seasons; ++year) {
             const test::SeasonPlayed played =

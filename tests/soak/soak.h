@@ -751,6 +751,18 @@ struct SoakRun {
     SoakFaults faults;
 };
 
+// How the soak begins the game of a seed: its season length, one of the three in turn, and the
+// seed of its player's own choices.
+inline std::int32_t soakSeasonLength(std::uint64_t seed)
+{
+    const std::int32_t lengths[] = {SeasonEndDayQuick, SeasonEndDayMedium, SeasonEndDayDefault};
+    return lengths[seed % 3];
+}
+inline std::uint64_t soakPlayerSeed(std::uint64_t seed)
+{
+    return seed ^ 0x9e3779b97f4a7c15ULL;
+}
+
 // One whole game from a seed: a new game of the seed's season length, then `seasons` years,
 // each checked: the season number up by one, one more champion in the Tome (or entry 1
 // rewritten once the Tome is full), nine league warriors. A regular day that cannot begin
@@ -761,9 +773,8 @@ inline SoakRun soakGame(std::uint64_t seed, int seasons, const TextLists& lists)
     SoakRun run;
     GameState s;
     SeededRandom rng(seed);
-    const std::int32_t lengths[] = {SeasonEndDayQuick, SeasonEndDayMedium, SeasonEndDayDefault};
-    startNewGame(s, rng, lists, lengths[seed % 3]);
-    CheckedPlayer player(seed ^ 0x9e3779b97f4a7c15ULL, run.faults);
+    startNewGame(s, rng, lists, soakSeasonLength(seed));
+    CheckedPlayer player(soakPlayerSeed(seed), run.faults);
     player.afterStep(s, "new game");
     for (int year = 0; year < seasons && run.faults.empty(); ++year) {
         const int season = s.calendar.season;
